@@ -1,0 +1,45 @@
+// The class registry and the per-class descriptor cache.
+#include "core/component_manager.h"
+
+namespace quor {
+
+TQuorComponentManager& ComponentManager() {
+  static TQuorComponentManager* const Manager = new TQuorComponentManager();
+  return *Manager;
+}
+
+const TQuorPropertyList& TQuorComponentInfo::GetProperties() const {
+  if (!Properties) {
+    const std::unique_ptr<TQuorComponent> Instance(Create(nullptr));
+    return Instance->GetProperties();
+  }
+  return *Properties;
+}
+
+void TQuorComponentManager::Register(std::unique_ptr<TQuorComponentInfo> Entry) {
+  const std::int32_t Id = Entry->ClassId;
+  if (Id < 0) ShowFatalError("Class " + Entry->ClassName + " has a negative id");
+  while (Entries.GetCount() <= Id) Entries.Add(nullptr);
+  if (Entries.Get(Id)) ShowFatalError("Class id " + std::to_string(Id) + " registered twice");
+  ByClass[Entry->ClassRef] = Entry.get();
+  Entries.Put(Id, Entry.release());
+}
+
+const TQuorComponentInfo* TQuorComponentManager::GetInfoById(std::int32_t Id) const { return Entries.Get(Id); }
+
+const TQuorComponentInfo* TQuorComponentManager::GetInfo(const TQuorComponent& Component) const {
+  return GetInfo(typeid(Component));
+}
+
+const TQuorComponentInfo* TQuorComponentManager::GetInfo(const std::type_info& Type) const {
+  const auto Found = ByClass.find(Type);
+  return Found == ByClass.end() ? nullptr : Found->second;
+}
+
+const TQuorComponentInfo* TQuorComponentManager::FindByName(const std::string& ClassName) const {
+  for (const TQuorComponentInfo* Entry : Entries)
+    if (Entry && Entry->ClassName == ClassName) return Entry;
+  return nullptr;
+}
+
+} // namespace quor

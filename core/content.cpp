@@ -1,0 +1,25 @@
+// Producing content from its producer chain.
+#include "core/content.h"
+
+#include "core/content_producer.h"
+
+#include <memory>
+
+namespace quor {
+
+void TContent::DeclareProperties(TQuorPropertyList& List) {
+  TQuorComponent::DeclareProperties(List);
+  List.AddProperty<&TContent::Producers>("Producers", PropComponentList).ElementsOf<TContentProducer>();
+}
+
+void TContent::Refresh() {
+  const std::unique_ptr<TContentStack> Stack(TContentStack::CreateReferenced());
+  const std::int32_t Count = Producers.GetCount();
+  for (std::int32_t I = 0; I < Count; ++I) static_cast<TContentProducer*>(Producers.Get(I))->Produce(*this, *Stack);
+  if (Stack->GetCount() > 0) AdoptContent(Stack->Pop());
+  while (Stack->GetCount() > 0) delete Stack->Pop();
+  Changed = false;
+  Producers.Changed = false;
+}
+
+} // namespace quor

@@ -1,0 +1,57 @@
+// TQuorComponent: the base of every persisted class, with generic property access and deep copy.
+#pragma once
+
+#include "core/property_types.h"
+#include "core/quor_property.h"
+
+#include <cstdint>
+
+namespace quor {
+
+class TCommand;
+struct TQuorComponentInfo;
+
+class TQuorComponent {
+public:
+  virtual ~TQuorComponent();
+  TQuorComponent(const TQuorComponent&) = delete;
+  TQuorComponent& operator=(const TQuorComponent&) = delete;
+
+  // Appends the class's descriptors; a derived class calls its base's first.
+  virtual void DeclareProperties(TQuorPropertyList& List);
+  // The per-frame operation; nothing in the base.
+  virtual void Update() {}
+  // Commands answer themselves, so running a list needs no type test.
+  virtual TCommand* AsCommand() { return nullptr; }
+
+  // The registry entry of this component's exact class (fatal when unregistered).
+  const TQuorComponentInfo& GetInfo() const;
+  // The class's shared descriptor list.
+  const TQuorPropertyList& GetProperties() const;
+
+  void GetProperty(const TQuorProperty& Property, TPropertyValue& Value) const;
+  // Stores Value, then Change.
+  void SetProperty(const TQuorProperty& Property, const TPropertyValue& Value);
+  // Address of 32-bit cell Index of the property's storage (the start for Index <= 0).
+  void* GetPropertyAddress(const TQuorProperty& Property, std::int32_t Index) const;
+  // Marks this component and its owner list changed.
+  void Change();
+  // A new, ownerless deep copy of this component and its subtree: references inside the subtree
+  // point to the copies, references that leave it are kept.
+  TQuorComponent* Clone();
+
+  // Applies the class defaults through SetProperty; run once by CreateComponent.
+  void ApplyDefaults();
+
+  std::int32_t ObjectId = 0;
+  bool Changed = false;
+  TQuorComponentList* OwnerList = nullptr;
+
+protected:
+  TQuorComponent() = default;
+
+private:
+  mutable const TQuorComponentInfo* Info = nullptr;
+};
+
+} // namespace quor

@@ -1,0 +1,42 @@
+// Ownership and running of component lists.
+#include "core/quor_component_list.h"
+
+#include "core/command.h"
+#include "core/quor_component.h"
+
+namespace quor {
+
+TQuorComponentList::~TQuorComponentList() {
+  while (GetCount() > 0) {
+    TQuorComponent* Component = Last();
+    RemoveComponent(Component);
+    delete Component;
+  }
+}
+
+void TQuorComponentList::AddComponent(TQuorComponent* Component) {
+  Add(Component);
+  Component->OwnerList = this;
+}
+
+void TQuorComponentList::RemoveComponent(TQuorComponent* Component) {
+  Component->OwnerList = nullptr;
+  Remove(Component);
+}
+
+void TQuorComponentList::UpdateAll() {
+  for (std::int32_t I = 0; I < GetCount(); ++I) Get(I)->Update();
+}
+
+void TQuorComponentList::ExecuteAll() {
+  const std::int32_t Count = GetCount();
+  for (std::int32_t I = 0; I < Count; ++I) {
+    TQuorComponent* Item = Get(I);
+    if (TCommand* Command = Item->AsCommand())
+      Command->Execute();
+    else
+      Item->Update();
+  }
+}
+
+} // namespace quor

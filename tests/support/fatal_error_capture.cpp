@@ -1,0 +1,2 @@
+// Anchors the test-support library.
+#include "tests/support/fatal_error_capture.h"
