@@ -1,0 +1,36 @@
+// quor: builds, runs, inspects and renders Quor projects.
+#include "platform/fatal_error.h"
+#include "tools/tool_command.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+void PrintUsage(std::FILE* Out) {
+  std::fprintf(Out, "usage: quor COMMAND [ARGUMENTS]\n\ncommands:\n");
+  for (const auto& Command : quor::tools::ToolCommands()) std::fprintf(Out, "  %-10s %s\n", Command.Name, Command.Summary);
+  std::fprintf(Out, "\n'quor COMMAND --help' describes one command.\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+    PrintUsage(argc < 2 ? stderr : stdout);
+    return argc < 2 ? 1 : 0;
+  }
+  for (const auto& Command : quor::tools::ToolCommands()) {
+    if (std::strcmp(argv[1], Command.Name) != 0) continue;
+    quor::ThrowOnFatalError(true);
+    try {
+      return Command.Run(std::vector<std::string>(argv + 2, argv + argc));
+    } catch (const quor::TQuorFatalError& Error) {
+      std::fprintf(stderr, "quor %s: %s\n", Command.Name, Error.what());
+      return 1;
+    }
+  }
+  std::fprintf(stderr, "quor: unknown command '%s'\n", argv[1]);
+  PrintUsage(stderr);
+  return 1;
+}
