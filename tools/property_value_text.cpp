@@ -52,6 +52,10 @@ bool ParseFloats(std::string_view Text, TPropertyValue& Value, std::size_t Count
 
 bool InUnitRange(float Value) { return Value >= 0.0f && Value <= 1.0f; }
 
+// Scalars and colour channels are stored as bytes: keeping the value the byte reads back as makes
+// the tree equal to what the player reads, also in how it compares with class defaults.
+float NearestByteValue(float Value) { return static_cast<float>(std::lround(Value * 255.0f)) / 255.0f; }
+
 std::optional<int> HexDigit(char C) {
   if (C >= '0' && C <= '9') return C - '0';
   if (C >= 'a' && C <= 'f') return C - 'a' + 10;
@@ -85,7 +89,7 @@ std::optional<std::string> ParseColor(std::string_view Text, TColor4& Color) {
   for (std::size_t I = 0; I < Words.size(); ++I) {
     const auto Value = ParseFloat(Words[I]);
     if (!Value || !InUnitRange(*Value)) return Expected;
-    Channels[I] = *Value;
+    Channels[I] = NearestByteValue(*Value);
   }
   Color = {Channels[0], Channels[1], Channels[2], Channels[3]};
   return std::nullopt;
@@ -122,7 +126,13 @@ std::optional<float> ParseFloat(std::string_view Text) {
 }
 
 std::string FormatFloat(float Value) {
+  // The fewest significant digits that read back as the same float; nine always do.
   char Buffer[32];
+  for (int Digits = 1; Digits < 9; ++Digits) {
+    std::snprintf(Buffer, sizeof Buffer, "%.*g", Digits, static_cast<double>(Value));
+    const auto Back = ParseFloat(Buffer);
+    if (Back && std::memcmp(&*Back, &Value, sizeof Value) == 0) return Buffer;
+  }
   std::snprintf(Buffer, sizeof Buffer, "%.9g", static_cast<double>(Value));
   return Buffer;
 }
@@ -137,7 +147,7 @@ std::optional<std::string> ParsePlainValue(TPropertyType Type, std::string_view 
     return "expected a float";
   case PropScalar:
     if (const auto Number = ParseFloat(Text); Number && InUnitRange(*Number)) {
-      Value.FloatValue = *Number;
+      Value.FloatValue = NearestByteValue(*Number);
       return std::nullopt;
     }
     return "expected a scalar: a float from 0 to 1";

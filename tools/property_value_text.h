@@ -22,7 +22,7 @@ bool IsPlainType(TPropertyType Type);
 
 // A float in C syntax, parsed exactly to the nearest 32-bit float.
 std::optional<float> ParseFloat(std::string_view Text);
-// The shortest-safe text of a float: nine significant digits parse back to the same bits.
+// The shortest text that parses back to the same float.
 std::string FormatFloat(float Value);
 
 } // namespace quor::tools
