@@ -2,6 +2,9 @@
 #pragma once
 
 #include "core/property_types.h"
+#include "expr/exp_func_call.h"
+#include "expr/exp_jump.h"
+#include "expr/exp_op_binary.h"
 
 #include <cstdint>
 #include <vector>
@@ -9,19 +12,6 @@
 namespace quor::tools {
 
 enum class TCodeOp : std::uint8_t { Constant, PropValue, PropPtr, Binary, Jump, Call };
-
-// Kinds of the binary operations, jumps and functions as the machine numbers them.
-enum TBinaryKind : std::uint8_t { BinaryPlus, BinaryMinus, BinaryMultiply, BinaryDivide, BinaryAssign };
-enum TJumpKind : std::uint8_t {
-  JumpAlways,
-  JumpLess,          // not (a >= b)
-  JumpGreater,       // a > b
-  JumpLessEqual,     // not (a > b)
-  JumpGreaterEqual,  // a >= b
-  JumpNotEqual,      // a < b or a > b
-  JumpEqual,         // not (a < b or a > b)
-  JumpReturn,
-};
 
 struct TCodeInstruction {
   TCodeOp Op = TCodeOp::Constant;

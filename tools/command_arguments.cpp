@@ -3,6 +3,7 @@
 
 #include "platform/fatal_error.h"
 
+#include <cctype>
 #include <cstdio>
 
 namespace quor::tools {
@@ -12,6 +13,16 @@ std::optional<std::string> TCommandArguments::Get(const std::string& Name) const
   if (Found == Options.end()) return std::nullopt;
   return Found->second;
 }
+
+namespace {
+
+// "--name" or "-x"; other arguments that start with "-" (such as the expression "-sin(1)") are not.
+bool LooksLikeOption(const std::string& Argument) {
+  return Argument.size() > 1 && Argument[0] == '-' &&
+         (Argument[1] == '-' || (Argument.size() == 2 && std::isalpha(static_cast<unsigned char>(Argument[1]))));
+}
+
+} // namespace
 
 TCommandArguments ParseCommandArguments(const std::vector<std::string>& Arguments,
                                         const std::vector<TOptionSpec>& Options, std::size_t MinPositional,
@@ -28,11 +39,11 @@ TCommandArguments ParseCommandArguments(const std::vector<std::string>& Argument
       Parsed.Help = true;
       return Parsed;
     }
-    if (Argument.size() > 1 && Argument[0] == '-') {
-      const TOptionSpec* Spec = nullptr;
-      for (const TOptionSpec& Option : Options)
-        if (Argument == Option.Name) Spec = &Option;
-      if (!Spec) ShowFatalError("unknown option " + Argument + SeeHelp);
+    const TOptionSpec* Spec = nullptr;
+    for (const TOptionSpec& Option : Options)
+      if (Argument == Option.Name) Spec = &Option;
+    if (!Spec && LooksLikeOption(Argument)) ShowFatalError("unknown option " + Argument + SeeHelp);
+    if (Spec) {
       std::string Value;
       if (Spec->TakesValue) {
         if (I + 1 >= Arguments.size()) ShowFatalError("expected a value after " + Argument + SeeHelp);

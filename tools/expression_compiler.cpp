@@ -78,7 +78,7 @@ private:
     } else {
       Value(*Node.Value);
     }
-    Emit({.Op = TCodeOp::Binary, .Kind = BinaryAssign});
+    Emit({.Op = TCodeOp::Binary, .Kind = OpAssign});
   }
 
   // Pushes the expression's value.
@@ -90,7 +90,7 @@ private:
     case TExprNode::Negate:
       Value(*Node.Operands[0]);
       Emit({.Op = TCodeOp::Constant, .Constant = -1.0f});
-      Emit({.Op = TCodeOp::Binary, .Kind = BinaryMultiply});
+      Emit({.Op = TCodeOp::Binary, .Kind = OpMultiply});
       break;
     case TExprNode::Arithmetic:
       Value(*Node.Operands[0]);
@@ -180,10 +180,10 @@ private:
   }
 
   static std::uint8_t ArithmeticKind(const std::string& Operator) {
-    if (Operator == "+") return BinaryPlus;
-    if (Operator == "-") return BinaryMinus;
-    if (Operator == "*") return BinaryMultiply;
-    return BinaryDivide;
+    if (Operator == "+") return OpPlus;
+    if (Operator == "-") return OpMinus;
+    if (Operator == "*") return OpMultiply;
+    return OpDivide;
   }
 
   TPropertyRef Resolve(const TExprNode& Node) const {

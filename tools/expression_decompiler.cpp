@@ -54,6 +54,12 @@ bool IsNumber(const TExprNode& Node, float Value) {
 // A condition that jumps exactly when Condition does not.
 TExprPtr Negate(TExprPtr Condition) {
   if (Condition->Kind == TExprNode::Not) return std::move(Condition->Operands[0]);
+  if (Condition->Kind == TExprNode::And || Condition->Kind == TExprNode::Or) {
+    // De Morgan: the same jumps, and reads as written.
+    const bool WasAnd = Condition->Kind == TExprNode::And;
+    return MakeBinary(WasAnd ? TExprNode::Or : TExprNode::And, WasAnd ? "||" : "&&",
+                      Negate(std::move(Condition->Operands[0])), Negate(std::move(Condition->Operands[1])));
+  }
   if (Condition->Kind == TExprNode::Comparison && (Condition->Operator == "==" || Condition->Operator == "!=")) {
     Condition->Operator = Condition->Operator == "==" ? "!=" : "==";
     return Condition;
@@ -76,7 +82,14 @@ TExprPtr AtomCondition(TAtom& Atom) {
   if (IsNumber(*Atom.B, 0.0f) && !IsTruthValue(*Atom.A) && (Atom.Kind == JumpNotEqual || Atom.Kind == JumpEqual))
     return Atom.Kind == JumpNotEqual ? std::move(Atom.A) : MakeNot(std::move(Atom.A));
   static const char* const Operators[] = {nullptr, ">=", ">", ">", ">=", "!=", "=="};
-  auto Comparison = MakeBinary(TExprNode::Comparison, Operators[Atom.Kind], std::move(Atom.A), std::move(Atom.B));
+  const bool Ordered = Atom.Kind != JumpNotEqual && Atom.Kind != JumpEqual;
+  // "a > b" and "b < a" are the same code; "x < 4" reads better than "4 > x".
+  TExprPtr Comparison;
+  if (Ordered && Atom.A->Kind == TExprNode::Number && Atom.B->Kind != TExprNode::Number)
+    Comparison = MakeBinary(TExprNode::Comparison, std::string(Operators[Atom.Kind]) == ">=" ? "<=" : "<",
+                            std::move(Atom.B), std::move(Atom.A));
+  else
+    Comparison = MakeBinary(TExprNode::Comparison, Operators[Atom.Kind], std::move(Atom.A), std::move(Atom.B));
   return Atom.Kind == JumpLess || Atom.Kind == JumpLessEqual ? MakeNot(std::move(Comparison)) : std::move(Comparison);
 }
 
@@ -126,7 +139,7 @@ private:
         break;
       case TCodeOp::Call: Stack.push_back(Call(I, Stack)); ++P; break;
       case TCodeOp::Binary:
-        if (I.Kind == BinaryAssign) {
+        if (I.Kind == OpAssign) {
           if (!Out || Stack.size() != 2 || !IsTarget(Stack[0].get())) throw TUnreadable();
           Out->push_back(Assignment(std::move(Stack[0]), std::move(Stack[1])));
           Stack.clear();
@@ -313,7 +326,7 @@ private:
 
   static bool IsStraight(const TCodeInstruction& I) {
     return I.Op == TCodeOp::Constant || I.Op == TCodeOp::PropValue || I.Op == TCodeOp::Call ||
-           (I.Op == TCodeOp::Binary && I.Kind < BinaryAssign);
+           (I.Op == TCodeOp::Binary && I.Kind < OpAssign);
   }
   static bool IsConditional(const TCodeInstruction& I) {
     return I.Op == TCodeOp::Jump && I.Kind >= JumpLess && I.Kind <= JumpEqual;
@@ -353,14 +366,14 @@ private:
   }
 
   TExprPtr Arithmetic(std::uint8_t Kind, std::vector<TExprPtr>& Stack) const {
-    if (Stack.size() < 2 || Kind > BinaryDivide) throw TUnreadable();
+    if (Stack.size() < 2 || Kind > OpDivide) throw TUnreadable();
     TExprPtr Right = std::move(Stack.back());
     Stack.pop_back();
     TExprPtr Left = std::move(Stack.back());
     Stack.pop_back();
     if (IsTarget(Left.get()) || IsTarget(Right.get())) throw TUnreadable();
     // x * -1 is how negation is written, except of a literal, which would fold into one constant.
-    if (Kind == BinaryMultiply && IsNumber(*Right, -1.0f) && Left->Kind != TExprNode::Number) {
+    if (Kind == OpMultiply && IsNumber(*Right, -1.0f) && Left->Kind != TExprNode::Number) {
       auto Node = MakeNode(TExprNode::Negate);
       Node->Operands.push_back(std::move(Left));
       return Node;

@@ -1,15 +1,18 @@
 // One entry per function kind of the machine, in kind order.
 #include "tools/expression_functions.h"
 
+#include "expr/exp_func_call.h"
+
 #include <iterator>
 
 namespace quor::tools {
 namespace {
 
 constexpr TExpressionFunction Functions[] = {
-    {"sin", 0, 1},    {"sqrt", 1, 1},   {"cos", 2, 1},   {"abs", 3, 1},   {"rnd", 4, 0},
-    {"random", 5, 2}, {"atan2", 6, 2},  {"noise2", 7, 2}, {"noise3", 8, 3}, {"frac", 9, 1},
-    {"exp", 10, 1},   {"clamp", 11, 3}, {"tan", 12, 1},   {"pow", 13, 2},
+    {"sin", FuncSin, 1},       {"sqrt", FuncSqrt, 1},     {"cos", FuncCos, 1},     {"abs", FuncAbs, 1},
+    {"rnd", FuncRnd, 0},       {"random", FuncRandom, 2}, {"atan2", FuncAtan2, 2}, {"noise2", FuncNoise2, 2},
+    {"noise3", FuncNoise3, 3}, {"frac", FuncFrac, 1},     {"exp", FuncExp, 1},     {"clamp", FuncClamp, 3},
+    {"tan", FuncTan, 1},       {"pow", FuncPow, 2},
 };
 
 } // namespace

@@ -5,7 +5,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -126,15 +125,10 @@ std::optional<float> ParseFloat(std::string_view Text) {
 }
 
 std::string FormatFloat(float Value) {
-  // The fewest significant digits that read back as the same float; nine always do.
+  // The shortest text that reads back as the same float.
   char Buffer[32];
-  for (int Digits = 1; Digits < 9; ++Digits) {
-    std::snprintf(Buffer, sizeof Buffer, "%.*g", Digits, static_cast<double>(Value));
-    const auto Back = ParseFloat(Buffer);
-    if (Back && std::memcmp(&*Back, &Value, sizeof Value) == 0) return Buffer;
-  }
-  std::snprintf(Buffer, sizeof Buffer, "%.9g", static_cast<double>(Value));
-  return Buffer;
+  const auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Value);
+  return std::string(Buffer, Result.ptr);
 }
 
 std::optional<std::string> ParsePlainValue(TPropertyType Type, std::string_view Text, TPropertyValue& Value) {

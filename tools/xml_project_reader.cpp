@@ -76,7 +76,7 @@ private:
         Fail(Child, std::string("unknown element <") + Child.name() + "> inside <" + Element.name() +
                         ">: expected one of its lists" + ListPropertyNames(*Component));
       if (Property->RuntimeOnly) Fail(Child, std::string(Property->Name) + " is runtime-only and cannot be set");
-      MarkGiven(Child, *Component, *Property);
+      MarkGiven(static_cast<std::size_t>(Child.offset_debug()), *Component, *Property);
       ReadPropertyElement(Child, *Component, *Property);
     }
   }
@@ -123,7 +123,8 @@ private:
   void ReadAttributes(const pugi::xml_node Element, TQuorComponent& Component) {
     std::size_t Search = static_cast<std::size_t>(Element.offset_debug());
     for (const pugi::xml_attribute Attribute : Element.attributes()) {
-      const TTextOrigin Origin{AttributeValueOffset(Search, Attribute.name()), true};
+      const std::size_t NameOffset = AttributeNameOffset(Search, Attribute.name());
+      const TTextOrigin Origin{ValueOffset(NameOffset), true};
       Search = Origin.RawStart;
       const std::string Name = Attribute.name();
       const std::string Text = Attribute.value();
@@ -133,15 +134,15 @@ private:
       }
       const TQuorProperty* Property = Component.GetProperties().FindByName(Name);
       if (!Property)
-        Source.Fail(Origin.RawStart, "unknown attribute " + Name + " of <" + Element.name() + ">: expected " +
-                                         AttributeNames(Component));
-      if (Property->PropId == 0) Source.Fail(Origin.RawStart, "ObjectId is assigned when the project is built");
-      if (Property->RuntimeOnly) Source.Fail(Origin.RawStart, Name + " is runtime-only and cannot be set");
-      MarkGiven(Element, Component, *Property);
+        Source.Fail(NameOffset, "unknown attribute " + Name + " of <" + Element.name() + ">: expected " +
+                                    AttributeNames(Component));
+      if (Property->PropId == 0) Source.Fail(NameOffset, "ObjectId is assigned when the project is built");
+      if (Property->RuntimeOnly) Source.Fail(NameOffset, Name + " is runtime-only and cannot be set");
+      MarkGiven(NameOffset, Component, *Property);
       switch (Property->PropertyType) {
       case PropComponentList:
       case PropComponent:
-        Source.Fail(Origin.RawStart, Name + " holds components: expected them inside a <" + Name + "> element");
+        Source.Fail(NameOffset, Name + " holds components: expected them inside a <" + Name + "> element");
       case PropExpression: Code.push_back({&Component, Property, Text, Origin}); break;
       case PropComponentRef:
       case PropPropertyRef: References.push_back({&Component, Property, Text, Origin}); break;
@@ -201,9 +202,8 @@ private:
   }
 
   // A property may be given once, as an attribute or as an element.
-  void MarkGiven(const pugi::xml_node Where, const TQuorComponent& Component, const TQuorProperty& Property) {
-    if (!Given.emplace(&Component, &Property).second)
-      Fail(Where, std::string(Property.Name) + " is given twice");
+  void MarkGiven(std::size_t Offset, const TQuorComponent& Component, const TQuorProperty& Property) {
+    if (!Given.emplace(&Component, &Property).second) Source.Fail(Offset, std::string(Property.Name) + " is given twice");
   }
 
   void RefuseText(const pugi::xml_node Node, const pugi::xml_node Parent) const {
@@ -211,20 +211,30 @@ private:
     Fail(Node, std::string("unexpected text inside <") + Parent.name() + ">: expected elements");
   }
 
-  // Offset of the first character of attribute Name's value, searching from From.
-  std::size_t AttributeValueOffset(std::size_t From, const char* Name) const {
+  // Offset of attribute Name in the element's start tag, searching from From.
+  std::size_t AttributeNameOffset(std::size_t From, const char* Name) const {
     const std::string& Text = Source.GetText();
-    const std::size_t Length = std::strlen(Name);
     for (std::size_t At = Text.find(Name, From); At != std::string::npos; At = Text.find(Name, At + 1)) {
-      if (At == 0 || !std::strchr(" \t\r\n", Text[At - 1])) continue;
-      std::size_t I = At + Length;
-      while (I < Text.size() && std::strchr(" \t\r\n", Text[I])) ++I;
-      if (I >= Text.size() || Text[I] != '=') continue;
-      ++I;
-      while (I < Text.size() && std::strchr(" \t\r\n", Text[I])) ++I;
-      if (I < Text.size() && (Text[I] == '"' || Text[I] == '\'')) return I + 1;
+      const std::size_t End = At + std::strlen(Name);
+      if (At == 0 || !std::strchr(" \t\r\n", Text[At - 1]) || End >= Text.size() || !std::strchr(" \t\r\n=", Text[End]))
+        continue;
+      if (ValueOffset(At) != At) return At;
     }
     return From;
+  }
+
+  // Offset of the first character of the value of the attribute whose name starts at NameOffset;
+  // NameOffset itself when no "= quote" follows the name there.
+  std::size_t ValueOffset(std::size_t NameOffset) const {
+    const std::string& Text = Source.GetText();
+    std::size_t I = NameOffset;
+    while (I < Text.size() && !std::strchr(" \t\r\n=", Text[I])) ++I;
+    while (I < Text.size() && std::strchr(" \t\r\n", Text[I])) ++I;
+    if (I >= Text.size() || Text[I] != '=') return NameOffset;
+    ++I;
+    while (I < Text.size() && std::strchr(" \t\r\n", Text[I])) ++I;
+    if (I < Text.size() && (Text[I] == '"' || Text[I] == '\'')) return I + 1;
+    return NameOffset;
   }
 
   // Maps an offset into decoded text back into the file.
