@@ -8,6 +8,7 @@
 namespace quor {
 
 inline bool VecIsOne(const TVector3& V) { return V.X == 1.0f && V.Y == 1.0f && V.Z == 1.0f; }
+inline bool ColorIsZero(const TColor4& C) { return C.R == 0.0f && C.G == 0.0f && C.B == 0.0f && C.A == 0.0f; }
 inline void VecMultiply(TVector3& A, const TVector3& B) {
   A.X *= B.X;
   A.Y *= B.Y;
