@@ -33,15 +33,12 @@ void TMesh::ComputeNormals() {
   const std::size_t TriangleCount = Indices.size() / 3;
   for (std::size_t T = 0; T < TriangleCount; ++T) {
     const std::uint16_t I0 = Indices[3 * T], I1 = Indices[3 * T + 1], I2 = Indices[3 * T + 2];
-    const TVector3 &V0 = Vertices[I0], &V1 = Vertices[I1], &V2 = Vertices[I2];
-    const TVector3 A{V1.X - V0.X, V1.Y - V0.Y, V1.Z - V0.Z};
-    const TVector3 B{V2.X - V1.X, V2.Y - V1.Y, V2.Z - V1.Z};
+    TVector3 A, B;
+    VecSub(Vertices[I1], Vertices[I0], A);
+    VecSub(Vertices[I2], Vertices[I1], B);
+    // Not normalised first, so larger triangles weigh more.
     const TVector3 N{A.Y * B.Z - A.Z * B.Y, A.Z * B.X - A.X * B.Z, A.X * B.Y - A.Y * B.X};
-    for (const std::uint16_t I : {I0, I1, I2}) {
-      Normals[I].X += N.X;
-      Normals[I].Y += N.Y;
-      Normals[I].Z += N.Z;
-    }
+    for (const std::uint16_t I : {I0, I1, I2}) VecAdd(Normals[I], N, Normals[I]);
   }
   for (TVector3& Normal : Normals) VecNormalize(Normal);
 }

@@ -43,11 +43,11 @@ void ApplyTexture(const TMaterial& Material) {
     glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
     glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
   }
-  // The bitmap's texture object is bound here once bitmaps build them; until then texture
-  // object 0 has no image, so texturing has no effect and the material draws untextured.
+  Material.Texture->UseTexture();
 }
 
 void UnapplyTexture(const TMaterial& Material) {
+  Material.Texture->EndUseTexture();
   glDisable(GL_TEXTURE_2D);
   if (Material.TexCoords == 0) {
     glDisable(GL_TEXTURE_GEN_S);

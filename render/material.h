@@ -1,7 +1,7 @@
 // TMaterial: the shading, colour, lighting, blending, depth and culling state a render list draws with.
 #pragma once
 
-#include "core/quor_component.h"
+#include "bitmap/quor_bitmap.h"
 
 #include <cstdint>
 
@@ -14,7 +14,7 @@ public:
   void DeclareProperties(TQuorPropertyList& List) override;
 
   // The bitmap used as the 2-D texture, or none for an untextured material.
-  TQuorComponent* Texture = nullptr;
+  TQuorBitmap* Texture = nullptr;
   float TextureScale = 0;
   float TextureX = 0;
   float TextureY = 0;

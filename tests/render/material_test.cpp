@@ -30,7 +30,7 @@ protected:
     if (Use) AddTo<TUseMaterial>(Group.Children).Material = Use;
     AddTo<TRenderSprite>(Group.Children);
   }
-  static void ExpectColour(const TPixel& Pixel, int R, int G, int B, const testing::Message& Where) {
+  static void ExpectColour(const TScreenPixel& Pixel, int R, int G, int B, const testing::Message& Where) {
     EXPECT_LE(std::abs(Pixel.R - R), 2) << Pixel << Where;
     EXPECT_LE(std::abs(Pixel.G - G), 2) << Pixel << Where;
     EXPECT_LE(std::abs(Pixel.B - B), 2) << Pixel << Where;
@@ -50,7 +50,7 @@ TEST_F(Materials, WireframeDrawsTheTriangleEdgesAndTheNextMaterialFillsAgain) {
   EXPECT_TRUE(ReadFromCentre(80, 0).IsLit());     // on the right edge
   EXPECT_FALSE(ReadFromCentre(-40, 40).IsLit());  // inside the upper triangle
 
-  RenderList.Clear();
+  ClearRenderList();
   UseMaterial(&Wireframe);
   UseMaterial(&Smooth);
   DrawMesh(Cube);
@@ -92,7 +92,7 @@ TEST_F(Materials, WithoutTheDepthBufferAQuadNeitherHidesNorIsHidden) {
     bool BlueShows;
   } Cases[] = {{255, false, false}, {0, false, true}, {255, true, true}, {0, true, false}};
   for (const auto& Case : Cases) {
-    RenderList.Clear();
+    ClearRenderList();
     TMaterial& Tested = Flat(Blue);
     Tested.DepthBuffer = Case.DepthBuffer;
     // The first quad drawn is in front, the second behind it.
@@ -104,7 +104,7 @@ TEST_F(Materials, WithoutTheDepthBufferAQuadNeitherHidesNorIsHidden) {
       Sprite(&Tested, -1);
     }
     RenderFrame();
-    const TPixel Centre = ReadFromCentre(0, 0);
+    const TScreenPixel Centre = ReadFromCentre(0, 0);
     EXPECT_EQ(Centre.B > 128, Case.BlueShows) << Centre << " depth " << int{Case.DepthBuffer} << " first "
                                               << Case.TestedFirst;
   }
@@ -137,7 +137,7 @@ TEST_F(Materials, ColourComesFromTheMaterialUnlessAllZeroAndSetColourIsAlwaysOpa
   }
 
   // Over blue, a transparent green material whose colour is replaced by half-transparent red.
-  RenderList.Clear();
+  ClearRenderList();
   TMaterial& Green = Flat({0, 1, 0, 0.5f});
   Green.Blend = 1;
   Sprite(&Flat({0, 0, 1, 1}), 0, 20);
@@ -158,14 +158,14 @@ TEST_F(Materials, EveryFrameStartsFromTheBaseline) {
   TMesh& Cube = Box();
   DrawMesh(Cube);
   RenderFrame();
-  const std::vector<TPixel> Baseline = ReadImage();
+  const std::vector<TScreenPixel> Baseline = ReadScreen();
 
   TMaterial& Messy = Flat({1, 0, 0, 0.5f});
   Messy.Shading = ShadingWireframe;
   Messy.Blend = 1;
   Messy.DepthBuffer = 0;
   Messy.DrawBackFace = 255;
-  RenderList.Clear();
+  ClearRenderList();
   UseMaterial(&Messy);
   DrawMesh(Cube);
   Add<TRenderSetColor>().Color = {0, 1, 0, 1};
@@ -173,10 +173,10 @@ TEST_F(Materials, EveryFrameStartsFromTheBaseline) {
   EXPECT_EQ(CurrentMaterial(), nullptr);
   EXPECT_FALSE(glIsEnabled(GL_BLEND));
 
-  RenderList.Clear();
+  ClearRenderList();
   DrawMesh(Cube);
   RenderFrame();
-  EXPECT_TRUE(ReadImage() == Baseline);
+  EXPECT_TRUE(ReadScreen() == Baseline);
 }
 
 } // namespace

@@ -19,8 +19,8 @@ TEST_F(RenderCommands, LitBoxCoversTheCentreWithDifferentlyShadedFaces) {
   RenderFrame();
   EXPECT_TRUE(ReadFromCentre(0, 0).IsLit());
   EXPECT_FALSE(ReadFromCentre(200, 0).IsLit());
-  const TPixel Top = ReadFromCentre(0, 85), Left = ReadFromCentre(-70, -20), Right = ReadFromCentre(70, -20);
-  for (const TPixel& Face : {Top, Left, Right}) EXPECT_TRUE(Face.IsLit()) << Face;
+  const TScreenPixel Top = ReadFromCentre(0, 85), Left = ReadFromCentre(-70, -20), Right = ReadFromCentre(70, -20);
+  for (const TScreenPixel& Face : {Top, Left, Right}) EXPECT_TRUE(Face.IsLit()) << Face;
   EXPECT_NE(Top, Left);
   EXPECT_NE(Left, Right);
   EXPECT_NE(Top, Right);
@@ -75,7 +75,7 @@ TEST_F(RenderCommands, TransformLastsForTheRestOfItsListButAGroupRestoresTheMatr
   EXPECT_TRUE(ReadFromCentre(2 * PixelsPerUnit, 0).IsLit());
   EXPECT_TRUE(ReadFromCentre(4 * PixelsPerUnit, 0).IsLit());
 
-  RenderList.Clear();
+  ClearRenderList();
   TRenderTransformGroup& Group = Add<TRenderTransformGroup>();
   Group.Translate = {0, 2, 0};
   AddSteppedSprites(Group.Children);

@@ -14,20 +14,20 @@
 namespace quor::test {
 
 void RenderTest::SetUp() {
-  OffscreenGL::SetUp();
-  InitRenderState(WindowWidth, WindowHeight);
+  GLContextTest::SetUp();
+  InitRenderState(ScreenWidth, ScreenHeight);
   ApplyMaterial(nullptr);
 }
 
 void RenderTest::TearDown() {
   ApplyMaterial(nullptr);
-  OffscreenGL::TearDown();
+  GLContextTest::TearDown();
 }
 
 void RenderTest::RenderFrame() {
   constexpr double Near = 0.1, Far = 100, FieldOfView = 45;
   const double Top = Near * std::tan(FieldOfView / 360 * std::numbers::pi);
-  const double Right = Top * WindowWidth / WindowHeight;
+  const double Right = Top * ScreenWidth / ScreenHeight;
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   glFrustum(-Right, Right, -Top, Top, Near, Far);

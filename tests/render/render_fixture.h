@@ -5,11 +5,12 @@
 #include "core/component_manager.h"
 #include "geometry/mesh.h"
 #include "render/material.h"
-#include "tests/support/offscreen_gl.h"
+#include "tests/support/gl_test_context.h"
+#include "tests/support/screen_pixels.h"
 
 namespace quor::test {
 
-class RenderTest : public OffscreenGL {
+class RenderTest : public GLContextTest {
 protected:
   void SetUp() override;
   void TearDown() override;
@@ -17,6 +18,10 @@ protected:
   // Renders one frame: camera and clear, the render list, then the end-of-frame material reset.
   void RenderFrame();
 
+  // Destroys every command of the render list.
+  void ClearRenderList() {
+    while (RenderList.GetCount() > 0) delete RenderList.Last();
+  }
   // Appends a command to the render list.
   template <class T>
   T& Add() {
