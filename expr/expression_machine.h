@@ -4,6 +4,7 @@
 #include "core/quor_component_list.h"
 #include "expr/expression_stack.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace quor {
@@ -14,6 +15,9 @@ extern TExpressionStack ExpressionStack;
 extern std::int32_t ProgramCounter;
 // Set only by JumpReturn; keeps its value across runs, including runs of empty lists.
 extern float ResultRegister;
+
+// Whether the value code returned counts as true, as conditions and loops read it: neither 0 nor NaN.
+inline bool ResultHolds() { return ResultRegister != 0.0f && !std::isnan(ResultRegister); }
 
 // Executes the code list once from its first element; the count is taken once. Every element must
 // be expression code.
