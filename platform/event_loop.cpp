@@ -1,0 +1,62 @@
+// SDL events to key table and mouse position, and the loop that runs the frames.
+#include "platform/event_loop.h"
+
+#include "platform/key_translation.h"
+#include "platform/keyboard.h"
+
+#include <SDL.h>
+
+namespace quor {
+namespace {
+
+void PostQuit() {
+  SDL_Event Quit{};
+  Quit.type = SDL_QUIT;
+  SDL_PushEvent(&Quit);
+}
+
+void HandleKey(const SDL_KeyboardEvent& Event) {
+  const std::optional<std::uint8_t> Code = VirtualKeyFromSdl(Event.keysym);
+  if (!Code) return;
+  const bool Down = Event.type == SDL_KEYDOWN;
+  // Alt turns keys into system keys, which are not recorded; releases always are, so no key
+  // stays down when Alt is pressed while it is held.
+  if (Down && (Event.keysym.mod & KMOD_ALT)) return;
+  RecordKeyTransition(*Code, Down);
+}
+
+void HandleEvent(const SDL_Event& Event) {
+  switch (Event.type) {
+  case SDL_KEYDOWN:
+  case SDL_KEYUP: HandleKey(Event.key); break;
+  case SDL_MOUSEMOTION: SetMousePosition(Event.motion.x, Event.motion.y); break;
+  case SDL_MOUSEBUTTONDOWN:
+  case SDL_MOUSEBUTTONUP:
+    if (Event.button.button == SDL_BUTTON_LEFT) SetKeyState(KeyMouseLeft, Event.type == SDL_MOUSEBUTTONDOWN);
+    break;
+  default: break;
+  }
+}
+
+} // namespace
+
+void RecordKeyTransition(std::uint8_t Code, bool Down) {
+  if (!Down && Code == KeyEscape) PostQuit();
+  SetKeyState(Code, Down);
+}
+
+bool DispatchPendingEvents() {
+  SDL_Event Event;
+  while (SDL_PollEvent(&Event)) {
+    if (Event.type == SDL_QUIT) return false;
+    HandleEvent(Event);
+  }
+  return true;
+}
+
+void RunEventLoop(TFrameFunction FrameFunction, void* Context) {
+  while (DispatchPendingEvents() && FrameFunction(Context)) {
+  }
+}
+
+} // namespace quor
