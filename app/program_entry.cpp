@@ -1,8 +1,12 @@
 // Finding and adopting the project's application.
 #include "app/program_entry.h"
 
+#include "core/project_reader.h"
 #include "core/quor_parent_component.h"
+#include "platform/command_line.h"
 #include "platform/fatal_error.h"
+
+#include <cstdio>
 
 namespace quor {
 namespace {
@@ -28,6 +32,20 @@ std::unique_ptr<TQuorApplication> AdoptProject(std::unique_ptr<TQuorComponent> R
   ProjectRoot = Root.release();
   SetAppInstance(Application);
   return std::unique_ptr<TQuorApplication>(Application);
+}
+
+int RunPlayer(int ArgumentCount, const char* const* Arguments) {
+  SetCommandLineArguments(ArgumentCount, Arguments);
+  ShowFatalErrorsInMessageBox(true);
+  std::unique_ptr<TQuorComponent> Root = LoadProject();
+  if (!Root) {
+    std::fprintf(stderr, "This Quor player has no game inside. Make one with: quor build GAME.xml -o GAME\n");
+    return 1;
+  }
+  const std::unique_ptr<TQuorApplication> Application = AdoptProject(std::move(Root));
+  Application->Run();
+  Application->Terminate();
+  return 0;
 }
 
 } // namespace quor

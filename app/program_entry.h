@@ -1,4 +1,4 @@
-// Program entry: the loaded project's root and the application found in it.
+// Program entry: loading the project, finding its application, running it.
 #pragma once
 
 #include "app/quor_application.h"
@@ -17,5 +17,9 @@ TQuorApplication* FindApplication(TQuorComponent& Root);
 // makes its application the running one. Destroying the result takes the application out of
 // the tree. A project without an application is fatal.
 std::unique_ptr<TQuorApplication> AdoptProject(std::unique_ptr<TQuorComponent> Root);
+
+// The player: runs the project appended to the running program with the window, until it is
+// closed or Escape is released. Returns the exit status (1 when no project is appended).
+int RunPlayer(int ArgumentCount, const char* const* Arguments);
 
 } // namespace quor

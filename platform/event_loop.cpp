@@ -6,14 +6,14 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 namespace quor {
 namespace {
 
-void PostQuit() {
-  SDL_Event Quit{};
-  Quit.type = SDL_QUIT;
-  SDL_PushEvent(&Quit);
-}
+// Set by releasing Escape: the loop ends once the events already waiting are handled. A flag
+// rather than an SDL quit event, which SDL would hold back until after one more frame.
+bool QuitPosted = false;
 
 void HandleKey(const SDL_KeyboardEvent& Event) {
   const std::optional<std::uint8_t> Code = VirtualKeyFromSdl(Event.keysym);
@@ -41,17 +41,21 @@ void HandleEvent(const SDL_Event& Event) {
 } // namespace
 
 void RecordKeyTransition(std::uint8_t Code, bool Down) {
-  if (!Down && Code == KeyEscape) PostQuit();
+  if (!Down && Code == KeyEscape) QuitPosted = true;
   SetKeyState(Code, Down);
 }
 
 bool DispatchPendingEvents() {
   SDL_Event Event;
-  while (SDL_PollEvent(&Event)) {
-    if (Event.type == SDL_QUIT) return false;
-    HandleEvent(Event);
+  bool QuitSeen = false;
+  while (!QuitSeen && SDL_PollEvent(&Event)) {
+    if (Event.type == SDL_QUIT)
+      QuitSeen = true;
+    else
+      HandleEvent(Event);
   }
-  return true;
+  const bool EscapeReleased = std::exchange(QuitPosted, false);
+  return !QuitSeen && !EscapeReleased;
 }
 
 void RunEventLoop(TFrameFunction FrameFunction, void* Context) {

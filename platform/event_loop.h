@@ -12,11 +12,11 @@ using TFrameFunction = bool (*)(void* Context);
 // Returns on the quit event (close box, Escape released) or when a frame returns false.
 void RunEventLoop(TFrameFunction FrameFunction, void* Context);
 
-// Handles every waiting event; false once the quit event has been seen.
+// Handles every waiting event; false when the loop is to end (the quit event, or Escape released).
 bool DispatchPendingEvents();
 
-// Records a key going down or up in the key table; releasing Escape queues the quit event,
-// so the loop ends once the events ahead of it are handled.
+// Records a key going down or up in the key table; releasing Escape ends the loop once the
+// events already waiting are handled.
 void RecordKeyTransition(std::uint8_t Code, bool Down);
 
 } // namespace quor
