@@ -45,6 +45,10 @@ TFontFile FindFontFile() {
     ShowFatalError(std::string("Unable to find a font for ") + FontPattern);
   TFontFile File{reinterpret_cast<const char*>(Path)};
   FcPatternGetInteger(Match.get(), FC_INDEX, 0, &File.FaceIndex);
+  Pattern.reset();
+  Match.reset();
+  // Fonts are looked up once per run; fontconfig's caches are given back at once.
+  FcFini();
   return File;
 }
 

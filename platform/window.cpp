@@ -51,6 +51,13 @@ bool PixelFormatIsSuitable() {
   return true;
 }
 
+// The OpenGL library, once loaded, stays until the program ends: closing a window does not
+// unload it (nor the video subsystem, which would).
+void KeepOpenGLLoaded() {
+  static const bool Loaded = SDL_GL_LoadLibrary(nullptr) == 0;
+  (void)Loaded;
+}
+
 void SwitchToFullScreen(std::int32_t Width, std::int32_t Height) {
   SDL_DisplayMode Mode{SDL_PIXELFORMAT_RGB888, Width, Height, 0, nullptr};
   if (SDL_SetWindowDisplayMode(Window, &Mode) != 0 || SDL_SetWindowFullscreen(Window, SDL_WINDOW_FULLSCREEN) != 0)
@@ -62,6 +69,7 @@ void SwitchToFullScreen(std::int32_t Width, std::int32_t Height) {
 void OpenWindow(const std::int32_t& Width, const std::int32_t& Height, bool FullScreen, const char* Caption) {
   WindowIsFullScreen = FullScreen;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ShowFatalError("Failed to register window class");
+  KeepOpenGLLoaded();
   RequestPixelFormat();
   // A fixed-size window (no sizing border) whose client area is exactly Width x Height.
   Window = SDL_CreateWindow(Caption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Width, Height,
@@ -90,7 +98,6 @@ void CloseWindow() {
   Context = nullptr;
   SDL_DestroyWindow(Window);
   Window = nullptr;
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void UseOffscreenDisplay() { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE); }

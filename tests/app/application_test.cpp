@@ -54,14 +54,25 @@ protected:
     ThrowingFatalErrors::SetUp();
     UseOffscreenDisplay();
     Log.clear();
-    Root = CreateComponent<TQuorParentComponent>();
-    App = CreateComponent<TQuorApplication>(&Root->Children);
+    NewProject();
   }
   void TearDown() override {
     Running.reset();
+    if (!Adopted) delete Root;
     ThrowingFatalErrors::TearDown();
   }
-  void Adopt() { Running = AdoptProject(std::unique_ptr<TQuorComponent>(Root)); }
+  // Replaces a project that was never adopted.
+  void NewProject() {
+    if (!Adopted) delete Root;
+    Root = CreateComponent<TQuorParentComponent>();
+    App = CreateComponent<TQuorApplication>(&Root->Children);
+    Adopted = false;
+  }
+  // The project becomes the running one; the project root stays until another is adopted.
+  void Adopt() {
+    Adopted = true;
+    Running = AdoptProject(std::unique_ptr<TQuorComponent>(Root));
+  }
 
   template <class T>
   static T* Add(TQuorComponentList& List, const std::string& Note = "") {
@@ -85,6 +96,7 @@ protected:
 
   TQuorParentComponent* Root = nullptr;
   TQuorApplication* App = nullptr;
+  bool Adopted = false;
   std::unique_ptr<TQuorApplication> Running;
 };
 
@@ -183,13 +195,13 @@ TEST_F(Application, RenderPassPresentsAClearedFrameSeenByTheFixedCamera) {
 
 TEST_F(Application, CaptionTitlesTheWindow) {
   for (const char* Caption : {static_cast<const char*>(nullptr), "Space Race"}) {
-    SetUp();
+    NewProject();
     App->Caption = Caption;
     Adopt();
     App->StartUp(false);
     ASSERT_NE(SDL_GL_GetCurrentWindow(), nullptr);
     EXPECT_STREQ(SDL_GetWindowTitle(SDL_GL_GetCurrentWindow()), Caption ? Caption : "Quor");
-    TearDown();
+    Running.reset();
   }
 }
 
