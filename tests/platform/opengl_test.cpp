@@ -2,7 +2,7 @@
 #include "platform/back_buffer.h"
 #include "platform/font_display_lists.h"
 #include "platform/perspective.h"
-#include "tests/support/offscreen_window.h"
+#include "tests/support/gl_test_context.h"
 
 #include <GL/gl.h>
 #include <SDL.h>
@@ -13,7 +13,7 @@
 namespace quor {
 namespace {
 
-class WindowContext : public test::OffscreenWindow {
+class WindowContext : public test::GLContextTest {
 protected:
   // Black background, one pixel per unit with the origin at the bottom-left, white raster colour.
   static void PrepareTextDrawing() {
@@ -54,7 +54,7 @@ TEST_F(WindowContext, IsACompatibilityContextWithTheFixedPixelFormat) {
   SDL_GL_GetDrawableSize(Window, &Width, &Height);
   EXPECT_EQ(Width, 800);
   EXPECT_EQ(Height, 600);
-  EXPECT_STREQ(SDL_GetWindowTitle(Window), "Quor test");
+  EXPECT_STREQ(SDL_GetWindowTitle(Window), "quor test");
   const std::array<std::pair<GLenum, GLint>, 5> Bits{
       {{GL_RED_BITS, 8}, {GL_GREEN_BITS, 8}, {GL_BLUE_BITS, 8}, {GL_ALPHA_BITS, 8}, {GL_DEPTH_BITS, 16}}};
   for (const auto& [Query, Minimum] : Bits) {
