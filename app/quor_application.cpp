@@ -9,6 +9,8 @@
 #include "platform/event_loop.h"
 #include "platform/perspective.h"
 #include "platform/window.h"
+#include "render/material.h"
+#include "render/render_state.h"
 
 #include <GL/gl.h>
 
@@ -53,6 +55,7 @@ void TQuorApplication::StartUp(bool FullScreen) {
   SetClock(Clock.get());
   OpenWindow(ScreenWidth, ScreenHeight, FullScreen, Caption ? Caption : UntitledCaption);
   WindowOpened = true;
+  InitRenderState(ScreenWidth, ScreenHeight);
   if (TQuorComponent* const Root = GetProjectRoot()) Root->Update();
   OnLoaded.ExecuteAll();
 }
@@ -75,6 +78,8 @@ void TQuorApplication::RenderPass() {
   SetUpCamera();
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_CULL_FACE);
+  // Every frame starts from the baseline render state.
+  ApplyMaterial(nullptr);
   Present();
 }
 
