@@ -9,6 +9,7 @@
 namespace quor {
 
 class TCommand;
+class TExpBase;
 struct TQuorComponentInfo;
 
 class TQuorComponent {
@@ -23,6 +24,8 @@ public:
   virtual void Update() {}
   // Commands answer themselves, so running a list needs no type test.
   virtual TCommand* AsCommand() { return nullptr; }
+  // Expression code answers itself too, so running a code list needs no type test either.
+  virtual TExpBase* AsCode() { return nullptr; }
 
   // The registry entry of this component's exact class (fatal when unregistered).
   const TQuorComponentInfo& GetInfo() const;

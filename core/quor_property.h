@@ -114,7 +114,7 @@ public:
     TQuorProperty& Property = AddProperty(Name, &detail::LocateMember<Member>, Type);
     if constexpr (std::is_pointer_v<Value>) {
       using Target = std::remove_pointer_t<Value>;
-      if constexpr (!std::is_same_v<Target, TQuorComponent>) Property.ElementsOf<Target>();
+      if constexpr (std::is_class_v<Target> && !std::is_same_v<Target, TQuorComponent>) Property.ElementsOf<Target>();
     }
     return Property;
   }

@@ -1,0 +1,24 @@
+// Type checks between bitmap producers and the content stack.
+#include "bitmap/bitmap_stack.h"
+
+#include "platform/fatal_error.h"
+
+namespace quor {
+
+TQuorBitmap& BitmapBeingProduced(TContent& Content) {
+  auto* Bitmap = dynamic_cast<TQuorBitmap*>(&Content);
+  if (!Bitmap) ShowFatalError("A bitmap producer is in the producers of something that is not a bitmap");
+  return *Bitmap;
+}
+
+TQuorBitmap* PopBitmap(TContentStack& Stack) {
+  TContent* Top = Stack.Pop();
+  auto* Bitmap = dynamic_cast<TQuorBitmap*>(Top);
+  if (!Bitmap) {
+    delete Top;
+    ShowFatalError("A bitmap producer's input is not a bitmap");
+  }
+  return Bitmap;
+}
+
+} // namespace quor

@@ -1,0 +1,42 @@
+// Layout constants and little-endian helpers shared by the project reader and writer.
+#pragma once
+
+#include "core/property_types.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace quor {
+
+// The footer: one 16-bit size per type code.
+constexpr std::size_t ProjectFooterSize = 2 * PropTypeCount;
+// The trailer after the data block: its size as a 32-bit number.
+constexpr std::size_t ProjectDataSizeBytes = 4;
+constexpr std::size_t MaxValueStreamSize = 65535;
+constexpr std::int32_t MaxListCount = 255;
+constexpr std::size_t MaxTextLength = 255;
+constexpr std::int32_t MaxClassId = 255;
+// Nesting bound on both sides, so that crafted data cannot exhaust the stack of the recursive reader.
+constexpr int MaxNestingDepth = 1000;
+
+// Lists and the owned child live in the main stream; every other type has a value stream.
+constexpr bool HasValueStream(TPropertyType Type) {
+  return Type != PropComponentList && Type != PropComponent && Type != PropExpression;
+}
+
+inline std::uint32_t DecodeLE32(const std::uint8_t* Bytes) {
+  return static_cast<std::uint32_t>(Bytes[0]) | static_cast<std::uint32_t>(Bytes[1]) << 8 |
+         static_cast<std::uint32_t>(Bytes[2]) << 16 | static_cast<std::uint32_t>(Bytes[3]) << 24;
+}
+
+inline void AppendLE32(std::vector<std::uint8_t>& Out, std::uint32_t Value) {
+  for (int Shift = 0; Shift < 32; Shift += 8) Out.push_back(static_cast<std::uint8_t>(Value >> Shift));
+}
+
+inline void AppendLE16(std::vector<std::uint8_t>& Out, std::uint16_t Value) {
+  Out.push_back(static_cast<std::uint8_t>(Value));
+  Out.push_back(static_cast<std::uint8_t>(Value >> 8));
+}
+
+} // namespace quor

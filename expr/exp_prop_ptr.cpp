@@ -1,0 +1,18 @@
+// Pushing the address of a property cell.
+#include "expr/exp_prop_ptr.h"
+
+#include "core/component_manager.h"
+#include "expr/expression_machine.h"
+
+namespace quor {
+
+void TExpPropPtr::DeclareProperties(TQuorPropertyList& List) {
+  TExpBase::DeclareProperties(List);
+  List.AddProperty<&TExpPropPtr::Target>("Target", PropPropertyRef);
+}
+
+void TExpPropPtr::Execute() { ExpressionStack.PushAddress(Cell.StoreAddress(Target)); }
+
+QUOR_REGISTER_CLASS(TExpPropPtr, 50);
+
+} // namespace quor

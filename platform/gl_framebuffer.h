@@ -1,0 +1,29 @@
+// Framebuffer-object entry points of the current OpenGL context, for drawing off-screen.
+#pragma once
+
+#include <GL/gl.h>
+
+namespace quor {
+
+struct TGLFramebufferFunctions {
+  PFNGLGENFRAMEBUFFERSPROC GenFramebuffers;
+  PFNGLDELETEFRAMEBUFFERSPROC DeleteFramebuffers;
+  PFNGLISFRAMEBUFFERPROC IsFramebuffer;
+  PFNGLBINDFRAMEBUFFERPROC BindFramebuffer;
+  PFNGLFRAMEBUFFERRENDERBUFFERPROC FramebufferRenderbuffer;
+  PFNGLCHECKFRAMEBUFFERSTATUSPROC CheckFramebufferStatus;
+  PFNGLBLITFRAMEBUFFERPROC BlitFramebuffer;
+  PFNGLGENRENDERBUFFERSPROC GenRenderbuffers;
+  PFNGLDELETERENDERBUFFERSPROC DeleteRenderbuffers;
+  PFNGLBINDRENDERBUFFERPROC BindRenderbuffer;
+  PFNGLRENDERBUFFERSTORAGEPROC RenderbufferStorage;
+};
+
+// The entry points when the current context offers framebuffer objects, otherwise none.
+// Resolved again whenever the current context is a different one.
+const TGLFramebufferFunctions* GetFramebufferFunctions();
+
+// Identifies the current OpenGL context (none without one).
+const void* GetCurrentGLContext();
+
+} // namespace quor

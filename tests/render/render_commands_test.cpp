@@ -1,0 +1,97 @@
+// What the render commands put on the screen: meshes, sprites, rotations in turns, transforms, culling.
+#include "render/render_mesh.h"
+#include "render/render_sprite.h"
+#include "render/render_transform.h"
+#include "render/render_transform_group.h"
+#include "tests/render/render_fixture.h"
+
+namespace quor::test {
+namespace {
+
+// A unit at the origin plane spans about 72 pixels: the camera is 10 units away with a 45 degree view.
+constexpr int PixelsPerUnit = 72;
+
+class RenderCommands : public RenderTest {};
+
+TEST_F(RenderCommands, LitBoxCoversTheCentreWithDifferentlyShadedFaces) {
+  Add<TRenderTransform>().Rotate = {0.1f, 0.1f, 0};
+  DrawMesh(Box());
+  RenderFrame();
+  EXPECT_TRUE(ReadFromCentre(0, 0).IsLit());
+  EXPECT_FALSE(ReadFromCentre(200, 0).IsLit());
+  const TScreenPixel Top = ReadFromCentre(0, 85), Left = ReadFromCentre(-70, -20), Right = ReadFromCentre(70, -20);
+  for (const TScreenPixel& Face : {Top, Left, Right}) EXPECT_TRUE(Face.IsLit()) << Face;
+  EXPECT_NE(Top, Left);
+  EXPECT_NE(Left, Right);
+  EXPECT_NE(Top, Right);
+}
+
+TEST_F(RenderCommands, RotationsAreInTurnsAppliedAboutZThenYThenX) {
+  const struct {
+    TVector3 Rotation;
+    bool Horizontal, Vertical;
+  } Cases[] = {
+      {{0, 0, 0}, true, false},     {{0, 0, 0.25f}, false, true},    {{0, 0, 0.5f}, true, false},
+      {{0.25f, 0, 0}, true, false}, {{0, 0.25f, 0}, false, false},   // end-on to the camera
+      {{0.25f, 0, 0.25f}, false, false}, {{0, 0.25f, 0.25f}, false, true},
+  };
+  TMesh& Bar = Box({3, 0.3f, 0.3f});
+  TRenderTransform& Turn = Add<TRenderTransform>();
+  DrawMesh(Bar);
+  for (const auto& Case : Cases) {
+    Turn.Rotate = Case.Rotation;
+    RenderFrame();
+    const auto Where = testing::Message() << "rotation " << Case.Rotation.X << ", " << Case.Rotation.Y << ", "
+                                          << Case.Rotation.Z;
+    EXPECT_EQ(ReadFromCentre(2 * PixelsPerUnit, 0).IsLit(), Case.Horizontal) << Where;
+    EXPECT_EQ(ReadFromCentre(0, 2 * PixelsPerUnit).IsLit(), Case.Vertical) << Where;
+  }
+}
+
+TEST_F(RenderCommands, SpriteIsAUnitSquareFacingTheCameraAndItsBackIsCulled) {
+  TRenderTransform& Turn = Add<TRenderTransform>();
+  Add<TRenderSprite>();
+  RenderFrame();
+  for (const auto& [DX, DY] : {std::pair{30, 30}, {-30, -30}, {30, -30}, {-30, 30}})
+    EXPECT_TRUE(ReadFromCentre(DX, DY).IsLit()) << DX << ", " << DY;
+  for (const auto& [DX, DY] : {std::pair{42, 0}, {-42, 0}, {0, 42}, {0, -42}})
+    EXPECT_FALSE(ReadFromCentre(DX, DY).IsLit()) << DX << ", " << DY;
+
+  Turn.Rotate = {0, 0.5f, 0};
+  RenderFrame();
+  EXPECT_FALSE(ReadFromCentre(0, 0).IsLit());
+}
+
+TEST_F(RenderCommands, TransformLastsForTheRestOfItsListButAGroupRestoresTheMatrix) {
+  const auto AddSteppedSprites = [this](TQuorComponentList& List) {
+    for (int Step = 0; Step < 2; ++Step) {
+      AddTo<TRenderTransform>(List).Translate = {2, 0, 0};
+      AddTo<TRenderSprite>(List);
+    }
+  };
+  AddSteppedSprites(RenderList);
+  RenderFrame();
+  EXPECT_FALSE(ReadFromCentre(0, 0).IsLit());
+  EXPECT_TRUE(ReadFromCentre(2 * PixelsPerUnit, 0).IsLit());
+  EXPECT_TRUE(ReadFromCentre(4 * PixelsPerUnit, 0).IsLit());
+
+  ClearRenderList();
+  TRenderTransformGroup& Group = Add<TRenderTransformGroup>();
+  Group.Translate = {0, 2, 0};
+  AddSteppedSprites(Group.Children);
+  Add<TRenderSprite>();
+  RenderFrame();
+  EXPECT_TRUE(ReadFromCentre(0, 0).IsLit());
+  EXPECT_FALSE(ReadFromCentre(2 * PixelsPerUnit, 0).IsLit());
+  EXPECT_TRUE(ReadFromCentre(2 * PixelsPerUnit, 2 * PixelsPerUnit).IsLit());
+  EXPECT_TRUE(ReadFromCentre(4 * PixelsPerUnit, 2 * PixelsPerUnit).IsLit());
+}
+
+TEST_F(RenderCommands, MeshCommandWithoutAMeshDrawsNothing) {
+  Add<TRenderMesh>();
+  RenderFrame();
+  EXPECT_FALSE(ReadFromCentre(0, 0).IsLit());
+}
+
+} // namespace
+} // namespace quor::test
