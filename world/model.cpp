@@ -63,6 +63,11 @@ void TModel::AdoptChild(TModel* Child) {
   Child->ParentModel = this;
 }
 
+void TModel::DropLastChild() {
+  TModel* const Child = ChildModels->Pop();
+  if (Child->ParentModel == this) Child->ParentModel = nullptr;
+}
+
 void TModel::DetachFromParent() {
   if (!ParentModel) return;
   const std::int32_t Index = ParentModel->ChildModels->IndexOf(this);

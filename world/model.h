@@ -27,6 +27,8 @@ public:
   void AdoptChild(TModel* Child);
   // Leaves the parent's child list, when there is a parent.
   void DetachFromParent();
+  // Takes the last child out of the child list, and this model out of its parent link.
+  void DropLastChild();
 
   TQuorComponentList Definitions;  // owned, never run (variable definitions)
   TQuorComponentList Components;   // owned, never run

@@ -44,7 +44,7 @@ void TModels::RemoveModel(TModel* Model) {
     RemoveModel(Children.Last());
     // A child already queued (or now another model's child) did not leave this list by itself;
     // taking it out here keeps the loop finite.
-    if (Children.GetCount() == Before) Children.Pop();
+    if (Children.GetCount() == Before) Model->DropLastChild();
   }
   Model->DetachFromParent();
 }

@@ -84,6 +84,7 @@ TEST_F(Removal, ChildrenThatCannotLeaveByThemselvesStillEndTheParentsRemoval) {
     Models->RemoveModel(Child);
     MakeChild(Parent, Child);  // spawned again as a child while still queued
     Models->RemoveModel(Parent);
+    EXPECT_EQ(Child->ParentModel, nullptr);
   }
   {
     TModel* Itself = MakeLiveModel();

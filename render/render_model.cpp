@@ -1,0 +1,18 @@
+// The per-model draw of the render pass.
+#include "render/render_model.h"
+
+#include "render/transform.h"
+#include "world/model.h"
+
+#include <GL/gl.h>
+
+namespace quor {
+
+void RenderModel(TModel& Model) {
+  glPushMatrix();
+  ApplyTransform(Model.Position, Model.Rotation, Model.Scale);
+  Model.OnRender.ExecuteAll();
+  glPopMatrix();
+}
+
+} // namespace quor
