@@ -115,11 +115,13 @@ void BM_FormulaNative(benchmark::State& State) {
 }
 BENCHMARK(BM_FormulaNative);
 
-// Keeps each benchmark's time per iteration to print the ratio of the two runs at the end.
+// Keeps each benchmark's time per iteration (the mean when repeated) to print the ratio of the two.
 class TRatioReporter : public benchmark::ConsoleReporter {
 public:
   void ReportRuns(const std::vector<Run>& Runs) override {
-    for (const Run& Result : Runs) Times[Result.benchmark_name()] = Result.GetAdjustedRealTime();
+    for (const Run& Result : Runs)
+      if (Result.aggregate_name.empty() || Result.aggregate_name == "mean")
+        Times[Result.run_name.function_name] = Result.GetAdjustedRealTime();
     ConsoleReporter::ReportRuns(Runs);
   }
   void PrintRatio() const {

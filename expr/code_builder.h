@@ -23,7 +23,7 @@ public:
   TCodeBuilder& Call(std::uint8_t Kind);
   TCodeBuilder& Return() { return Jump(JumpReturn); }
   // Target := Value, as compiled code writes it.
-  TCodeBuilder& Store(const TPropertyRef& Target, float Constant);
+  TCodeBuilder& Store(const TPropertyRef& Target, float Value);
 
 private:
   TQuorComponentList& Code;

@@ -1,4 +1,4 @@
-// Fatal errors: standard error, an optional message box, exit status 1.
+// Fatal errors and shutdown problems: standard error and an optional message box.
 #include "platform/fatal_error.h"
 
 #include <SDL.h>   // simple message box
@@ -15,6 +15,11 @@ std::atomic<bool> MessageBoxMode{false};
 
 void ThrowOnFatalError(bool Enabled) { ThrowMode = Enabled; }
 void ShowFatalErrorsInMessageBox(bool Enabled) { MessageBoxMode = Enabled; }
+
+void ShowErrorMessage(const std::string& Text) {
+  std::fprintf(stderr, "Error: %s\n", Text.c_str());
+  if (MessageBoxMode) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Error", Text.c_str(), nullptr);
+}
 
 void ShowFatalError(const std::string& Text) {
   if (ThrowMode) throw TQuorFatalError(Text);

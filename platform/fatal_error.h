@@ -20,6 +20,10 @@ public:
 // Throwing mode: fatal errors throw TQuorFatalError instead of ending the process.
 void ThrowOnFatalError(bool Enabled);
 
+// A problem that does not stop the program (while the window closes): shown captioned
+// "Error" like a fatal error's text, and the caller goes on.
+void ShowErrorMessage(const std::string& Text);
+
 // The player shows fatal errors in a message box as well as on standard error;
 // command-line tools leave it off.
 void ShowFatalErrorsInMessageBox(bool Enabled);

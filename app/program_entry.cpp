@@ -1,0 +1,51 @@
+// Finding and adopting the project's application.
+#include "app/program_entry.h"
+
+#include "core/project_reader.h"
+#include "core/quor_parent_component.h"
+#include "platform/command_line.h"
+#include "platform/fatal_error.h"
+
+#include <cstdio>
+
+namespace quor {
+namespace {
+// Deliberately never freed at exit: the tree's components outlive every other object.
+TQuorComponent* ProjectRoot = nullptr;
+} // namespace
+
+TQuorComponent* GetProjectRoot() { return ProjectRoot; }
+
+TQuorApplication* FindApplication(TQuorComponent& Root) {
+  auto* const Parent = dynamic_cast<TQuorParentComponent*>(&Root);
+  if (!Parent) return nullptr;
+  for (TQuorComponent* Child : Parent->Children)
+    if (auto* const Application = dynamic_cast<TQuorApplication*>(Child)) return Application;
+  return nullptr;
+}
+
+std::unique_ptr<TQuorApplication> AdoptProject(std::unique_ptr<TQuorComponent> Root) {
+  TQuorApplication* const Application = FindApplication(*Root);
+  if (!Application)
+    ShowFatalError("The project has no application: its root must hold a TQuorApplication among its children");
+  delete ProjectRoot;
+  ProjectRoot = Root.release();
+  SetAppInstance(Application);
+  return std::unique_ptr<TQuorApplication>(Application);
+}
+
+int RunPlayer(int ArgumentCount, const char* const* Arguments) {
+  SetCommandLineArguments(ArgumentCount, Arguments);
+  ShowFatalErrorsInMessageBox(true);
+  std::unique_ptr<TQuorComponent> Root = LoadProject();
+  if (!Root) {
+    std::fprintf(stderr, "This Quor player has no game inside. Make one with: quor build GAME.xml -o GAME\n");
+    return 1;
+  }
+  const std::unique_ptr<TQuorApplication> Application = AdoptProject(std::move(Root));
+  Application->Run();
+  Application->Terminate();
+  return 0;
+}
+
+} // namespace quor

@@ -1,0 +1,25 @@
+// Program entry: loading the project, finding its application, running it.
+#pragma once
+
+#include "app/quor_application.h"
+
+#include <memory>
+
+namespace quor {
+
+// The root of the loaded project, or none. The tree lives until the process ends.
+TQuorComponent* GetProjectRoot();
+
+// The first TQuorApplication (or derived class) among the children of a parent-component root.
+TQuorApplication* FindApplication(TQuorComponent& Root);
+
+// Keeps Root as the project root for the rest of the run (a root adopted earlier is freed) and
+// makes its application the running one. Destroying the result takes the application out of
+// the tree. A project without an application is fatal.
+std::unique_ptr<TQuorApplication> AdoptProject(std::unique_ptr<TQuorComponent> Root);
+
+// The player: runs the project appended to the running program with the window, until it is
+// closed or Escape is released. Returns the exit status (1 when no project is appended).
+int RunPlayer(int ArgumentCount, const char* const* Arguments);
+
+} // namespace quor

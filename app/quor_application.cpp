@@ -1,0 +1,111 @@
+// The application's start-up, frame, update and render passes, and shutdown.
+#include "app/quor_application.h"
+
+#include "app/app_state.h"
+#include "app/program_entry.h"
+#include "app/screen_size.h"
+#include "core/component_manager.h"
+#include "platform/command_line.h"
+#include "platform/event_loop.h"
+#include "platform/perspective.h"
+#include "platform/window.h"
+
+#include <GL/gl.h>
+
+namespace quor {
+namespace {
+TQuorApplication* AppInstance = nullptr;
+
+constexpr const char* UntitledCaption = "Quor";
+} // namespace
+
+QUOR_REGISTER_CLASS(TQuorApplication, 43);
+
+TQuorApplication* GetAppInstance() { return AppInstance; }
+void SetAppInstance(TQuorApplication* Application) { AppInstance = Application; }
+
+TQuorApplication::TQuorApplication() : Clock(std::make_unique<TClock>()) { SetClock(Clock.get()); }
+
+TQuorApplication::~TQuorApplication() {
+  Terminating = true;
+  if (GetClock() == Clock.get()) SetClock(nullptr);
+  Clock.reset();
+  if (!ShutDownDone) Shutdown();
+  if (AppInstance == this) AppInstance = nullptr;
+}
+
+void TQuorApplication::DeclareProperties(TQuorPropertyList& List) {
+  TQuorComponent::DeclareProperties(List);
+  List.AddProperty<&TQuorApplication::States>("States", PropComponentList);
+  List.AddProperty<&TQuorApplication::OnLoaded>("OnLoaded", PropComponentList);
+  List.AddProperty<&TQuorApplication::OnUpdate>("OnUpdate", PropComponentList);
+  List.AddProperty<&TQuorApplication::DeltaTime>("DeltaTime", PropFloat).Runtime();
+  List.AddProperty<&TQuorApplication::Time>("Time", PropFloat).Runtime();
+  List.AddProperty<&TQuorApplication::Caption>("Caption", PropString);
+}
+
+void TQuorApplication::Run() {
+  StartUp(HasCommandLineFlag("f"));
+  RunEventLoop([](void* Application) { return static_cast<TQuorApplication*>(Application)->Frame(); }, this);
+}
+
+void TQuorApplication::StartUp(bool FullScreen) {
+  SetClock(Clock.get());
+  OpenWindow(ScreenWidth, ScreenHeight, FullScreen, Caption ? Caption : UntitledCaption);
+  WindowOpened = true;
+  if (TQuorComponent* const Root = GetProjectRoot()) Root->Update();
+  OnLoaded.ExecuteAll();
+}
+
+bool TQuorApplication::Frame() {
+  Clock->Update();
+  Time = Clock->Time;
+  DeltaTime = Clock->DeltaTime;
+  UpdatePass();
+  RenderPass();
+  return !Terminating;
+}
+
+void TQuorApplication::UpdatePass() {
+  if (CurrentState) CurrentState->OnUpdate.ExecuteAll();
+  OnUpdate.ExecuteAll();
+}
+
+void TQuorApplication::RenderPass() {
+  SetUpCamera();
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_CULL_FACE);
+  Present();
+}
+
+bool TQuorApplication::ModelUpdatesAllowed() const { return !CurrentState || CurrentState->ModelUpdatesEnabled; }
+bool TQuorApplication::CollisionsAllowed() const { return !CurrentState || CurrentState->CollisionsEnabled; }
+
+// A fixed camera 10 units along +z looking towards -z; the translation sits on the projection
+// matrix so that every model starts from an identity model-view matrix.
+void TQuorApplication::SetUpCamera() {
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  SetPerspective(45.0, static_cast<double>(ScreenWidth) / static_cast<double>(ScreenHeight), 0.1, 100.0);
+  glTranslatef(0.0f, 0.0f, -10.0f);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+}
+
+void TQuorApplication::Present() {
+  glFlush();
+  SwapWindowBuffers();
+}
+
+void TQuorApplication::Terminate() {
+  Terminating = true;
+  Shutdown();
+}
+
+void TQuorApplication::Shutdown() {
+  if (WindowOpened) CloseWindow();
+  WindowOpened = false;
+  ShutDownDone = true;
+}
+
+} // namespace quor

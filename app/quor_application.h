@@ -1,0 +1,64 @@
+// TQuorApplication: the top of a project: its caption, the lists run at load and every frame, and the frame loop.
+#pragma once
+
+#include "app/clock.h"
+#include "core/quor_component_list.h"
+
+#include <memory>
+
+namespace quor {
+
+class TAppState;
+
+class TQuorApplication : public TQuorComponent {
+public:
+  TQuorApplication();
+  // Frees the clock, closes the window if Terminate has not, then the lists with their components.
+  ~TQuorApplication() override;
+  void DeclareProperties(TQuorPropertyList& List) override;
+
+  // The whole run: start-up (full screen with "-f"), then frames until the event loop ends.
+  void Run();
+  // Everything before the first frame: the window, one update of the whole project tree (which
+  // produces content such as bitmaps), then OnLoaded.
+  void StartUp(bool FullScreen);
+  // One frame: the clock, the update pass, the render pass. False once terminating.
+  bool Frame();
+  void UpdatePass();
+  void RenderPass();
+  // Ends the run after the last frame: closes the window.
+  void Terminate();
+
+  // Whether the current state (none counts as yes) lets models move and collisions be tested
+  // now; a switch made earlier in the same update pass already counts.
+  bool ModelUpdatesAllowed() const;
+  bool CollisionsAllowed() const;
+
+  // Kept with the application and never run by it (the states TSetAppState names live here).
+  TQuorComponentList States;
+  TQuorComponentList OnLoaded;
+  TQuorComponentList OnUpdate;
+  // Copies of the clock's values for the current frame, for expressions and animators.
+  float DeltaTime = 0;
+  float Time = 0;
+  const char* Caption = nullptr;
+
+  std::unique_ptr<TClock> Clock;
+  // Set by TSetAppState; none until the first switch, never none again after it.
+  TAppState* CurrentState = nullptr;
+  bool Terminating = false;
+
+private:
+  void SetUpCamera();
+  void Present();
+  void Shutdown();
+
+  bool WindowOpened = false;
+  bool ShutDownDone = false;
+};
+
+// The running application, or none.
+TQuorApplication* GetAppInstance();
+void SetAppInstance(TQuorApplication* Application);
+
+} // namespace quor

@@ -1,0 +1,112 @@
+// OpenWindow, CloseWindow and SwapWindowBuffers on SDL2.
+#include "platform/window.h"
+
+#include "platform/fatal_error.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <utility>
+
+namespace quor {
+namespace {
+
+SDL_Window* Window = nullptr;
+SDL_GLContext Context = nullptr;
+bool WindowIsFullScreen = false;
+std::function<void()> BeforeSwapHook;
+
+constexpr int RequiredColourBits = 8;
+constexpr int RequiredDepthBits = 16;
+
+void RequestPixelFormat() {
+  const std::array<std::pair<SDL_GLattr, int>, 8> Format{{
+      {SDL_GL_RED_SIZE, RequiredColourBits},
+      {SDL_GL_GREEN_SIZE, RequiredColourBits},
+      {SDL_GL_BLUE_SIZE, RequiredColourBits},
+      {SDL_GL_ALPHA_SIZE, RequiredColourBits},
+      {SDL_GL_DEPTH_SIZE, RequiredDepthBits},
+      {SDL_GL_STENCIL_SIZE, 0},
+      {SDL_GL_DOUBLEBUFFER, 1},
+      // The renderer uses the fixed-function pipeline throughout.
+      {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY},
+  }};
+  for (const auto& [Attribute, Value] : Format)
+    if (SDL_GL_SetAttribute(Attribute, Value) != 0) ShowFatalError("Unable to set the pixel format");
+}
+
+// The format the context really got: a visual without alpha or depth would render wrongly.
+bool PixelFormatIsSuitable() {
+  const std::array<std::pair<SDL_GLattr, int>, 5> Minimum{{
+      {SDL_GL_RED_SIZE, RequiredColourBits},
+      {SDL_GL_GREEN_SIZE, RequiredColourBits},
+      {SDL_GL_BLUE_SIZE, RequiredColourBits},
+      {SDL_GL_ALPHA_SIZE, RequiredColourBits},
+      {SDL_GL_DEPTH_SIZE, RequiredDepthBits},
+  }};
+  for (const auto& [Attribute, Bits] : Minimum) {
+    int Actual = 0;
+    if (SDL_GL_GetAttribute(Attribute, &Actual) != 0 || Actual < Bits) return false;
+  }
+  return true;
+}
+
+// The OpenGL library, once loaded, stays until the program ends: closing a window does not
+// unload it (nor the video subsystem, which would).
+void KeepOpenGLLoaded() {
+  static const bool Loaded = SDL_GL_LoadLibrary(nullptr) == 0;
+  (void)Loaded;
+}
+
+void SwitchToFullScreen(std::int32_t Width, std::int32_t Height) {
+  SDL_DisplayMode Mode{SDL_PIXELFORMAT_RGB888, Width, Height, 0, nullptr};
+  if (SDL_SetWindowDisplayMode(Window, &Mode) != 0 || SDL_SetWindowFullscreen(Window, SDL_WINDOW_FULLSCREEN) != 0)
+    ShowFatalError("Unable to switch to fullscreen.");
+}
+
+} // namespace
+
+void OpenWindow(const std::int32_t& Width, const std::int32_t& Height, bool FullScreen, const char* Caption) {
+  WindowIsFullScreen = FullScreen;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ShowFatalError("Failed to register window class");
+  KeepOpenGLLoaded();
+  RequestPixelFormat();
+  // A fixed-size window (no sizing border) whose client area is exactly Width x Height.
+  Window = SDL_CreateWindow(Caption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Width, Height,
+                            SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  if (!Window) ShowFatalError("Unable to create window.");
+  if (FullScreen) SwitchToFullScreen(Width, Height);
+  Context = SDL_GL_CreateContext(Window);
+  if (!Context) ShowFatalError("Unable to create an OpenGL rendering context");
+  if (SDL_GL_MakeCurrent(Window, Context) != 0) ShowFatalError("Unable to activate OpenGL rendering context");
+  if (!PixelFormatIsSuitable()) ShowFatalError("Unable to find a suitable pixel format");
+  SDL_ShowWindow(Window);
+  SDL_RaiseWindow(Window);
+  SDL_ShowCursor(SDL_DISABLE);
+  // Gives the display time to settle after the mode change.
+  if (FullScreen) SDL_Delay(500);
+}
+
+void CloseWindow() {
+  if (!Window) return;
+  if (WindowIsFullScreen) {
+    SDL_SetWindowFullscreen(Window, 0);
+    SDL_ShowCursor(SDL_ENABLE);
+  }
+  if (SDL_GL_MakeCurrent(Window, nullptr) != 0) ShowErrorMessage("Release of DC and RC failed!");
+  SDL_GL_DeleteContext(Context);
+  Context = nullptr;
+  SDL_DestroyWindow(Window);
+  Window = nullptr;
+}
+
+void UseOffscreenDisplay() { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE); }
+
+void SwapWindowBuffers() {
+  if (BeforeSwapHook) BeforeSwapHook();
+  SDL_GL_SwapWindow(Window);
+}
+
+void SetBeforeSwapHook(std::function<void()> Hook) { BeforeSwapHook = std::move(Hook); }
+
+} // namespace quor

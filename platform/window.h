@@ -1,0 +1,29 @@
+// The one window with its OpenGL context: fixed 800 x 600 client area or full screen.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace quor {
+
+// Opens the window centred on the desktop (or full screen at Width x Height, 32 bits) titled
+// Caption, with a compatibility OpenGL context current on it: 8-bit RGBA, 16-bit depth, double
+// buffered. The cursor is hidden over the window. Every failure is fatal.
+void OpenWindow(const std::int32_t& Width, const std::int32_t& Height, bool FullScreen, const char* Caption);
+
+// Releases the context and the window; problems are reported captioned "Error" and closing
+// goes on. Does nothing when no window is open.
+void CloseWindow();
+
+// Makes windows open on SDL's offscreen video driver (Mesa's software OpenGL through EGL): no
+// display is needed and nothing appears on screen. Call before OpenWindow.
+void UseOffscreenDisplay();
+
+// Presents the back buffer.
+void SwapWindowBuffers();
+
+// Called by SwapWindowBuffers just before it presents, while the back buffer holds the finished
+// frame (the headless runner reads its screenshots there). An empty hook removes it.
+void SetBeforeSwapHook(std::function<void()> Hook);
+
+} // namespace quor

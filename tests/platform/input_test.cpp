@@ -1,0 +1,175 @@
+// Key translation, the key table through SDL events, the mouse, and the command-line flags.
+#include "platform/command_line.h"
+#include "platform/event_loop.h"
+#include "platform/key_translation.h"
+#include "platform/keyboard.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quor {
+namespace {
+
+SDL_Keysym Keysym(SDL_Keycode Key, SDL_Scancode Scancode = SDL_SCANCODE_UNKNOWN, Uint16 Modifiers = KMOD_NONE) {
+  SDL_Keysym Sym{};
+  Sym.sym = Key;
+  Sym.scancode = Scancode;
+  Sym.mod = Modifiers;
+  return Sym;
+}
+
+TEST(KeyTranslation, SdlKeysBecomeVirtualKeyCodes) {
+  const struct {
+    SDL_Keycode Key;
+    int Code;
+  } Cases[] = {
+      {SDLK_a, 65},         {SDLK_z, 90},        {SDLK_0, 48},        {SDLK_9, 57},     {SDLK_SPACE, 32},
+      {SDLK_RETURN, 13},    {SDLK_KP_ENTER, 13}, {SDLK_BACKSPACE, 8}, {SDLK_TAB, 9},    {SDLK_ESCAPE, 27},
+      {SDLK_LSHIFT, 16},    {SDLK_RSHIFT, 16},   {SDLK_LCTRL, 17},    {SDLK_RCTRL, 17}, {SDLK_LEFT, 37},
+      {SDLK_UP, 38},        {SDLK_RIGHT, 39},    {SDLK_DOWN, 40},     {SDLK_INSERT, 45}, {SDLK_DELETE, 46},
+      {SDLK_KP_0, 96},      {SDLK_KP_1, 97},     {SDLK_KP_9, 105},    {SDLK_F1, 112},   {SDLK_F10, 121},
+      {SDLK_F12, 123},      {SDLK_PAGEUP, 33},   {SDLK_HOME, 36},     {SDLK_KP_PLUS, 107},
+  };
+  for (const auto& Case : Cases) {
+    const std::optional<std::uint8_t> Code = VirtualKeyFromSdl(Keysym(Case.Key));
+    ASSERT_TRUE(Code.has_value()) << SDL_GetKeyName(Case.Key);
+    EXPECT_EQ(*Code, Case.Code) << SDL_GetKeyName(Case.Key);
+  }
+  // Keys the table does not record, and the left Alt (a system key).
+  for (const SDL_Keycode Key : {SDLK_LALT, SDLK_LGUI, SDLK_MENU, SDLK_UNKNOWN})
+    EXPECT_FALSE(VirtualKeyFromSdl(Keysym(Key)).has_value()) << SDL_GetKeyName(Key);
+}
+
+TEST(KeyTranslation, LetterKeysOfNonLatinLayoutsGoByPosition) {
+  // Cyrillic "ф" sits where Latin layouts have A; Latin punctuation keeps its own meaning.
+  EXPECT_EQ(VirtualKeyFromSdl(Keysym(0x0444, SDL_SCANCODE_A)), std::optional<std::uint8_t>(65));
+  EXPECT_FALSE(VirtualKeyFromSdl(Keysym(SDLK_COMMA, SDL_SCANCODE_M)).has_value());
+}
+
+// SDL events pushed into the real queue and dispatched as between two frames.
+class InputEvents : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    ResetInputState();
+  }
+  void TearDown() override {
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    ResetInputState();
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+  }
+  static void PushKey(SDL_Keycode Key, bool Down, Uint16 Modifiers = KMOD_NONE) {
+    SDL_Event Event{};
+    Event.type = Down ? SDL_KEYDOWN : SDL_KEYUP;
+    Event.key.keysym = Keysym(Key, SDL_SCANCODE_UNKNOWN, Modifiers);
+    SDL_PushEvent(&Event);
+  }
+  static void PushMouseButton(bool Down) {
+    SDL_Event Event{};
+    Event.type = Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    Event.button.button = SDL_BUTTON_LEFT;
+    SDL_PushEvent(&Event);
+  }
+  static void PushMouseMotion(int X, int Y) {
+    SDL_Event Event{};
+    Event.type = SDL_MOUSEMOTION;
+    Event.motion.x = X;
+    Event.motion.y = Y;
+    SDL_PushEvent(&Event);
+  }
+};
+
+TEST_F(InputEvents, KeysStayDownUntilReleasedAndLettersIgnoreCase) {
+  PushKey(SDLK_a, true);
+  PushKey(SDLK_a, true);  // a key repeat writes 1 again
+  ASSERT_TRUE(DispatchPendingEvents());
+  EXPECT_EQ(IsKeyDown('a'), 1);
+  EXPECT_EQ(IsKeyDown('A'), 1);
+  ASSERT_TRUE(DispatchPendingEvents());
+  EXPECT_EQ(IsKeyDown('a'), 1) << "held across frames";
+  PushKey(SDLK_a, false);
+  ASSERT_TRUE(DispatchPendingEvents());
+  EXPECT_EQ(IsKeyDown('a'), 0);
+}
+
+TEST_F(InputEvents, LeftButtonAndF12ShareOneSlot) {
+  PushMouseButton(true);
+  ASSERT_TRUE(DispatchPendingEvents());
+  EXPECT_EQ(IsKeyDown('{'), 1);
+  PushMouseButton(false);
+  PushKey(SDLK_F12, true);
+  ASSERT_TRUE(DispatchPendingEvents());
+  EXPECT_EQ(IsKeyDown('{'), 1);
+}
+
+TEST_F(InputEvents, KeysPressedWithAltAreNotRecordedButReleasesAre) {
+  PushKey(SDLK_b, true);
+  PushKey(SDLK_c, true, KMOD_LALT);
+  PushKey(SDLK_b, false, KMOD_LALT);
+  ASSERT_TRUE(DispatchPendingEvents());
+  EXPECT_EQ(IsKeyDown('c'), 0);
+  EXPECT_EQ(IsKeyDown('b'), 0);
+}
+
+TEST_F(InputEvents, MousePositionIsInPixelsAndNeverNegative) {
+  std::int32_t X = -1, Y = -1;
+  GetMousePosition(X, Y);
+  EXPECT_EQ(X, 0);
+  EXPECT_EQ(Y, 0);
+  PushMouseMotion(412, 317);
+  ASSERT_TRUE(DispatchPendingEvents());
+  GetMousePosition(X, Y);
+  EXPECT_EQ(X, 412);
+  EXPECT_EQ(Y, 317);
+  PushMouseMotion(-5, 20);  // dragged out past the left edge
+  ASSERT_TRUE(DispatchPendingEvents());
+  GetMousePosition(X, Y);
+  EXPECT_EQ(X, 0);
+  EXPECT_EQ(Y, 20);
+}
+
+TEST_F(InputEvents, ReleasingEscapeEndsTheLoopAfterTheEventsAheadOfIt) {
+  PushKey(SDLK_ESCAPE, true);
+  ASSERT_TRUE(DispatchPendingEvents()) << "holding Escape down does not end the loop";
+  EXPECT_EQ(IsKeyDown(27), 1);
+  PushKey(SDLK_ESCAPE, false);
+  PushKey(SDLK_x, true);
+  EXPECT_FALSE(DispatchPendingEvents());
+  EXPECT_EQ(IsKeyDown(27), 0);
+  EXPECT_EQ(IsKeyDown('x'), 1) << "the key event queued before the quit is still handled";
+
+  int Frames = 0;
+  PushKey(SDLK_ESCAPE, false);
+  RunEventLoop([](void* Count) { return ++*static_cast<int*>(Count) < 100; }, &Frames);
+  EXPECT_EQ(Frames, 0);
+}
+
+TEST(CommandLineFlags, FlagsComeFromTheArgumentsOnly) {
+  const struct {
+    std::vector<const char*> CommandLine;
+    bool FullScreen, NoSound;
+  } Cases[] = {
+      {{"/games/quor-player"}, false, false},
+      {{"/games/my-fun/game"}, false, false},  // the program's own path never counts
+      {{"game", "-f"}, true, false},
+      {{"game", "-s", "-f"}, true, true},
+      {{"game", "-F"}, false, false},  // case-sensitive
+      {{"game", "--fast"}, true, false},  // any '-' directly before the letter
+      {{"game", "-fs"}, true, false},
+      {{"game", "f", "s-"}, false, false},
+  };
+  for (const auto& Case : Cases) {
+    SetCommandLineArguments(static_cast<int>(Case.CommandLine.size()), Case.CommandLine.data());
+    const std::string Shown = ::testing::PrintToString(Case.CommandLine);
+    EXPECT_EQ(HasCommandLineFlag("f"), Case.FullScreen) << Shown;
+    EXPECT_EQ(HasCommandLineFlag("s"), Case.NoSound) << Shown;
+  }
+  SetCommandLineArguments(0, nullptr);
+  EXPECT_FALSE(HasCommandLineFlag("f"));
+}
+
+} // namespace
+} // namespace quor

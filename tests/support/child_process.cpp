@@ -1,0 +1,139 @@
+// Child processes with posix_spawn, temporary directories, and Xvfb.
+#include "tests/support/child_process.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace quor::test {
+namespace {
+
+std::vector<char*> NullTerminated(std::vector<std::string>& Strings) {
+  std::vector<char*> Pointers;
+  for (std::string& Text : Strings) Pointers.push_back(Text.data());
+  Pointers.push_back(nullptr);
+  return Pointers;
+}
+
+int DecodeStatus(int WaitStatus) {
+  if (WIFEXITED(WaitStatus)) return WEXITSTATUS(WaitStatus);
+  if (WIFSIGNALED(WaitStatus)) return 128 + WTERMSIG(WaitStatus);
+  return -1;
+}
+
+} // namespace
+
+TChildProcess::TChildProcess(const std::vector<std::string>& CommandLine, const std::vector<std::string>& Environment,
+                             const std::string& OutputPath, const std::string& ErrorsPath) {
+  std::vector<std::string> Arguments = CommandLine;
+  std::vector<std::string> Variables(Environment);
+  for (char** Entry = environ; *Entry; ++Entry) Variables.emplace_back(*Entry);  // first entry of a name wins
+  posix_spawn_file_actions_t Actions;
+  posix_spawn_file_actions_init(&Actions);
+  if (!OutputPath.empty())
+    posix_spawn_file_actions_addopen(&Actions, STDOUT_FILENO, OutputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (!ErrorsPath.empty())
+    posix_spawn_file_actions_addopen(&Actions, STDERR_FILENO, ErrorsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const std::vector<char*> Argv = NullTerminated(Arguments);
+  const std::vector<char*> Envp = NullTerminated(Variables);
+  const int Error = posix_spawnp(&Id, Argv[0], &Actions, nullptr, Argv.data(), Envp.data());
+  posix_spawn_file_actions_destroy(&Actions);
+  if (Error != 0) {
+    ADD_FAILURE() << "cannot start " << CommandLine[0] << ": " << std::strerror(Error);
+    Id = -1;
+  }
+}
+
+TChildProcess::~TChildProcess() {
+  if (Id <= 0 || Status) return;
+  // Asked first, so that a server can remove its sockets and lock files.
+  kill(Id, SIGTERM);
+  if (WaitForExit(5)) return;
+  kill(Id, SIGKILL);
+  int WaitStatus = 0;
+  waitpid(Id, &WaitStatus, 0);
+}
+
+std::optional<int> TChildProcess::WaitForExit(double TimeoutSeconds) {
+  if (Status || Id <= 0) return Status;
+  const auto Deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(TimeoutSeconds);
+  do {
+    int WaitStatus = 0;
+    if (waitpid(Id, &WaitStatus, WNOHANG) == Id) return Status = DecodeStatus(WaitStatus);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  } while (std::chrono::steady_clock::now() < Deadline);
+  return std::nullopt;
+}
+
+TProgramResult RunProgram(const std::vector<std::string>& CommandLine, const std::vector<std::string>& Environment,
+                          double TimeoutSeconds) {
+  const TTemporaryDirectory Directory;
+  TProgramResult Result;
+  {
+    TChildProcess Child(CommandLine, Environment, Directory.File("out"), Directory.File("err"));
+    Result.ExitStatus = Child.WaitForExit(TimeoutSeconds).value_or(-1);
+  }
+  Result.Output = ReadTextFile(Directory.File("out"));
+  Result.Errors = ReadTextFile(Directory.File("err"));
+  return Result;
+}
+
+bool ProgramAvailable(const std::string& Name) {
+  std::istringstream Path(std::getenv("PATH") ? std::getenv("PATH") : "");
+  for (std::string Folder; std::getline(Path, Folder, ':');)
+    if (!Folder.empty() && access((Folder + "/" + Name).c_str(), X_OK) == 0) return true;
+  return false;
+}
+
+std::string ReadTextFile(const std::string& Path) {
+  std::ifstream File(Path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};
+}
+
+TTemporaryDirectory::TTemporaryDirectory() {
+  std::string Template = (std::filesystem::temp_directory_path() / "quor-test-XXXXXX").string();
+  if (!mkdtemp(Template.data())) ADD_FAILURE() << "cannot make a temporary directory";
+  Path = Template;
+}
+
+TTemporaryDirectory::~TTemporaryDirectory() {
+  std::error_code Ignored;
+  std::filesystem::remove_all(Path, Ignored);
+}
+
+std::unique_ptr<TVirtualDisplay> TVirtualDisplay::Start(int ScreenWidth, int ScreenHeight) {
+  if (!ProgramAvailable("Xvfb")) return nullptr;
+  std::unique_ptr<TVirtualDisplay> Display(new TVirtualDisplay());
+  // Xvfb picks a free display number and writes it to standard output once it accepts clients.
+  const std::string NumberFile = Display->Directory.File("display");
+  Display->Server = std::make_unique<TChildProcess>(
+      std::vector<std::string>{"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0",
+                               std::to_string(ScreenWidth) + "x" + std::to_string(ScreenHeight) + "x24"},
+      std::vector<std::string>{}, NumberFile, Display->Directory.File("log"));
+  for (int Attempt = 0; Attempt < 1000; ++Attempt) {
+    const std::string Number = ReadTextFile(NumberFile);
+    if (!Number.empty() && Number.back() == '\n') {
+      Display->DisplayName = ":" + Number.substr(0, Number.size() - 1);
+      return Display;
+    }
+    if (Display->Server->WaitForExit(0.02)) break;
+  }
+  ADD_FAILURE() << "Xvfb did not start: " << ReadTextFile(Display->Directory.File("log"));
+  return nullptr;
+}
+
+} // namespace quor::test
