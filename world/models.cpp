@@ -17,6 +17,7 @@ TModels::~TModels() {
   Terminating = true;
   RemoveAllModels();
   FlushRemoved();
+  SetCurrentModel(nullptr);  // it may have been one of the copies just freed
 }
 
 TModelList& TModels::GetCategory(std::int32_t Index) const { return *Categories.Get(Index); }
