@@ -9,7 +9,9 @@
 #include "platform/event_loop.h"
 #include "platform/perspective.h"
 #include "platform/window.h"
+#include "render/material.h"
 #include "render/render_model.h"
+#include "render/render_state.h"
 
 #include <GL/gl.h>
 
@@ -63,6 +65,7 @@ void TQuorApplication::StartUp(bool FullScreen) {
   MakeWorldCurrent();
   OpenWindow(ScreenWidth, ScreenHeight, FullScreen, Caption ? Caption : UntitledCaption);
   WindowOpened = true;
+  InitRenderState(ScreenWidth, ScreenHeight);
   if (TQuorComponent* const Root = GetProjectRoot()) Root->Update();
   OnLoaded.ExecuteAll();
 }
@@ -88,6 +91,8 @@ void TQuorApplication::RenderPass() {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_CULL_FACE);
   RenderModels(*Models);
+  // Every frame starts from the baseline render state.
+  ApplyMaterial(nullptr);
   Present();
 }
 

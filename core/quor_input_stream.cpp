@@ -3,7 +3,6 @@
 
 #include "core/project_format.h"
 #include "platform/fatal_error.h"
-#include "platform/files.h"
 
 #include <bit>
 #include <cstring>
@@ -12,15 +11,6 @@ namespace quor {
 
 TQuorInputStream::TQuorInputStream(const std::uint8_t* Memory, std::size_t Size, std::string Name)
     : Bytes(Memory), StreamSize(Size), Name(std::move(Name)) {}
-
-std::unique_ptr<TQuorInputStream> TQuorInputStream::CreateFromFile(const std::string& Path) {
-  std::vector<std::uint8_t> Contents = ReadWholeFile(Path);
-  auto Stream = std::make_unique<TQuorInputStream>(nullptr, 0, Path);
-  Stream->OwnedMemory = std::move(Contents);
-  Stream->Bytes = Stream->OwnedMemory.data();
-  Stream->StreamSize = Stream->OwnedMemory.size();
-  return Stream;
-}
 
 void TQuorInputStream::Read(void* Buffer, std::size_t Count) {
   if (Count > StreamSize - ReadPosition)

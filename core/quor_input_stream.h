@@ -3,9 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace quor {
 
@@ -13,8 +11,6 @@ class TQuorInputStream {
 public:
   // Reads existing memory without owning it. Name says which data a failed read was in.
   TQuorInputStream(const std::uint8_t* Memory, std::size_t Size, std::string Name = "Project data");
-  // Reads the whole file and owns the copy.
-  static std::unique_ptr<TQuorInputStream> CreateFromFile(const std::string& Path);
 
   // Copies Count bytes from Position and advances; reading past the end is fatal.
   void Read(void* Buffer, std::size_t Count);
@@ -33,7 +29,6 @@ public:
   const std::uint8_t* Memory() const { return Bytes; }
 
 private:
-  std::vector<std::uint8_t> OwnedMemory;
   const std::uint8_t* Bytes;
   std::size_t StreamSize;
   std::size_t ReadPosition = 0;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace quor {
 
@@ -25,5 +26,14 @@ void SwapWindowBuffers();
 // Called by SwapWindowBuffers just before it presents, while the back buffer holds the finished
 // frame (the headless runner reads its screenshots there). An empty hook removes it.
 void SetBeforeSwapHook(std::function<void()> Hook);
+
+// Installs a hook for the lifetime of the object, however the scope is left.
+class TBeforeSwapHookScope {
+public:
+  explicit TBeforeSwapHookScope(std::function<void()> Hook) { SetBeforeSwapHook(std::move(Hook)); }
+  ~TBeforeSwapHookScope() { SetBeforeSwapHook(nullptr); }
+  TBeforeSwapHookScope(const TBeforeSwapHookScope&) = delete;
+  TBeforeSwapHookScope& operator=(const TBeforeSwapHookScope&) = delete;
+};
 
 } // namespace quor

@@ -25,14 +25,6 @@ TBitmapImage ReadBitmap(TQuorBitmap& Bitmap) {
   return Image;
 }
 
-TPixel ReadBackBuffer(std::int32_t X, std::int32_t Y) {
-  std::array<std::uint8_t, 4> Bytes{};
-  glReadBuffer(GL_BACK);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(X, Y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, Bytes.data());
-  return {Bytes[0], Bytes[1], Bytes[2], Bytes[3]};
-}
-
 void AddRect(TQuorBitmap& Bitmap, const TRect4& Rect, const TColor4& Color) {
   auto* Producer = CreateComponent<TBitmapRect>(&Bitmap.Producers);
   Producer->Rect = Rect;

@@ -28,9 +28,6 @@ struct TBitmapImage {
 // Binds the bitmap's texture (building it when it has none) and reads its image.
 TBitmapImage ReadBitmap(TQuorBitmap& Bitmap);
 
-// Reads the window's back buffer at one pixel.
-TPixel ReadBackBuffer(std::int32_t X, std::int32_t Y);
-
 // Appends a rectangle producer to the bitmap.
 void AddRect(TQuorBitmap& Bitmap, const TRect4& Rect, const TColor4& Color);
 

@@ -5,6 +5,7 @@
 #include "core/component_manager.h"
 #include "tests/bitmap/bitmap_image.h"
 #include "tests/support/gl_test_context.h"
+#include "tests/support/screen_pixels.h"
 
 #include <GL/gl.h>
 
@@ -13,13 +14,13 @@
 namespace quor {
 namespace {
 
-using test::ReadBackBuffer;
+using test::ReadScreenPixel;
+using test::TScreenPixel;
 using test::ReadBitmap;
 using test::TPixel;
 using test::TransparentBlack;
 
 const TPixel Red{255, 0, 0, 255};
-const TPixel Green{0, 255, 0, 255};
 const TPixel Blue{0, 0, 255, 255};
 
 class BitmapRenderArea : public test::GLContextTest {
@@ -70,7 +71,7 @@ TEST_F(BitmapRenderArea, BuildingABitmapLeavesTheFrameAlone) {
   test::AddRect(*Bitmap, TRect4{-1, -1, 1, 1}, TColor4{1, 0, 0, 1});
   Bitmap->Update();
   EXPECT_EQ(ReadBitmap(*Bitmap).At(10, 10), Red);
-  EXPECT_EQ(ReadBackBuffer(10, 10), Green);
+  EXPECT_EQ(ReadScreenPixel(10, 10), (TScreenPixel{0, 255, 0, 255}));
   GLint Bound = -1;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &Bound);
   EXPECT_EQ(Bound, 0);
@@ -113,7 +114,7 @@ TEST_F(BitmapRenderArea, WithoutFramebufferObjectsTheBackBufferCornerIsTheArea) 
   const test::TBitmapImage Image = ReadBitmap(*Bitmap);
   EXPECT_EQ(Image.At(5, 5), Red);
   EXPECT_EQ(Image.At(50, 50), TransparentBlack);
-  EXPECT_EQ(ReadBackBuffer(5, 5), Red);
+  EXPECT_EQ(ReadScreenPixel(5, 5), (TScreenPixel{255, 0, 0, 255}));
 }
 
 } // namespace

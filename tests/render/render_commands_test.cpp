@@ -1,4 +1,5 @@
 // What the render commands put on the screen: meshes, sprites, rotations in turns, transforms, culling.
+#include "geometry/mesh_sphere.h"
 #include "render/render_mesh.h"
 #include "render/render_sprite.h"
 #include "render/render_transform.h"
@@ -85,6 +86,23 @@ TEST_F(RenderCommands, TransformLastsForTheRestOfItsListButAGroupRestoresTheMatr
   EXPECT_FALSE(ReadFromCentre(2 * PixelsPerUnit, 0).IsLit());
   EXPECT_TRUE(ReadFromCentre(2 * PixelsPerUnit, 2 * PixelsPerUnit).IsLit());
   EXPECT_TRUE(ReadFromCentre(4 * PixelsPerUnit, 2 * PixelsPerUnit).IsLit());
+}
+
+TEST_F(RenderCommands, SphereIsAClosedDiscFromEverySideIncludingItsPoles) {
+  TMesh& Sphere = *CreateComponent<TMesh>(&Scene);
+  CreateComponent<TMeshSphere>(&Sphere.Producers);
+  TRenderTransform& Turn = Add<TRenderTransform>();
+  DrawMesh(Sphere);
+  // The poles lie on the z axis: the north pole faces the camera, then the rings, then the south pole.
+  for (const TVector3& Rotation : {TVector3{0, 0, 0}, TVector3{0.25f, 0, 0}, TVector3{0.5f, 0, 0}}) {
+    Turn.Rotate = Rotation;
+    RenderFrame();
+    const auto Where = testing::Message() << "rotation about x " << Rotation.X;
+    for (const auto& [DX, DY] : {std::pair{0, 0}, {0, 60}, {60, 0}, {-42, -42}, {5, 5}})
+      EXPECT_TRUE(ReadFromCentre(DX, DY).IsLit()) << Where << " at " << DX << ", " << DY;
+    for (const auto& [DX, DY] : {std::pair{0, 90}, {90, 0}, {-65, -65}})
+      EXPECT_FALSE(ReadFromCentre(DX, DY).IsLit()) << Where << " at " << DX << ", " << DY;
+  }
 }
 
 TEST_F(RenderCommands, MeshCommandWithoutAMeshDrawsNothing) {

@@ -2,14 +2,12 @@
 #include "tests/render/render_fixture.h"
 
 #include "geometry/mesh_box.h"
+#include "platform/perspective.h"
 #include "render/render_mesh.h"
 #include "render/render_state.h"
 #include "render/use_material.h"
 
 #include <GL/gl.h>
-
-#include <cmath>
-#include <numbers>
 
 namespace quor::test {
 
@@ -25,12 +23,9 @@ void RenderTest::TearDown() {
 }
 
 void RenderTest::RenderFrame() {
-  constexpr double Near = 0.1, Far = 100, FieldOfView = 45;
-  const double Top = Near * std::tan(FieldOfView / 360 * std::numbers::pi);
-  const double Right = Top * ScreenWidth / ScreenHeight;
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  glFrustum(-Right, Right, -Top, Top, Near, Far);
+  SetPerspective(45, static_cast<double>(ScreenWidth) / ScreenHeight, 0.1, 100);
   glTranslatef(0, 0, -10);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();

@@ -255,6 +255,12 @@ private:
 
 std::unique_ptr<TQuorComponent> BuildSampleTree() { return TSampleTreeBuilder().Build(); }
 
+bool AllObjectIdsZero(TQuorComponent& Root) {
+  for (const TQuorComponent* Component : PreOrder(Root))
+    if (Component->ObjectId != 0) return false;
+  return true;
+}
+
 bool TreesEqual(TQuorComponent& A, TQuorComponent& B, std::string* Difference) {
   return TTreeComparer(A, B).Compare(A, B, A.GetInfo().ClassName, Difference);
 }

@@ -18,4 +18,7 @@ std::unique_ptr<TQuorComponent> BuildSampleTree();
 // the position of their targets in the tree. Difference (when given) says where the first one is.
 bool TreesEqual(TQuorComponent& A, TQuorComponent& B, std::string* Difference);
 
+// Whether no component of the tree has an ObjectId (they exist only while reading, writing, copying).
+bool AllObjectIdsZero(TQuorComponent& Root);
+
 } // namespace quor::test

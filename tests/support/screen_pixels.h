@@ -1,6 +1,8 @@
 // Test helper: pixels of the window's back buffer, with (0, 0) at the lower left as OpenGL counts.
 #pragma once
 
+#include "app/screen_size.h"
+
 #include <cstdint>
 #include <ostream>
 #include <vector>
@@ -14,8 +16,6 @@ struct TScreenPixel {
   bool IsLit() const { return R > 24 || G > 24 || B > 24; }
 };
 std::ostream& operator<<(std::ostream& Out, const TScreenPixel& Pixel);
-
-constexpr std::int32_t ScreenWidth = 800, ScreenHeight = 600;
 
 TScreenPixel ReadScreenPixel(std::int32_t X, std::int32_t Y);
 // The pixel at an offset from the centre of the window.

@@ -1,0 +1,51 @@
+// The player program with damaged project data packed into a copy of it: a fatal message and status 1.
+#include "core/project_writer.h"
+#include "platform/files.h"
+#include "tests/support/child_process.h"
+#include "tests/support/fatal_error_capture.h"
+#include "tests/support/raw_project.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace quor {
+namespace {
+
+class DamagedProjectPlayer : public test::ThrowingFatalErrors {};
+
+std::vector<std::uint8_t> Raw(std::initializer_list<std::uint8_t> MainStream) {
+  test::TRawProject Project;
+  Project.Bytes(MainStream);
+  return Project.Block();
+}
+
+TEST_F(DamagedProjectPlayer, EndsWithAFatalMessageAndStatusOneNeverASignal) {
+  const std::vector<std::uint8_t> Player = ReadWholeFile(QUOR_BUILD_DIR "/quor-player");
+  std::vector<std::uint8_t> Oversized = Player;
+  AppendLE32(Oversized, 1000);  // claims bytes that are really the player's own
+  const struct {
+    const char* Name;
+    std::vector<std::uint8_t> Game;
+    const char* Message;
+  } Cases[] = {
+      {"unknown_class", PackProject(Player, Raw({199, 0x00})), "QUOR Error: Unknown class id 199 in project data\n"},
+      {"truncated", PackProject(Player, Raw({0x00, 0x02, 0xFF})), "QUOR Error: Project data ends early"},
+      {"no_footer", PackProject(Player, {1, 2, 3}), "QUOR Error: Project data is too short for its footer"},
+      {"oversized", Oversized, "QUOR Error: Project data is damaged: it claims 1000 bytes where 0 are\n"},
+  };
+  const test::TTemporaryDirectory Directory;
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    const std::string Program = Directory.File(Case.Name);
+    std::ofstream(Program, std::ios::binary)
+        .write(reinterpret_cast<const char*>(Case.Game.data()), static_cast<std::streamsize>(Case.Game.size()));
+    std::filesystem::permissions(Program, std::filesystem::perms::owner_all);
+    // Without a display no message box can wait for a click.
+    const test::TProgramResult Result = test::RunProgram({"env", "-u", "DISPLAY", Program});
+    EXPECT_EQ(Result.ExitStatus, 1);
+    EXPECT_THAT(Result.Errors, testing::HasSubstr(Case.Message));
+  }
+}
+
+} // namespace
+} // namespace quor

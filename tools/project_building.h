@@ -1,0 +1,20 @@
+// From a text project to project data and packed games: what build, run, check and render share.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quor::tools {
+
+// The data block of the text project at Path; every error is fatal and located.
+std::vector<std::uint8_t> BuildProjectData(const std::string& Path);
+
+// The player to pack games into: PlayerPath when given, else quor-player beside this program.
+std::vector<std::uint8_t> ReadPlayer(const std::string& PlayerPath);
+
+// Writes Bytes to Path through a temporary file beside it, so that a failure leaves nothing
+// behind and an existing file untouched.
+void WriteOutputFile(const std::string& Path, const std::vector<std::uint8_t>& Bytes, bool Executable);
+
+} // namespace quor::tools
