@@ -13,6 +13,8 @@ void WritePngFile(const std::string& Path, const TRgbImage& Image) {
   Description.width = static_cast<png_uint_32>(Image.Width);
   Description.height = static_cast<png_uint_32>(Image.Height);
   Description.format = PNG_FORMAT_RGB;
+  // Runs write a picture per frame; speed matters more than the last bytes of compression.
+  Description.flags = PNG_IMAGE_FLAG_FAST;
   const bool Written = png_image_write_to_file(&Description, Path.c_str(), 0, Image.Pixels.data(), 0, nullptr) != 0;
   if (!Written) {
     const std::string Reason = Description.message;
