@@ -53,7 +53,6 @@ std::int32_t RunHeadless(TQuorApplication& Application, const THeadlessScript& S
     if (!DispatchPendingEvents()) break;
     const bool GoOn = Application.Frame();
     FramesRun = Frame;
-    if (Script.OnFrameDone) Script.OnFrameDone(Frame);
     if (!GoOn) break;
   }
   Application.Terminate();

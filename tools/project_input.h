@@ -1,15 +1,15 @@
-// Reading a project given on the command line: a text project, a packed game or a raw data block.
+// Reading a project given on the command line: a packed game or a raw data block.
 #pragma once
 
-#include "tools/text_project.h"
+#include "core/quor_component.h"
 
+#include <memory>
 #include <string>
 
 namespace quor::tools {
 
-// The project in the file at Path: a text project (with the names of its components), the
-// project appended to a packed game, or a whole file of project data (both without names).
-// A player with nothing appended, damaged data or a wrong text is fatal.
-TTextProject LoadProjectFile(const std::string& Path);
+// The project in the file at Path: the one appended to a packed game, or a whole file of
+// project data. A player with nothing appended, or damaged data, is fatal.
+std::unique_ptr<TQuorComponent> LoadProjectFile(const std::string& Path);
 
 } // namespace quor::tools

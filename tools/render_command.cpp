@@ -7,7 +7,6 @@
 #include "platform/keyboard.h"
 #include "platform/png_file.h"
 #include "tools/project_input.h"
-#include "tools/property_path.h"
 #include "tools/tool_command.h"
 
 #include <array>
@@ -33,8 +32,7 @@ constexpr const char* Usage =
     "  --dt SECONDS       time step of one frame (default 1/60)\n"
     "  --out FILE.png     where the picture goes; with --every a pattern holding one %d (shot-%04d.png)\n"
     "  --every K          write every K-th frame instead of the last one only\n"
-    "  --watch REF        after every frame, print the frame, the time and each watched number\n"
-    "                     (Name.Property or Name.Property.Element of a text project) as CSV\n"
+    "  --watch REF        print a watched property after every frame as CSV (not available yet)\n"
     "  --key FROM-TO:KEY  hold KEY from the start of frame FROM to just before frame TO (no TO: to the\n"
     "                     end). KEY: one character as project data names keys (a, 7, {), or space,\n"
     "                     enter, escape, tab, backspace, shift, ctrl, left, right, up, down, insert,\n"
@@ -62,13 +60,6 @@ struct TRenderRequest {
   THeadlessScript Script;
   std::string Out;
   std::int32_t Every = 0;
-  std::vector<std::string> Watches;
-};
-
-// A watched number: one float cell of a named component's property.
-struct TWatch {
-  std::string Name;
-  const float* Cell = nullptr;
 };
 
 [[noreturn]] void Refuse(const std::string& Text) { ShowFatalError(Text); }
@@ -180,7 +171,8 @@ TRenderRequest ParseRequest(const std::vector<std::string>& Arguments) {
     else if (Argument == "--key") Request.Script.Keys.push_back(ParseKeyHold(Value()));
     else if (Argument == "--mouse") Request.Script.MouseMoves.push_back(ParseMouseMove(Value()));
     else if (Argument == "--no-sound") continue;
-    else if (Argument == "--watch") Request.Watches.push_back(Value());
+    else if (Argument == "--watch")
+      Refuse("--watch is not available yet: it names properties as the text project format does");
     else if (Argument.starts_with("-") && Argument.size() > 1) Refuse("unknown option " + Argument);
     else if (!Request.Input.empty()) Refuse("one INPUT only, but '" + Request.Input + "' and '" + Argument + "' were given");
     else Request.Input = Argument;
@@ -188,36 +180,6 @@ TRenderRequest ParseRequest(const std::vector<std::string>& Arguments) {
   if (Request.Input.empty()) Refuse("no INPUT given\n" + std::string(Usage));
   if (Request.Every > 0 && Request.Out.empty()) Refuse("--every needs --out");
   return Request;
-}
-
-std::vector<TWatch> ResolveWatches(const std::vector<std::string>& References, const TTextProject& Project) {
-  std::vector<TWatch> Watches;
-  for (const std::string& Reference : References) {
-    const std::optional<TPropertyPath> Path = SplitPropertyPath(Reference);
-    if (!Path) Refuse("--watch wants Name.Property or Name.Property.Element, not '" + Reference + "'");
-    const auto Named = Project.Names.find(Path->Component);
-    if (Named == Project.Names.end())
-      Refuse("--watch " + Reference + ": no component is named '" + Path->Component + "'" +
-             (Project.Names.empty() ? " (only text projects name their components)" : ""));
-    TPropertyRef Ref;
-    if (const std::optional<std::string> Problem = ResolvePropertyElement(*Named->second, Path->Property, Path->Element, Ref))
-      Refuse("--watch " + Reference + ": " + *Problem);
-    if (PropertyFloatCells(Ref.Property->PropertyType) == 0) Refuse("--watch " + Reference + ": not a number");
-    Watches.push_back({Reference, static_cast<const float*>(Ref.Component->GetPropertyAddress(*Ref.Property, Ref.Index))});
-  }
-  return Watches;
-}
-
-// CSV on standard output: a header, then one line per frame.
-void WatchFrames(const std::vector<TWatch>& Watches, const TQuorApplication& Application, THeadlessScript& Script) {
-  std::printf("frame,time");
-  for (const TWatch& Watch : Watches) std::printf(",%s", Watch.Name.c_str());
-  std::printf("\n");
-  Script.OnFrameDone = [&Watches, &Application](std::int32_t Frame) {
-    std::printf("%d,%.9g", Frame, static_cast<double>(Application.Time));
-    for (const TWatch& Watch : Watches) std::printf(",%.9g", static_cast<double>(*Watch.Cell));
-    std::printf("\n");
-  };
 }
 
 } // namespace
@@ -235,10 +197,7 @@ int RunRender(const std::vector<std::string>& Arguments) {
       LastPicture = Frame;
     };
   }
-  TTextProject Project = LoadProjectFile(Request.Input);
-  const std::vector<TWatch> Watches = ResolveWatches(Request.Watches, Project);
-  const std::unique_ptr<TQuorApplication> Application = AdoptProject(std::move(Project.Root));
-  if (!Watches.empty()) WatchFrames(Watches, *Application, Request.Script);
+  const std::unique_ptr<TQuorApplication> Application = AdoptProject(LoadProjectFile(Request.Input));
   const std::int32_t FramesRun = RunHeadless(*Application, Request.Script);
   if (!Request.Out.empty() && Request.Every == 0 && LastPicture != FramesRun)
     Refuse("the run ended after frame " + std::to_string(FramesRun) + ", before its last frame's picture");

@@ -117,48 +117,11 @@ TEST_F(RenderCommand, RefusesWhatItCannotDoBeforeRunning) {
       {{Project, "--key", "space"}, "--key wants FROM[-TO]:KEY"},
       {{Project, "--mouse", "3:-1,4"}, "--mouse's X must be"},
       {{Project, "--mouse", "3:10"}, "--mouse wants FRAME:X,Y"},
-      {{Project, "--watch", "Ship.Position.X"}, "no component is named 'Ship' (only text projects name"},
+      {{Project, "--watch", "Ship.Position.X"}, "--watch is not available yet"},
       {{Project, "--fast"}, "unknown option --fast"},
       {{Directory.File("missing.quor")}, "Unable to open"},
   };
   for (const auto& Case : Cases) EXPECT_FATAL(Render(Case.Arguments), Case.Message);
-}
-
-// A text project: Distance grows by twice the step (at most 0.1 s) per frame; space sets it to 100.
-constexpr const char* WatchedProject = R"(<Project>
-  <DefineVariable Name="Distance"/>
-  <Application Name="App">
-    <OnUpdate>
-      <Expression Expression="Distance = Distance + App.DeltaTime * 2;"/>
-      <KeyPress Keys=" "><OnPressed><Expression Expression="Distance = 100;"/></OnPressed></KeyPress>
-    </OnUpdate>
-  </Application>
-</Project>)";
-
-TEST_F(RenderCommand, WatchPrintsNamedNumbersAfterEveryFrameAsCsv) {
-  const std::string Project = Directory.File("watched.xml");
-  std::ofstream(Project) << WatchedProject;
-  const test::TProgramResult Result = test::RunProgram(
-      {QuorPath, "render", Project, "--frames", "4", "--dt", "0.25", "--key", "4:space", "--watch", "Distance.Value", "--watch", "App.DeltaTime"});
-  EXPECT_EQ(Result.ExitStatus, 0) << Result.Errors;
-  EXPECT_EQ(Result.Output,
-            "frame,time,Distance.Value,App.DeltaTime\n"
-            "1,0.25,0.200000003,0.100000001\n"
-            "2,0.5,0.400000006,0.100000001\n"
-            "3,0.75,0.600000024,0.100000001\n"
-            "4,1,100,0.100000001\n");
-
-  const struct {
-    const char* Reference;
-    const char* Message;
-  } Refused[] = {
-      {"Distance", "--watch wants Name.Property or Name.Property.Element"},
-      {"Nobody.Value", "no component is named 'Nobody'"},
-      {"App.Speed", "expected a property of Application"},
-      {"App.Time.X", "Time has no elements"},
-      {"App.OnUpdate", "not a number"},
-  };
-  for (const auto& Case : Refused) EXPECT_FATAL(Render({Project, "--watch", Case.Reference}), Case.Message);
 }
 
 TEST_F(RenderCommand, TheProgramExitsWithStatusOneOnErrors) {
