@@ -53,6 +53,7 @@ std::int32_t RunHeadless(TQuorApplication& Application, const THeadlessScript& S
     if (!DispatchPendingEvents()) break;
     const bool GoOn = Application.Frame();
     FramesRun = Frame;
+    if (Script.OnFrame) Script.OnFrame(Frame);
     if (!GoOn) break;
   }
   Application.Terminate();

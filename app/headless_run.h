@@ -33,6 +33,8 @@ struct THeadlessScript {
   // OnPicture gets the finished picture of every PictureEvery-th frame, or with 0 of the last one.
   std::int32_t PictureEvery = 0;
   std::function<void(std::int32_t Frame, const TRgbImage& Picture)> OnPicture;
+  // Called after every frame that ran, with its number.
+  std::function<void(std::int32_t Frame)> OnFrame;
 };
 
 // The last frame the script lets run: releasing Escape ends a run as it ends the player.

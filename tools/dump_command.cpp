@@ -1,14 +1,11 @@
 // quor dump: writes a game or a data block back in the text project format.
-#include "core/project_reader.h"
-#include "platform/fatal_error.h"
-#include "platform/files.h"
 #include "tools/command_arguments.h"
 #include "tools/project_building.h"
+#include "tools/project_input.h"
 #include "tools/tool_command.h"
 #include "tools/xml_project_writer.h"
 
 #include <cstdio>
-#include <cstring>
 
 namespace quor::tools {
 namespace {
@@ -20,19 +17,10 @@ constexpr const char* Usage =
     "references name get generated names. Building the dump gives back the same data block.\n\n"
     "  -o OUT.xml   the file to write (default: standard output)\n";
 
-bool IsProgram(const std::vector<std::uint8_t>& File) {
-  static const std::uint8_t ElfMagic[] = {0x7f, 'E', 'L', 'F'};
-  return File.size() >= sizeof ElfMagic && std::memcmp(File.data(), ElfMagic, sizeof ElfMagic) == 0;
-}
-
 int RunDump(const std::vector<std::string>& Arguments) {
   const TCommandArguments Parsed = ParseCommandArguments(Arguments, {{"-o", true}}, 1, 1, "dump");
   if (Parsed.Help) return PrintCommandHelp(Usage);
-  const std::string& Input = Parsed.Positional[0];
-  const std::vector<std::uint8_t> File = ReadWholeFile(Input);
-  if (IsProgram(File) && !HasAppendedProject(File)) ShowFatalError(Input + " is a program with no project appended");
-  const auto Root = IsProgram(File) ? ReadPackedProject(File) : ReadProjectData(File.data(), File.size());
-  const std::string Text = WriteTextProject(*Root);
+  const std::string Text = WriteTextProject(*LoadProjectFile(Parsed.Positional[0]));
   if (const auto Output = Parsed.Get("-o")) {
     WriteOutputFile(*Output, std::vector<std::uint8_t>(Text.begin(), Text.end()), false);
   } else {

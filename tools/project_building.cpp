@@ -4,6 +4,7 @@
 #include "core/project_writer.h"
 #include "platform/fatal_error.h"
 #include "platform/files.h"
+#include "tools/project_input.h"
 #include "tools/xml_project_reader.h"
 
 #include <sys/stat.h>
@@ -18,6 +19,15 @@ namespace quor::tools {
 std::vector<std::uint8_t> BuildProjectData(const std::string& Path) {
   const TTextProject Project = ReadTextProject(TSourceFile::Load(Path));
   return WriteProjectData(*Project.Root);
+}
+
+TTextProject ReadAnyProject(const std::string& Path) {
+  TSourceFile Source = TSourceFile::Load(Path);
+  const std::size_t First = Source.GetText().find_first_not_of(" \t\r\n");
+  if (First != std::string::npos && Source.GetText()[First] == '<') return ReadTextProject(Source);
+  TTextProject Project;
+  Project.Root = LoadProjectFile(Path);
+  return Project;
 }
 
 std::vector<std::uint8_t> ReadPlayer(const std::string& PlayerPath) {

@@ -6,7 +6,8 @@
 #include "platform/fatal_error.h"
 #include "platform/keyboard.h"
 #include "platform/png_file.h"
-#include "tools/project_input.h"
+#include "tools/project_building.h"
+#include "tools/property_watch.h"
 #include "tools/tool_command.h"
 
 #include <array>
@@ -25,14 +26,16 @@ constexpr const char* Usage =
     "usage: quor render INPUT [--frames N] [--dt SECONDS] [--out FILE.png] [--every K] [--watch REF]...\n"
     "                         [--key FROM[-TO]:KEY]... [--mouse FRAME:X,Y]... [--no-sound]\n"
     "\n"
-    "Runs the project in INPUT (a packed game or a raw project data block) without a display, frame i\n"
-    "(counted from 1) at time i x SECONDS, and writes the last frame's 800 x 600 picture to FILE.png.\n"
+    "Runs the project in INPUT (a text project, a packed game or a raw project data block) without a\n"
+    "display, frame i (counted from 1) at time i x SECONDS, and writes the last frame's 800 x 600\n"
+    "picture to FILE.png.\n"
     "\n"
     "  --frames N         frames to run (default 1)\n"
     "  --dt SECONDS       time step of one frame (default 1/60)\n"
     "  --out FILE.png     where the picture goes; with --every a pattern holding one %d (shot-%04d.png)\n"
     "  --every K          write every K-th frame instead of the last one only\n"
-    "  --watch REF        print a watched property after every frame as CSV (not available yet)\n"
+    "  --watch REF        print a property after every frame as CSV: Name.Property or\n"
+    "                     Name.Property.Element of a text project (Ship.Position.X)\n"
     "  --key FROM-TO:KEY  hold KEY from the start of frame FROM to just before frame TO (no TO: to the\n"
     "                     end). KEY: one character as project data names keys (a, 7, {), or space,\n"
     "                     enter, escape, tab, backspace, shift, ctrl, left, right, up, down, insert,\n"
@@ -60,6 +63,7 @@ struct TRenderRequest {
   THeadlessScript Script;
   std::string Out;
   std::int32_t Every = 0;
+  std::vector<std::string> Watches;
 };
 
 [[noreturn]] void Refuse(const std::string& Text) { ShowFatalError(Text); }
@@ -171,8 +175,7 @@ TRenderRequest ParseRequest(const std::vector<std::string>& Arguments) {
     else if (Argument == "--key") Request.Script.Keys.push_back(ParseKeyHold(Value()));
     else if (Argument == "--mouse") Request.Script.MouseMoves.push_back(ParseMouseMove(Value()));
     else if (Argument == "--no-sound") continue;
-    else if (Argument == "--watch")
-      Refuse("--watch is not available yet: it names properties as the text project format does");
+    else if (Argument == "--watch") Request.Watches.push_back(Value());
     else if (Argument.starts_with("-") && Argument.size() > 1) Refuse("unknown option " + Argument);
     else if (!Request.Input.empty()) Refuse("one INPUT only, but '" + Request.Input + "' and '" + Argument + "' were given");
     else Request.Input = Argument;
@@ -197,7 +200,14 @@ int RunRender(const std::vector<std::string>& Arguments) {
       LastPicture = Frame;
     };
   }
-  const std::unique_ptr<TQuorApplication> Application = AdoptProject(LoadProjectFile(Request.Input));
+  TTextProject Project = ReadAnyProject(Request.Input);
+  TPropertyWatch Watch;
+  for (const std::string& Reference : Request.Watches) Watch.Add(Reference, Project.Names);
+  if (!Watch.IsEmpty()) {
+    Watch.PrintHeader(stdout);
+    Request.Script.OnFrame = [&](std::int32_t Frame) { Watch.PrintRow(stdout, Frame); };
+  }
+  const std::unique_ptr<TQuorApplication> Application = AdoptProject(std::move(Project.Root));
   const std::int32_t FramesRun = RunHeadless(*Application, Request.Script);
   if (!Request.Out.empty() && Request.Every == 0 && LastPicture != FramesRun)
     Refuse("the run ended after frame " + std::to_string(FramesRun) + ", before its last frame's picture");

@@ -2,19 +2,13 @@
 #include "tools/source_file.h"
 
 #include "platform/fatal_error.h"
-
-#include <fstream>
-#include <sstream>
+#include "platform/files.h"
 
 namespace quor::tools {
 
 TSourceFile TSourceFile::Load(const std::string& Path) {
-  std::ifstream In(Path, std::ios::binary);
-  if (!In) ShowFatalError("cannot read " + Path);
-  std::ostringstream Contents;
-  Contents << In.rdbuf();
-  if (In.bad()) ShowFatalError("cannot read " + Path);
-  return TSourceFile(Path, Contents.str());
+  const std::vector<std::uint8_t> Bytes = ReadWholeFile(Path);
+  return TSourceFile(Path, std::string(Bytes.begin(), Bytes.end()));
 }
 
 std::string TSourceFile::Locate(std::size_t Offset) const {

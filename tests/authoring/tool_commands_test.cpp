@@ -111,6 +111,21 @@ TEST_F(ToolCommands, RunBuildsATemporaryGameAndPassesItsStatusOn) {
   EXPECT_EQ(Quor("run " + Source.string() + " --player /bin/false").Status, 1);
 }
 
+TEST_F(ToolCommands, RenderRunsTextProjectsAndWatchesPropertiesByName) {
+  const fs::path Source = Write("watch.xml", R"(<Project>
+    <DefineVariable Name="Score"/>
+    <Application Name="App">
+      <OnUpdate><Expression Expression="Score += App.DeltaTime * 2;"/></OnUpdate>
+    </Application>
+  </Project>)");
+  const TToolResult Result = Quor("render " + Source.string() + " --frames 2 --dt 0.0625 --watch App.Time --watch Score");
+  EXPECT_EQ(Result.Status, 0) << Result.Err;
+  EXPECT_EQ(Result.Out, "frame,App.Time,Score\n1,0.0625,0.125\n2,0.125,0.25\n");
+  const TToolResult Bad = Quor("render " + Source.string() + " --watch App.Caption");
+  EXPECT_EQ(Bad.Status, 1);
+  EXPECT_THAT(Bad.Err, ::testing::HasSubstr("--watch App.Caption: expected a property holding floats"));
+}
+
 TEST_F(ToolCommands, ClassesListsTheRegistryAndEveryCommandHasHelp) {
   const std::string Classes = Quor("classes").Out;
   EXPECT_THAT(Classes, ::testing::HasSubstr("46 Expression (TQuorExpression)"));
