@@ -34,8 +34,8 @@ TEST(Demo, TheShipSteersAndRocksThatGetPastScore) {
   std::istringstream Rows(Run.Output);
   std::string Row, Last;
   while (std::getline(Rows, Row)) Last = Row;
-  EXPECT_THAT(Run.Output, HasSubstr("\n60,-4.5,0\n"));  // held left to the edge
-  ASSERT_THAT(Last, ::testing::StartsWith("240,-4.5,"));
+  EXPECT_THAT(Run.Output, HasSubstr("\n60,1,-4.5,0\n"));  // held left to the edge
+  ASSERT_THAT(Last, ::testing::StartsWith("240,4,-4.5,"));
   EXPECT_GT(std::stof(Last.substr(Last.rfind(',') + 1)), 0);
 }
 

@@ -109,7 +109,7 @@ TEST_F(ToolCommands, RenderRunsTextProjectsAndWatchesPropertiesByName) {
   </Project>)");
   const TProgramResult Result = Quor("render " + Source.string() + " --frames 2 --dt 0.0625 --watch App.Time --watch Score");
   EXPECT_EQ(Result.ExitStatus, 0) << Result.Errors;
-  EXPECT_EQ(Result.Output, "frame,App.Time,Score\n1,0.0625,0.125\n2,0.125,0.25\n");
+  EXPECT_EQ(Result.Output, "frame,time,App.Time,Score\n1,0.0625,0.0625,0.125\n2,0.125,0.125,0.25\n");
   const TProgramResult Bad = Quor("render " + Source.string() + " --watch App.Caption");
   EXPECT_EQ(Bad.ExitStatus, 1);
   EXPECT_THAT(Bad.Errors, ::testing::HasSubstr("--watch App.Caption: expected a property holding floats"));
