@@ -1,8 +1,6 @@
 // Splitting expression code into tokens.
 #include "tools/expression_lexer.h"
 
-#include "platform/fatal_error.h"
-
 #include <cctype>
 #include <cstring>
 
@@ -36,10 +34,6 @@ std::size_t NumberLength(std::string_view Text, std::size_t Start) {
 }
 
 } // namespace
-
-void TExpressionSource::Fail(std::size_t Offset, const std::string& Message) const {
-  ShowFatalError(Locate(Offset) + ": " + Message);
-}
 
 std::vector<TToken> TokenizeExpression(const TExpressionSource& Source) {
   const std::string_view Text = Source.Text;

@@ -208,6 +208,10 @@ private:
     TPropertyValue Value;
     Pending.Component->GetProperty(*Pending.Property, Value);
     AppendCodeComponents(CompileExpression(Expression, Project.Names, Pending.Component), *Value.ListValue);
+    for (const TQuorComponent* Instruction : *Value.ListValue)
+      if (!Pending.Property->Accepts(*Instruction))
+        Source.Fail(Origin.RawStart, std::string(Pending.Property->Name) + " holds " +
+                                         ElementNameOf(Pending.Property->AcceptedClassName) + " components, not code");
     Pending.Component->SetProperty(*Pending.Property, Value);
   }
 
