@@ -120,7 +120,7 @@ TEST_F(ToolCommands, RenderRunsTextProjectsAndWatchesPropertiesByName) {
   </Project>)");
   const TToolResult Result = Quor("render " + Source.string() + " --frames 2 --dt 0.0625 --watch App.Time --watch Score");
   EXPECT_EQ(Result.Status, 0) << Result.Err;
-  EXPECT_EQ(Result.Out, "frame,App.Time,Score\n1,0.0625,0.125\n2,0.125,0.25\n");
+  EXPECT_EQ(Result.Out, "frame,time,App.Time,Score\n1,0.0625,0.0625,0.125\n2,0.125,0.125,0.25\n");
   const TToolResult Bad = Quor("render " + Source.string() + " --watch App.Caption");
   EXPECT_EQ(Bad.Status, 1);
   EXPECT_THAT(Bad.Err, ::testing::HasSubstr("--watch App.Caption: expected a property holding floats"));
