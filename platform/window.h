@@ -17,7 +17,8 @@ void OpenWindow(const std::int32_t& Width, const std::int32_t& Height, bool Full
 void CloseWindow();
 
 // Makes windows open on SDL's offscreen video driver (Mesa's software OpenGL through EGL): no
-// display is needed and nothing appears on screen. Call before OpenWindow.
+// display is needed and nothing appears on screen. Call before the first OpenWindow: the video
+// system, once started, stays with its driver until the program ends.
 void UseOffscreenDisplay();
 
 // Presents the back buffer.

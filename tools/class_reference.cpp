@@ -11,6 +11,7 @@ namespace quor::tools {
 namespace {
 
 std::string DefaultText(const TQuorProperty& Property) {
+  if (Property.PropertyType == PropString && !Property.DefaultValue.StringValue) return "none";
   if (IsPlainType(Property.PropertyType)) return FormatPlainValue(Property.PropertyType, Property.DefaultValue);
   if (Property.PropertyType == PropComponentRef || Property.PropertyType == PropPropertyRef) return "none";
   return "empty";

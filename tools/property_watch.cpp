@@ -27,13 +27,13 @@ void TPropertyWatch::Add(const std::string& Reference, const TComponentNames& Na
 }
 
 void TPropertyWatch::PrintHeader(std::FILE* Out) const {
-  std::fputs("frame", Out);
+  std::fputs("frame,time", Out);
   for (const TWatchedCell& Cell : Cells) std::fprintf(Out, ",%s", Cell.Reference.c_str());
   std::fputc('\n', Out);
 }
 
-void TPropertyWatch::PrintRow(std::FILE* Out, std::int32_t Frame) const {
-  std::fprintf(Out, "%d", Frame);
+void TPropertyWatch::PrintRow(std::FILE* Out, std::int32_t Frame, float Time) const {
+  std::fprintf(Out, "%d,%.9g", Frame, static_cast<double>(Time));
   for (const TWatchedCell& Cell : Cells) {
     float Value = 0;
     std::memcpy(&Value, Cell.Ref.Component->GetPropertyAddress(*Cell.Ref.Property, Cell.Ref.Index), sizeof Value);

@@ -17,10 +17,10 @@ public:
   void Add(const std::string& Reference, const TComponentNames& Names);
   bool IsEmpty() const { return Cells.empty(); }
 
-  // "frame,Ship.Position.X,..."
+  // "frame,time,Ship.Position.X,..."
   void PrintHeader(std::FILE* Out) const;
-  // The frame number and every watched value with 9 significant digits.
-  void PrintRow(std::FILE* Out, std::int32_t Frame) const;
+  // The frame number, its time and every watched value, numbers with 9 significant digits.
+  void PrintRow(std::FILE* Out, std::int32_t Frame, float Time) const;
 
 private:
   struct TWatchedCell {

@@ -203,11 +203,11 @@ int RunRender(const std::vector<std::string>& Arguments) {
   TTextProject Project = ReadAnyProject(Request.Input);
   TPropertyWatch Watch;
   for (const std::string& Reference : Request.Watches) Watch.Add(Reference, Project.Names);
+  const std::unique_ptr<TQuorApplication> Application = AdoptProject(std::move(Project.Root));
   if (!Watch.IsEmpty()) {
     Watch.PrintHeader(stdout);
-    Request.Script.OnFrame = [&](std::int32_t Frame) { Watch.PrintRow(stdout, Frame); };
+    Request.Script.OnFrame = [&](std::int32_t Frame) { Watch.PrintRow(stdout, Frame, Application->Time); };
   }
-  const std::unique_ptr<TQuorApplication> Application = AdoptProject(std::move(Project.Root));
   const std::int32_t FramesRun = RunHeadless(*Application, Request.Script);
   if (!Request.Out.empty() && Request.Every == 0 && LastPicture != FramesRun)
     Refuse("the run ended after frame " + std::to_string(FramesRun) + ", before its last frame's picture");

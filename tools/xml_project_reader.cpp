@@ -68,7 +68,7 @@ private:
     ReadAttributes(Element, *Component);
     for (const pugi::xml_node Child : Element.children()) {
       if (Child.type() != pugi::node_element) {
-        RefuseText(Child, Element);
+        ReadInlineCode(Child, Element, *Component);
         continue;
       }
       const TQuorProperty* Property = Component->GetProperties().FindByName(Child.name());
@@ -79,6 +79,22 @@ private:
       MarkGiven(static_cast<std::size_t>(Child.offset_debug()), *Component, *Property);
       ReadPropertyElement(Child, *Component, *Property);
     }
+  }
+
+  // Text directly inside a component with exactly one expression property is that property's
+  // source: <Expression>Score += 1;</Expression>, <Condition>Score > 10<OnTrue>...</OnTrue></Condition>.
+  void ReadInlineCode(const pugi::xml_node Text, const pugi::xml_node Element, TQuorComponent& Component) {
+    if (Text.type() != pugi::node_pcdata && Text.type() != pugi::node_cdata) return RefuseText(Text, Element);
+    const TQuorProperty* CodeProperty = nullptr;
+    for (const TQuorProperty* Property : Component.GetProperties()) {
+      if (Property->PropertyType != PropExpression || Property->RuntimeOnly) continue;
+      if (CodeProperty) return RefuseText(Text, Element);
+      CodeProperty = Property;
+    }
+    if (!CodeProperty) return RefuseText(Text, Element);
+    const std::size_t Offset = static_cast<std::size_t>(Text.offset_debug());
+    MarkGiven(Offset, Component, *CodeProperty);
+    Code.push_back({&Component, CodeProperty, Text.value(), {Offset, Text.type() == pugi::node_pcdata}});
   }
 
   void ReadPropertyElement(const pugi::xml_node Element, TQuorComponent& Component, const TQuorProperty& Property) {

@@ -61,13 +61,17 @@ TEST_F(XmlReaderTest, CompilesCodeInAttributesAndElementsWithNamesDeclaredAnywhe
       ]]></OnUpdate>
     </TestShip>
     <DefineConstant Name="Later" Value="3"/>
+    <TestShip Name="Third">this.Speed = 7;</TestShip>
   </Project>)");
   auto& Ship = Named<TTestShip>(Project, "Ship");
   auto& Other = Named<TTestShip>(Project, "Other");
+  auto& Third = Named<TTestShip>(Project, "Third");
   RunCode(Ship.OnUpdate);
   RunCode(Other.OnUpdate);
+  RunCode(Third.OnUpdate);  // text right inside a component with one expression property is its code
   EXPECT_EQ(Ship.Speed, 6);
   EXPECT_EQ(Other.Position.X, 6);
+  EXPECT_EQ(Third.Speed, 7);
 }
 
 TEST_F(XmlReaderTest, BadInputGivesALocatedErrorThatSaysWhatWasExpected) {
@@ -93,6 +97,8 @@ TEST_F(XmlReaderTest, BadInputGivesALocatedErrorThatSaysWhatWasExpected) {
       {"<Project>\n<TestShip Name=\"S\"/>\n<TestShip Name=\"S\"/></Project>",
        "game.xml:3:17: duplicate name 'S': first given at game.xml:2:17"},
       {"<Project><TestShip><Parts>text</Parts></TestShip></Project>", "game.xml:1:27: unexpected text inside <Parts>"},
+      {"<Project><DefineVariable>text</DefineVariable></Project>", "unexpected text inside <DefineVariable>"},
+      {"<Project><TestShip OnUpdate=\"this.Speed = 1;\">this.Speed = 2;</TestShip></Project>", "OnUpdate is given twice"},
       {"<Project><TestShip><Wings/></TestShip></Project>", "unknown element <Wings> inside <TestShip>: expected one of its lists: Parts, Cargo, OnUpdate"},
       {"<Project><TestShip Speed=\"1\" Speed=\"2\"/></Project>", "game.xml:1:30: Speed is given twice"},
       {"<Project><TestShip></Project>", "game.xml:1:22: bad XML: Start-end tags mismatch"},
