@@ -56,6 +56,13 @@ TEST_F(Materials, WireframeDrawsTheTriangleEdgesAndTheNextMaterialFillsAgain) {
   DrawMesh(Cube);
   RenderFrame();
   EXPECT_TRUE(FrameFromCentre(-40, 40).IsLit());
+
+  // The switch itself, not only the end of the frame, restores the line width.
+  ApplyMaterial(&Wireframe);
+  ApplyMaterial(&Smooth);
+  GLfloat LineWidth = 0;
+  glGetFloatv(GL_LINE_WIDTH, &LineWidth);
+  EXPECT_EQ(LineWidth, 1.0f);
 }
 
 TEST_F(Materials, BlendModesCombineWithWhatIsAlreadyDrawn) {
