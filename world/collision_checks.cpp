@@ -49,26 +49,34 @@ void TCollisionChecks::CheckCollisions() {
   }
 }
 
-// The all-pairs walk, with each A's search for its first contact answered by the sweep. Everything
-// up to that contact is free of side effects; its response may change any model, so the rest of that
-// A's tests are walked one by one and the sweep is rebuilt before the next A needs it.
+// The all-pairs walk, with each A's next contact found through the sweep. Finding a contact has no
+// side effects; its response may change any model, so the sweep is brought up to date after it:
+// fully when a collision list ran, for A alone when only StopModel moved it.
 void TCollisionChecks::WalkSorted(const TModelList& First, const TModelList& Second, std::uint8_t Action) {
   if (!HasResponse(Action)) return;  // the tests would change nothing
-  bool SweepValid = false;
+  bool Built = false;
   const std::int32_t Count = First.GetCount();
   for (std::int32_t J = 0; J < Count; ++J) {
     TModel& A = *First.Get(J);
     if (!A.Active) continue;
     const std::int32_t SecondCount = Second.GetCount();
-    if (!SweepValid) {
+    if (!Built) {
       Sweep.Build(Second);
-      SweepValid = true;
+      Built = true;
     }
-    const std::int32_t Contact = Sweep.FirstContact(GetCollisionRect(A), &First == &Second ? J + 1 : 0);
-    if (Contact < 0) continue;
-    TestPair(A, *Second.Get(Contact), Action);
-    SweepValid = false;
-    TestRange(A, Second, Contact + 1, SecondCount, Action);
+    std::int32_t From = &First == &Second ? J + 1 : 0;
+    for (;;) {
+      const std::int32_t Contact = Sweep.FirstContact(GetCollisionRect(A), From, SecondCount);
+      if (Contact < 0) break;
+      TModel& B = *Second.Get(Contact);
+      const bool ListsRun = A.OnCollision.GetCount() > 0 || (Action == CollisionNotifyBoth && B.OnCollision.GetCount() > 0);
+      TestPair(A, B, Action);
+      if (ListsRun)
+        Sweep.Revalidate(Second);
+      else if (Action == CollisionStopFirst)
+        Sweep.Refresh(A);
+      From = Contact + 1;
+    }
   }
 }
 

@@ -18,7 +18,7 @@ struct TCollisionCheck {
 // How a check finds the pairs in contact. Both give the same contacts in the same order.
 enum class TPairSearch {
   AllPairs,     // every pair, in list order
-  SortedSweep,  // an index of the second category by left edge, rebuilt after each response
+  SortedSweep,  // a snapshot of the second category sorted by left edge, kept up to date after responses
 };
 
 class TCollisionChecks {

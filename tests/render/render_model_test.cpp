@@ -34,11 +34,11 @@ TEST_F(ModelRendering, EachModelIsDrawnUnderItsOwnTransform) {
   Turned.Scale = {2, 2, 1};
   SpriteModel({2, 1, 0});
   RenderFrame();
-  EXPECT_FALSE(ReadFromCentre(0, 0).IsLit());
-  EXPECT_TRUE(ReadFromCentre(-2 * PixelsPerUnit + 95, 0).IsLit());   // the corner, 1.41 units out
-  EXPECT_FALSE(ReadFromCentre(-2 * PixelsPerUnit + 60, 60).IsLit());  // beside the corner
-  EXPECT_TRUE(ReadFromCentre(2 * PixelsPerUnit + 30, PixelsPerUnit).IsLit());  // untouched by the first model
-  EXPECT_FALSE(ReadFromCentre(2 * PixelsPerUnit + 42, PixelsPerUnit).IsLit());
+  EXPECT_FALSE(FrameFromCentre(0, 0).IsLit());
+  EXPECT_TRUE(FrameFromCentre(-2 * PixelsPerUnit + 95, 0).IsLit());   // the corner, 1.41 units out
+  EXPECT_FALSE(FrameFromCentre(-2 * PixelsPerUnit + 60, 60).IsLit());  // beside the corner
+  EXPECT_TRUE(FrameFromCentre(2 * PixelsPerUnit + 30, PixelsPerUnit).IsLit());  // untouched by the first model
+  EXPECT_FALSE(FrameFromCentre(2 * PixelsPerUnit + 42, PixelsPerUnit).IsLit());
 }
 
 } // namespace

@@ -44,7 +44,7 @@ public:
     for (int Frame = 0; Frame < Frames; ++Frame) {
       Models.UpdateModels();
       Checks.CheckCollisions();
-      Events.push_back("frame");
+      Events.push_back("frame, current " + (CurrentModel() ? Describe(*CurrentModel()) : "none"));
     }
     for (std::int32_t Category = 0; Category < Models.GetCategoryCount(); ++Category)
       for (const TModel* Model : Models.GetCategory(Category))
@@ -76,8 +76,9 @@ private:
     return Model;
   }
 
-  // The model's collision list logs the contact and then, by a draw made now, changes the scene.
+  // The model's collision list is empty, or logs the contact and then, by a draw made now, changes the scene.
   void AddResponse(TModel& Model) {
+    if (Uniform(0, 1) < 0.3) return;
     AddTestHook(Model.OnCollision, [this] { Events.push_back("hit " + Describe(*CurrentModel())); });
     switch (static_cast<int>(Uniform(0, 6))) {
     case 0: CreateComponent<TRemoveModel>(&Model.OnCollision); break;
@@ -145,6 +146,24 @@ TEST_F(CollisionSearch, TheSweepFindsTheContactsOfTheAllPairsWalkInTheSameOrder)
     for (const std::string& Event : Plain) Contacts += Event.starts_with("hit");
   }
   EXPECT_GT(Contacts, 1000);  // the scenes do collide
+}
+
+// A template spawned as itself twice is listed twice; moving it at its first place must count at its
+// second: stopped short of a wall, it is far from where it was listed, yet still meets itself there.
+TEST_F(CollisionSearch, AModelListedTwiceIsTestedWhereItIsNow) {
+  Checks->AddCheck(1, 1, CollisionStopFirst);
+  for (const TPairSearch Search : {TPairSearch::AllPairs, TPairSearch::SortedSweep}) {
+    Checks->PairSearch = Search;
+    TModel* Twice = MakeLiveModel(1, {10, 0, 0}, {1, 1});
+    Twice->Velocity = {100, 0, 0};
+    MakeLiveModel(1, {10.8f, 0, 0}, {1, 1});
+    Models->AddModel(Twice);
+    Checks->CheckCollisions();
+    // Stopped at 5 by the wall, then sent back a whole step by itself.
+    EXPECT_EQ(Twice->Position.X, -5.0f);
+    Models->RemoveAllModels();
+    Models->FlushRemoved();
+  }
 }
 
 } // namespace
