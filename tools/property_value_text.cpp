@@ -3,6 +3,7 @@
 
 #include "core/text_pool.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -116,12 +117,22 @@ bool IsPlainType(TPropertyType Type) {
 }
 
 std::optional<float> ParseFloat(std::string_view Text) {
-  if (!Text.empty() && Text[0] == '+') Text.remove_prefix(1);
-  if (Text.empty()) return std::nullopt;
+  const bool Negative = !Text.empty() && Text[0] == '-';
+  if (!Text.empty() && (Text[0] == '+' || Text[0] == '-')) Text.remove_prefix(1);
+  const bool Hexadecimal = Text.size() > 2 && Text[0] == '0' && (Text[1] == 'x' || Text[1] == 'X');
+  if (Hexadecimal) {
+    Text.remove_prefix(2);
+  } else if (Text.size() > 1 && (Text.back() == 'f' || Text.back() == 'F') &&
+             (std::isdigit(static_cast<unsigned char>(Text[Text.size() - 2])) || Text[Text.size() - 2] == '.')) {
+    Text.remove_suffix(1);  // C's float suffix
+  }
+  // A sign was taken above: a second one is not a number.
+  if (Text.empty() || Text[0] == '+' || Text[0] == '-') return std::nullopt;
   float Value = 0;
-  const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+  const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value,
+                                            Hexadecimal ? std::chars_format::hex : std::chars_format::general);
   if (Error != std::errc() || End != Text.data() + Text.size()) return std::nullopt;
-  return Value;
+  return Negative ? -Value : Value;
 }
 
 std::string FormatFloat(float Value) {
@@ -132,6 +143,11 @@ std::string FormatFloat(float Value) {
 }
 
 std::optional<std::string> ParsePlainValue(TPropertyType Type, std::string_view Text, TPropertyValue& Value) {
+  // Space around a number is not part of it; a text keeps every byte.
+  if (Type != PropString) {
+    while (!Text.empty() && std::strchr(" \t\r\n", Text.front())) Text.remove_prefix(1);
+    while (!Text.empty() && std::strchr(" \t\r\n", Text.back())) Text.remove_suffix(1);
+  }
   switch (Type) {
   case PropFloat:
     if (const auto Number = ParseFloat(Text)) {

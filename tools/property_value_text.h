@@ -20,7 +20,7 @@ std::string FormatPlainValue(TPropertyType Type, const TPropertyValue& Value);
 // Whether values of the type are written as text by the two functions above.
 bool IsPlainType(TPropertyType Type);
 
-// A float in C syntax, parsed exactly to the nearest 32-bit float.
+// A float in C syntax (1.5, -2e3, .5, 1.5f, 0x1.8p1, inf, nan), parsed to the nearest 32-bit float.
 std::optional<float> ParseFloat(std::string_view Text);
 // The shortest text that parses back to the same float.
 std::string FormatFloat(float Value);

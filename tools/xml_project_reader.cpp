@@ -2,6 +2,7 @@
 #include "tools/xml_project_reader.h"
 
 #include "core/component_manager.h"
+#include "core/project_format.h"
 #include "core/quor_parent_component.h"
 #include "tools/code_components.h"
 #include "tools/element_names.h"
@@ -29,6 +30,18 @@ struct TPendingValue {
   const TQuorProperty* Property;
   std::string Text;
   TTextOrigin Origin;
+};
+
+// Counts one level of component nesting while it lives.
+class TNesting {
+public:
+  explicit TNesting(int& Depth) : Depth(Depth) { ++Depth; }
+  ~TNesting() { --Depth; }
+  TNesting(const TNesting&) = delete;
+  TNesting& operator=(const TNesting&) = delete;
+
+private:
+  int& Depth;
 };
 
 class TXmlProjectReader {
@@ -61,6 +74,12 @@ private:
   void ReadComponent(const pugi::xml_node Element, TQuorComponentList& Owner, const TQuorProperty& ListProperty) {
     const TQuorComponentInfo* Info = FindClassByElementName(Element.name());
     if (!Info) Fail(Element, std::string("unknown element <") + Element.name() + ">: expected a component class");
+    // The limits of project data, reported where the text exceeds them.
+    if (Owner.GetCount() == MaxListCount)
+      Fail(Element, std::string(ListProperty.Name) + " holds more than " + std::to_string(MaxListCount) + " components");
+    if (Depth == MaxNestingDepth)
+      Fail(Element, "components nest deeper than " + std::to_string(MaxNestingDepth) + " levels");
+    const TNesting Nested(Depth);
     TQuorComponent* Component = Info->Create(&Owner);
     if (!ListProperty.Accepts(*Component))
       Fail(Element, std::string(ListProperty.Name) + " holds " + ElementNameOf(ListProperty.AcceptedClassName) +
@@ -207,7 +226,11 @@ private:
                                        }};
     TPropertyValue Value;
     Pending.Component->GetProperty(*Pending.Property, Value);
-    AppendCodeComponents(CompileExpression(Expression, Project.Names, Pending.Component), *Value.ListValue);
+    const TCode Compiled = CompileExpression(Expression, Project.Names, Pending.Component);
+    if (Compiled.size() > static_cast<std::size_t>(MaxListCount))
+      Source.Fail(Origin.RawStart, "the code compiles to " + std::to_string(Compiled.size()) + " instructions, more than the " +
+                                       std::to_string(MaxListCount) + " a code list holds");
+    AppendCodeComponents(Compiled, *Value.ListValue);
     for (const TQuorComponent* Instruction : *Value.ListValue)
       if (!Pending.Property->Accepts(*Instruction))
         Source.Fail(Origin.RawStart, std::string(Pending.Property->Name) + " holds " +
@@ -305,6 +328,7 @@ private:
   std::set<std::pair<const TQuorComponent*, const TQuorProperty*>> Given;
   std::vector<TPendingValue> References;
   std::vector<TPendingValue> Code;
+  int Depth = 0;
 };
 
 } // namespace

@@ -113,5 +113,19 @@ TEST_F(XmlReaderTest, BadInputGivesALocatedErrorThatSaysWhatWasExpected) {
   for (const auto& Case : Cases) EXPECT_FATAL(Read(Case.Xml), Case.Message);
 }
 
+TEST_F(XmlReaderTest, WhatProjectDataCannotHoldIsRefusedWhereTheTextExceedsIt) {
+  std::string Long = "<Project><TestShip><Parts>";
+  for (int I = 0; I < 256; ++I) Long += "\n<TestShip/>";
+  EXPECT_FATAL(Read(Long + "</Parts></TestShip></Project>"), "game.xml:257:2: Parts holds more than 255 components");
+  std::string Deep = "<Project>";
+  for (int I = 0; I < 1001; ++I) Deep += "<TestShip><Parts>";
+  for (int I = 0; I < 1001; ++I) Deep += "</Parts></TestShip>";
+  EXPECT_FATAL(Read(Deep + "</Project>"), "components nest deeper than 1000 levels");
+  std::string Sum = "1";
+  for (int I = 0; I < 130; ++I) Sum += " + 1";
+  EXPECT_FATAL(Read("<Project><TestShip OnUpdate=\"return " + Sum + ";\"/></Project>"),
+               "game.xml:1:30: the code compiles to 262 instructions, more than the 255 a code list holds");
+}
+
 } // namespace
 } // namespace quor::test
