@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build demo test test-sanitize clean
+.PHONY: deps build demo docs test test-sanitize clean
 
 deps:
 	@scripts/install-deps
@@ -14,6 +14,10 @@ build: deps
 # Builds the demo game and plays it in a window.
 demo: build
 	scripts/play-demo $(BUILD)
+
+# Regenerates the class reference of docs/format.md from the registry.
+docs: build
+	scripts/update-class-reference $(BUILD)
 
 # Builds and runs every test, then again under address and undefined sanitizers.
 test: build

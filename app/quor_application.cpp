@@ -10,6 +10,7 @@
 #include "platform/perspective.h"
 #include "platform/window.h"
 #include "render/material.h"
+#include "render/render_model.h"
 #include "render/render_state.h"
 
 #include <GL/gl.h>
@@ -26,12 +27,21 @@ QUOR_REGISTER_CLASS(TQuorApplication, 43);
 TQuorApplication* GetAppInstance() { return AppInstance; }
 void SetAppInstance(TQuorApplication* Application) { AppInstance = Application; }
 
-TQuorApplication::TQuorApplication() : Clock(std::make_unique<TClock>()) { SetClock(Clock.get()); }
+TQuorApplication::TQuorApplication()
+    : Clock(std::make_unique<TClock>()),
+      Models(std::make_unique<TModels>(11)),
+      Collisions(std::make_unique<TCollisionChecks>(*Models)) {
+  MakeWorldCurrent();
+}
 
 TQuorApplication::~TQuorApplication() {
   Terminating = true;
   if (GetClock() == Clock.get()) SetClock(nullptr);
   Clock.reset();
+  if (GetModels() == Models.get()) SetModels(nullptr);
+  Models.reset();  // frees every live copy; no OnRemove runs while terminating
+  if (GetCollisionChecks() == Collisions.get()) SetCollisionChecks(nullptr);
+  Collisions.reset();
   if (!ShutDownDone) Shutdown();
   if (AppInstance == this) AppInstance = nullptr;
 }
@@ -52,7 +62,7 @@ void TQuorApplication::Run() {
 }
 
 void TQuorApplication::StartUp(bool FullScreen) {
-  SetClock(Clock.get());
+  MakeWorldCurrent();
   OpenWindow(ScreenWidth, ScreenHeight, FullScreen, Caption ? Caption : UntitledCaption);
   WindowOpened = true;
   InitRenderState(ScreenWidth, ScreenHeight);
@@ -72,12 +82,15 @@ bool TQuorApplication::Frame() {
 void TQuorApplication::UpdatePass() {
   if (CurrentState) CurrentState->OnUpdate.ExecuteAll();
   OnUpdate.ExecuteAll();
+  if (ModelUpdatesAllowed()) Models->UpdateModels();
+  if (CollisionsAllowed()) Collisions->CheckCollisions();
 }
 
 void TQuorApplication::RenderPass() {
   SetUpCamera();
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_CULL_FACE);
+  RenderModels(*Models);
   // Every frame starts from the baseline render state.
   ApplyMaterial(nullptr);
   Present();
@@ -85,6 +98,12 @@ void TQuorApplication::RenderPass() {
 
 bool TQuorApplication::ModelUpdatesAllowed() const { return !CurrentState || CurrentState->ModelUpdatesEnabled; }
 bool TQuorApplication::CollisionsAllowed() const { return !CurrentState || CurrentState->CollisionsEnabled; }
+
+void TQuorApplication::MakeWorldCurrent() {
+  SetClock(Clock.get());
+  SetModels(Models.get());
+  SetCollisionChecks(Collisions.get());
+}
 
 // A fixed camera 10 units along +z looking towards -z; the translation sits on the projection
 // matrix so that every model starts from an identity model-view matrix.

@@ -3,6 +3,8 @@
 
 #include "app/clock.h"
 #include "core/quor_component_list.h"
+#include "world/collision_checks.h"
+#include "world/models.h"
 
 #include <memory>
 
@@ -44,11 +46,16 @@ public:
   const char* Caption = nullptr;
 
   std::unique_ptr<TClock> Clock;
+  // The live models by category (0 to 10 exist from the start) and the declared collision checks.
+  std::unique_ptr<TModels> Models;
+  std::unique_ptr<TCollisionChecks> Collisions;
   // Set by TSetAppState; none until the first switch, never none again after it.
   TAppState* CurrentState = nullptr;
   bool Terminating = false;
 
 private:
+  // Makes the clock, the models and the collision checks the ones every component reaches.
+  void MakeWorldCurrent();
   void SetUpCamera();
   void Present();
   void Shutdown();

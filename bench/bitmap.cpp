@@ -1,6 +1,7 @@
 // Bitmap build speed at 256 x 256: per-pixel expression code against a rectangle drawn by OpenGL,
 // and the expression's code alone, without the texture upload.
 #include "app/screen_size.h"
+#include "bench/timed_reporter.h"
 #include "bitmap/bitmap_expression.h"
 #include "bitmap/bitmap_rect.h"
 #include "bitmap/quor_bitmap.h"
@@ -10,10 +11,7 @@
 #include "platform/window.h"
 
 #include <GL/gl.h>
-#include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -74,25 +72,6 @@ void BM_RectangleBitmapBuild(benchmark::State& State) {
 }
 BENCHMARK(BM_RectangleBitmapBuild)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration to print the ratios at the end.
-class TRatioReporter : public benchmark::ConsoleReporter {
-public:
-  void ReportRuns(const std::vector<Run>& Runs) override {
-    for (const Run& Result : Runs) Times[Result.benchmark_name()] = Result.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(Runs);
-  }
-  void PrintRatios() const {
-    const auto Build = Times.find("BM_ExpressionBitmapBuild"), Code = Times.find("BM_ExpressionCodeAlone");
-    const auto Rect = Times.find("BM_RectangleBitmapBuild");
-    if (Build == Times.end() || Code == Times.end() || Rect == Times.end()) return;
-    std::printf("expression build / its code alone: %.2f\n", Build->second / Code->second);
-    std::printf("expression build / rectangle build: %.1f\n", Build->second / Rect->second);
-  }
-
-private:
-  std::map<std::string, double> Times;
-};
-
 } // namespace
 } // namespace quor
 
@@ -100,9 +79,10 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   quor::UseOffscreenDisplay();
   quor::OpenWindow(quor::ScreenWidth, quor::ScreenHeight, false, "quor bitmap benchmark");
-  quor::TRatioReporter Reporter;
+  quor::bench::TTimedReporter Reporter;
   benchmark::RunSpecifiedBenchmarks(&Reporter);
-  Reporter.PrintRatios();
+  Reporter.PrintRatio("expression build / its code alone", "BM_ExpressionBitmapBuild", "BM_ExpressionCodeAlone");
+  Reporter.PrintRatio("expression build / rectangle build", "BM_ExpressionBitmapBuild", "BM_RectangleBitmapBuild", "%.1f");
   benchmark::Shutdown();
   quor::CloseWindow();
   return 0;

@@ -1,4 +1,5 @@
 // Expression machine speed: a per-pixel colour formula run as code through RunCode and as native C++.
+#include "bench/timed_reporter.h"
 #include "core/component_manager.h"
 #include "expr/define_variable.h"
 #include "expr/expression_machine.h"
@@ -6,10 +7,7 @@
 #include "geometry/quor_math.h"
 #include "expr/code_builder.h"
 
-#include <benchmark/benchmark.h>
-
 #include <cstdio>
-#include <map>
 #include <string>
 
 namespace quor {
@@ -115,33 +113,11 @@ void BM_FormulaNative(benchmark::State& State) {
 }
 BENCHMARK(BM_FormulaNative);
 
-// Keeps each benchmark's time per iteration (the mean when repeated) to print the ratio of the two.
-class TRatioReporter : public benchmark::ConsoleReporter {
-public:
-  void ReportRuns(const std::vector<Run>& Runs) override {
-    for (const Run& Result : Runs)
-      if (Result.aggregate_name.empty() || Result.aggregate_name == "mean")
-        Times[Result.run_name.function_name] = Result.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(Runs);
-  }
-  void PrintRatio() const {
-    const auto Code = Times.find("BM_FormulaThroughRunCode"), Native = Times.find("BM_FormulaNative");
-    if (Code == Times.end() || Native == Times.end()) return;
-    std::printf("RunCode / native time per pixel: %.2f\n", Code->second / Native->second);
-  }
-
-private:
-  std::map<std::string, double> Times;
-};
-
 } // namespace
 } // namespace quor
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  quor::TRatioReporter Reporter;
-  benchmark::RunSpecifiedBenchmarks(&Reporter);
-  Reporter.PrintRatio();
-  benchmark::Shutdown();
-  return 0;
+  return quor::bench::RunBenchmarks(argc, argv, [](const quor::bench::TTimedReporter& Reporter) {
+    Reporter.PrintRatio("RunCode / native time per pixel", "BM_FormulaThroughRunCode", "BM_FormulaNative");
+  });
 }

@@ -3,6 +3,7 @@
 
 #include "bitmap/bitmap_stack.h"
 #include "core/component_manager.h"
+#include "expr/exp_base.h"
 #include "expr/expression_machine.h"
 
 #include <memory>
@@ -13,7 +14,7 @@ QUOR_REGISTER_CLASS(TBitmapExpression, 4);
 
 void TBitmapExpression::DeclareProperties(TQuorPropertyList& List) {
   TContentProducer::DeclareProperties(List);
-  List.AddProperty<&TBitmapExpression::Expression>("Expression", PropExpression);
+  List.AddProperty<&TBitmapExpression::Expression>("Expression", PropExpression).ElementsOf<TExpBase>();
   List.AddProperty<&TBitmapExpression::X>("X", PropFloat).Runtime();
   List.AddProperty<&TBitmapExpression::Y>("Y", PropFloat).Runtime();
   List.AddProperty<&TBitmapExpression::Color>("Color", PropColor).Runtime();

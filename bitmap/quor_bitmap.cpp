@@ -70,7 +70,12 @@ TQuorBitmap* TQuorBitmap::CreateSizedLike(const TQuorBitmap& Source) {
   return Bitmap;
 }
 
-void TQuorBitmap::SetPixels(TBitmapPixels NewPixels) { Pixels = std::move(NewPixels); }
+void TQuorBitmap::SetPixels(TBitmapPixels NewPixels) {
+  // The upload reads Width x Height pixels, whatever the block holds.
+  if (NewPixels.size() != static_cast<std::size_t>(PixelWidth()) * static_cast<std::size_t>(PixelHeight()))
+    ShowFatalError("Bitmap pixels do not match the bitmap's size");
+  Pixels = std::move(NewPixels);
+}
 
 void TQuorBitmap::Update() {
   if (!Texture || Producers.Changed || Changed) {

@@ -22,7 +22,7 @@ public:
   std::int32_t PixelHeight() const;
   // A new ownerless bitmap with Source's size codes, no producers and no texture.
   static TQuorBitmap* CreateSizedLike(const TQuorBitmap& Source);
-  // Pixels of this bitmap's size, uploaded when the texture is next built.
+  // Pixels of exactly this bitmap's size (fatal otherwise), uploaded when the texture is next built.
   void SetPixels(TBitmapPixels NewPixels);
 
   // Runs the producers, or makes a texture from the pixels (transparent black without any).

@@ -23,6 +23,8 @@ constexpr std::array<std::uint8_t, 256> KeyMap = BuildKeyMap();
 
 void SetKeyState(std::uint8_t Code, bool Down) { KeyStates[Code] = Down ? 1 : 0; }
 
+std::uint8_t KeyCodeForCharacter(std::uint8_t Character) { return KeyMap[Character]; }
+
 std::uint8_t IsKeyDown(std::uint8_t Character) { return KeyStates[KeyMap[Character]]; }
 
 void ResetInputState() {

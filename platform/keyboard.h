@@ -33,6 +33,8 @@ enum TVirtualKey : std::uint8_t {
 void SetKeyState(std::uint8_t Code, bool Down);
 // 1 when the key that Character names is down: lower-case letters test the upper-case key.
 std::uint8_t IsKeyDown(std::uint8_t Character);
+// The key-table slot a character names: lower-case letters name the upper-case key.
+std::uint8_t KeyCodeForCharacter(std::uint8_t Character);
 // Releases every key and puts the mouse back at 0, 0.
 void ResetInputState();
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace quor {
 
@@ -16,7 +17,8 @@ void OpenWindow(const std::int32_t& Width, const std::int32_t& Height, bool Full
 void CloseWindow();
 
 // Makes windows open on SDL's offscreen video driver (Mesa's software OpenGL through EGL): no
-// display is needed and nothing appears on screen. Call before OpenWindow.
+// display is needed and nothing appears on screen. Call before the first OpenWindow: the video
+// system, once started, stays with its driver until the program ends.
 void UseOffscreenDisplay();
 
 // Presents the back buffer.
@@ -25,5 +27,14 @@ void SwapWindowBuffers();
 // Called by SwapWindowBuffers just before it presents, while the back buffer holds the finished
 // frame (the headless runner reads its screenshots there). An empty hook removes it.
 void SetBeforeSwapHook(std::function<void()> Hook);
+
+// Installs a hook for the lifetime of the object, however the scope is left.
+class TBeforeSwapHookScope {
+public:
+  explicit TBeforeSwapHookScope(std::function<void()> Hook) { SetBeforeSwapHook(std::move(Hook)); }
+  ~TBeforeSwapHookScope() { SetBeforeSwapHook(nullptr); }
+  TBeforeSwapHookScope(const TBeforeSwapHookScope&) = delete;
+  TBeforeSwapHookScope& operator=(const TBeforeSwapHookScope&) = delete;
+};
 
 } // namespace quor

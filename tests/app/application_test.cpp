@@ -6,6 +6,7 @@
 #include "core/quor_parent_component.h"
 #include "platform/back_buffer.h"
 #include "platform/window.h"
+#include "tests/support/class_layout.h"
 #include "tests/support/fatal_error_capture.h"
 
 #include <GL/gl.h>
@@ -232,23 +233,12 @@ TEST_F(Application, ProjectsWithoutAnApplicationAndSwitchesWithoutAStateAreFatal
 }
 
 TEST(ApplicationClasses, KeepTheirIdsAndPropertyOrder) {
-  const struct {
-    int Id;
-    const char* Name;
-    std::vector<std::string> Properties;
-  } Cases[] = {
+  const test::TClassLayout Layouts[] = {
       {43, "TQuorApplication", {"ObjectId", "States", "OnLoaded", "OnUpdate", "DeltaTime", "Time", "Caption"}},
       {44, "TAppState", {"ObjectId", "OnStart", "OnUpdate", "OnLeave", "SpareList", "ModelUpdatesEnabled", "CollisionsEnabled"}},
       {45, "TSetAppState", {"ObjectId", "State"}},
   };
-  for (const auto& Case : Cases) {
-    const TQuorComponentInfo* Info = ComponentManager().GetInfoById(Case.Id);
-    ASSERT_NE(Info, nullptr) << Case.Id;
-    EXPECT_EQ(Info->ClassName, Case.Name);
-    std::vector<std::string> Names;
-    for (const TQuorProperty* Property : Info->GetProperties()) Names.push_back(Property->Name);
-    EXPECT_EQ(Names, Case.Properties) << Case.Name;
-  }
+  for (const test::TClassLayout& Layout : Layouts) test::ExpectClassLayout(Layout);
   auto* State = CreateComponent<TAppState>();
   EXPECT_EQ(State->ModelUpdatesEnabled, 255);
   EXPECT_EQ(State->CollisionsEnabled, 255);

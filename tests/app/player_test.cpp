@@ -32,33 +32,49 @@ void MakeGame(const std::string& Path, const char* Caption, bool WithApplication
 }
 
 TEST(Player, OpensTheCaptionedWindowAndEndsWhenEscapeIsReleased) {
-  const std::unique_ptr<test::TVirtualDisplay> Display = test::TVirtualDisplay::Start(1280, 1024);
-  if (!Display) {
-    if (!HasFailure()) GTEST_SKIP() << "Xvfb is not installed";
-    return;
-  }
+  const struct {
+    int ScreenWidth, ScreenHeight;
+    std::vector<std::string> Flags;
+    int X, Y;
+  } Cases[] = {
+      {1280, 1024, {}, 240, 212},  // centred
+      {800, 600, {"-f"}, 0, 0},    // full screen
+  };
   const test::TTemporaryDirectory Directory;
-  const std::string Game = Directory.File("space-race");
+  // Kept in a folder whose name holds "-f": only the arguments ask for full screen.
+  std::filesystem::create_directory(Directory.File("my-fun"));
+  const std::string Game = Directory.File("my-fun/space-race");
   MakeGame(Game, "Space Race");
-  const std::vector<std::string> Environment = {"DISPLAY=" + Display->Name(), "SDL_VIDEODRIVER=x11"};
-  test::TChildProcess Player({Game}, Environment);
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(::testing::PrintToString(Case.Flags));
+    const std::unique_ptr<test::TVirtualDisplay> Display = test::TVirtualDisplay::Start(Case.ScreenWidth, Case.ScreenHeight);
+    if (!Display) {
+      if (!HasFailure()) GTEST_SKIP() << "Xvfb is not installed";
+      return;
+    }
+    const std::vector<std::string> Environment = {"DISPLAY=" + Display->Name(), "SDL_VIDEODRIVER=x11"};
+    std::vector<std::string> CommandLine = {Game};
+    CommandLine.insert(CommandLine.end(), Case.Flags.begin(), Case.Flags.end());
+    test::TChildProcess Player(CommandLine, Environment);
 
-  const test::TProgramResult Search =
-      test::RunProgram({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Space Race$"}, Environment, 60);
-  ASSERT_EQ(Search.ExitStatus, 0) << Search.Errors;
-  const std::string Window = Search.Output.substr(0, Search.Output.find('\n'));
-  const test::TProgramResult Info = test::RunProgram({"xwininfo", "-id", Window}, Environment);
-  EXPECT_THAT(Info.Output, HasSubstr("\"Space Race\""));
-  EXPECT_THAT(Info.Output, HasSubstr("Width: 800\n"));
-  EXPECT_THAT(Info.Output, HasSubstr("Height: 600\n"));
-  // Centred on the 1280 x 1024 screen.
-  EXPECT_THAT(Info.Output, HasSubstr("Absolute upper-left X:  240\n"));
-  EXPECT_THAT(Info.Output, HasSubstr("Absolute upper-left Y:  212\n"));
+    const test::TProgramResult Search =
+        test::RunProgram({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Space Race$"}, Environment, 60);
+    ASSERT_EQ(Search.ExitStatus, 0) << Search.Errors;
+    const std::string Window = Search.Output.substr(0, Search.Output.find('\n'));
+    const test::TProgramResult Info = test::RunProgram({"xwininfo", "-id", Window}, Environment);
+    EXPECT_THAT(Info.Output, HasSubstr("\"Space Race\""));
+    EXPECT_THAT(Info.Output, HasSubstr("Width: 800\n"));
+    EXPECT_THAT(Info.Output, HasSubstr("Height: 600\n"));
+    EXPECT_THAT(Info.Output, HasSubstr("Absolute upper-left X:  " + std::to_string(Case.X) + "\n"));
+    EXPECT_THAT(Info.Output, HasSubstr("Absolute upper-left Y:  " + std::to_string(Case.Y) + "\n"));
 
-  EXPECT_EQ(Player.WaitForExit(0.2), std::nullopt) << "frames go on while no key is touched";
-  EXPECT_EQ(test::RunProgram({"xdotool", "windowfocus", Window}, Environment).ExitStatus, 0);
-  EXPECT_EQ(test::RunProgram({"xdotool", "key", "Escape"}, Environment).ExitStatus, 0);
-  EXPECT_EQ(Player.WaitForExit(60), 0);
+    EXPECT_EQ(Player.WaitForExit(0.2), std::nullopt) << "frames go on while no key is touched";
+    // With the pointer over the window and the focus on it, Escape goes to the game.
+    EXPECT_EQ(test::RunProgram({"xdotool", "mousemove", "--window", Window, "400", "300"}, Environment).ExitStatus, 0);
+    EXPECT_EQ(test::RunProgram({"xdotool", "windowfocus", Window}, Environment).ExitStatus, 0);
+    EXPECT_EQ(test::RunProgram({"xdotool", "key", "Escape"}, Environment).ExitStatus, 0);
+    EXPECT_EQ(Player.WaitForExit(60), 0);
+  }
 }
 
 TEST(Player, WithoutAGameOrAnApplicationItExplainsAndFails) {

@@ -72,6 +72,16 @@ TEST_F(BitmapProducers, ZoomRotateAloneProducesNothing) {
   EXPECT_EQ(ReadBitmap(*Bitmap).At(32, 32), TransparentBlack);
 }
 
+TEST_F(BitmapProducers, ProducersThatLeaveNothingKeepThePreviousImage) {
+  test::AddRect(*Bitmap, TRect4{-1, -1, 1, 1}, TColor4{1, 0, 0, 1});
+  Bitmap->Update();
+  delete Bitmap->Producers.Get(0);
+  AddZoomRotate(0, 0);
+  Bitmap->Change();
+  Bitmap->Update();
+  EXPECT_EQ(ReadBitmap(*Bitmap).At(32, 32), Red);
+}
+
 TEST_F(BitmapProducers, ZoomRotateWithoutZoomOrRotationCopiesTheSource) {
   CreateComponent<TBitmapRect>(&Bitmap->Producers);
   AddZoomRotate(0, 0);

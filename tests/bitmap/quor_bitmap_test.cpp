@@ -44,6 +44,8 @@ TEST_F(QuorBitmap, SizesBeyondTheLimitsAreFatal) {
   Bitmap->Width = 20;
   EXPECT_FATAL(Bitmap->Update(), "exceeds the texture limit");
   EXPECT_FALSE(Bitmap->HasTexture());
+  Bitmap->Width = 1;
+  EXPECT_FATAL(Bitmap->SetPixels(TBitmapPixels(32 * 32)), "do not match the bitmap's size");
 }
 
 TEST_F(QuorBitmap, WithoutProducersTheImageIsTransparentBlack) {

@@ -46,16 +46,23 @@ TEST_F(Materials, WireframeDrawsTheTriangleEdgesAndTheNextMaterialFillsAgain) {
   UseMaterial(&Wireframe);
   DrawMesh(Cube);
   RenderFrame();
-  EXPECT_TRUE(ReadFromCentre(0, 0).IsLit());      // on the diagonal
-  EXPECT_TRUE(ReadFromCentre(80, 0).IsLit());     // on the right edge
-  EXPECT_FALSE(ReadFromCentre(-40, 40).IsLit());  // inside the upper triangle
+  EXPECT_TRUE(FrameFromCentre(0, 0).IsLit());      // on the diagonal
+  EXPECT_TRUE(FrameFromCentre(80, 0).IsLit());     // on the right edge
+  EXPECT_FALSE(FrameFromCentre(-40, 40).IsLit());  // inside the upper triangle
 
   ClearRenderList();
   UseMaterial(&Wireframe);
   UseMaterial(&Smooth);
   DrawMesh(Cube);
   RenderFrame();
-  EXPECT_TRUE(ReadFromCentre(-40, 40).IsLit());
+  EXPECT_TRUE(FrameFromCentre(-40, 40).IsLit());
+
+  // The switch itself, not only the end of the frame, restores the line width.
+  ApplyMaterial(&Wireframe);
+  ApplyMaterial(&Smooth);
+  GLfloat LineWidth = 0;
+  glGetFloatv(GL_LINE_WIDTH, &LineWidth);
+  EXPECT_EQ(LineWidth, 1.0f);
 }
 
 TEST_F(Materials, BlendModesCombineWithWhatIsAlreadyDrawn) {
@@ -80,7 +87,7 @@ TEST_F(Materials, BlendModesCombineWithWhatIsAlreadyDrawn) {
   for (const auto& Case : Cases) {
     Blended.Blend = Case.Blend;
     RenderFrame();
-    ExpectColour(ReadFromCentre(0, 0), Case.R, Case.G, Case.B, testing::Message() << " blend " << int{Case.Blend});
+    ExpectColour(FrameFromCentre(0, 0), Case.R, Case.G, Case.B, testing::Message() << " blend " << int{Case.Blend});
   }
 }
 
@@ -104,7 +111,7 @@ TEST_F(Materials, WithoutTheDepthBufferAQuadNeitherHidesNorIsHidden) {
       Sprite(&Tested, -1);
     }
     RenderFrame();
-    const TScreenPixel Centre = ReadFromCentre(0, 0);
+    const TScreenPixel Centre = FrameFromCentre(0, 0);
     EXPECT_EQ(Centre.B > 128, Case.BlueShows) << Centre << " depth " << int{Case.DepthBuffer} << " first "
                                               << Case.TestedFirst;
   }
@@ -118,7 +125,7 @@ TEST_F(Materials, DrawBackFaceShowsAQuadTurnedAway) {
   AddTo<TUseMaterial>(Turned.Children).Material = &BothSides;
   AddTo<TRenderSprite>(Turned.Children);
   RenderFrame();
-  EXPECT_TRUE(ReadFromCentre(0, 0).IsLit());
+  EXPECT_TRUE(FrameFromCentre(0, 0).IsLit());
   EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
 }
 
@@ -132,7 +139,7 @@ TEST_F(Materials, ColourComesFromTheMaterialUnlessAllZeroAndSetColourIsAlwaysOpa
   for (const auto& Case : Cases) {
     Tested.Color = Case.Colour;
     RenderFrame();
-    ExpectColour(ReadFromCentre(0, 0), Case.Grey, Case.Grey, Case.Grey,
+    ExpectColour(FrameFromCentre(0, 0), Case.Grey, Case.Grey, Case.Grey,
                  testing::Message() << " colour alpha " << Case.Colour.A);
   }
 
@@ -145,20 +152,20 @@ TEST_F(Materials, ColourComesFromTheMaterialUnlessAllZeroAndSetColourIsAlwaysOpa
   Add<TRenderSetColor>().Color = {1, 0, 0, 0.5f};
   Add<TRenderSprite>();
   RenderFrame();
-  ExpectColour(ReadFromCentre(0, 0), 255, 0, 0, testing::Message() << " set colour");
+  ExpectColour(FrameFromCentre(0, 0), 255, 0, 0, testing::Message() << " set colour");
 
   // Applying the current material again brings its own colour back: half-transparent green over the red.
   UseMaterial(&Green);
   Add<TRenderSprite>();
   RenderFrame();
-  ExpectColour(ReadFromCentre(0, 0), 128, 128, 0, testing::Message() << " re-applied");
+  ExpectColour(FrameFromCentre(0, 0), 128, 128, 0, testing::Message() << " re-applied");
 }
 
 TEST_F(Materials, EveryFrameStartsFromTheBaseline) {
   TMesh& Cube = Box();
   DrawMesh(Cube);
   RenderFrame();
-  const std::vector<TScreenPixel> Baseline = ReadScreen();
+  const std::vector<TScreenPixel> Baseline = FramePicture();
 
   TMaterial& Messy = Flat({1, 0, 0, 0.5f});
   Messy.Shading = ShadingWireframe;
@@ -176,7 +183,7 @@ TEST_F(Materials, EveryFrameStartsFromTheBaseline) {
   ClearRenderList();
   DrawMesh(Cube);
   RenderFrame();
-  EXPECT_TRUE(ReadScreen() == Baseline);
+  EXPECT_TRUE(FramePicture() == Baseline);
 }
 
 } // namespace

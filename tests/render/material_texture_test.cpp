@@ -46,7 +46,7 @@ protected:
   std::pair<int, int> RedAndGreenAcross() const {
     int Red = 0, Green = 0;
     for (std::int32_t X = 0; X < ScreenWidth; X += 4) {
-      const TScreenPixel Pixel = ReadScreenPixel(X, ScreenHeight / 2);
+      const TScreenPixel Pixel = FramePixel(X, ScreenHeight / 2);
       Red += Pixel.R > 200 && Pixel.G < 50;
       Green += Pixel.G > 200 && Pixel.R < 50;
     }
@@ -63,7 +63,7 @@ TEST_F(TexturedMaterials, MeshTextureCoordinatesPutTheBitmapAcrossAGrid) {
   Add<TRenderTransform>().Scale = {4, 4, 1};
   DrawMesh(Grid);
   RenderFrame();
-  const TScreenPixel Left = ReadFromCentre(-100, 0), Right = ReadFromCentre(100, 0);
+  const TScreenPixel Left = FrameFromCentre(-100, 0), Right = FrameFromCentre(100, 0);
   EXPECT_GT(Left.R, 200) << Left;
   EXPECT_LT(Left.G, 50) << Left;
   EXPECT_GT(Right.G, 200) << Right;

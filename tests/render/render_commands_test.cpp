@@ -18,9 +18,9 @@ TEST_F(RenderCommands, LitBoxCoversTheCentreWithDifferentlyShadedFaces) {
   Add<TRenderTransform>().Rotate = {0.1f, 0.1f, 0};
   DrawMesh(Box());
   RenderFrame();
-  EXPECT_TRUE(ReadFromCentre(0, 0).IsLit());
-  EXPECT_FALSE(ReadFromCentre(200, 0).IsLit());
-  const TScreenPixel Top = ReadFromCentre(0, 85), Left = ReadFromCentre(-70, -20), Right = ReadFromCentre(70, -20);
+  EXPECT_TRUE(FrameFromCentre(0, 0).IsLit());
+  EXPECT_FALSE(FrameFromCentre(200, 0).IsLit());
+  const TScreenPixel Top = FrameFromCentre(0, 85), Left = FrameFromCentre(-70, -20), Right = FrameFromCentre(70, -20);
   for (const TScreenPixel& Face : {Top, Left, Right}) EXPECT_TRUE(Face.IsLit()) << Face;
   EXPECT_NE(Top, Left);
   EXPECT_NE(Left, Right);
@@ -44,8 +44,8 @@ TEST_F(RenderCommands, RotationsAreInTurnsAppliedAboutZThenYThenX) {
     RenderFrame();
     const auto Where = testing::Message() << "rotation " << Case.Rotation.X << ", " << Case.Rotation.Y << ", "
                                           << Case.Rotation.Z;
-    EXPECT_EQ(ReadFromCentre(2 * PixelsPerUnit, 0).IsLit(), Case.Horizontal) << Where;
-    EXPECT_EQ(ReadFromCentre(0, 2 * PixelsPerUnit).IsLit(), Case.Vertical) << Where;
+    EXPECT_EQ(FrameFromCentre(2 * PixelsPerUnit, 0).IsLit(), Case.Horizontal) << Where;
+    EXPECT_EQ(FrameFromCentre(0, 2 * PixelsPerUnit).IsLit(), Case.Vertical) << Where;
   }
 }
 
@@ -54,13 +54,13 @@ TEST_F(RenderCommands, SpriteIsAUnitSquareFacingTheCameraAndItsBackIsCulled) {
   Add<TRenderSprite>();
   RenderFrame();
   for (const auto& [DX, DY] : {std::pair{30, 30}, {-30, -30}, {30, -30}, {-30, 30}})
-    EXPECT_TRUE(ReadFromCentre(DX, DY).IsLit()) << DX << ", " << DY;
+    EXPECT_TRUE(FrameFromCentre(DX, DY).IsLit()) << DX << ", " << DY;
   for (const auto& [DX, DY] : {std::pair{42, 0}, {-42, 0}, {0, 42}, {0, -42}})
-    EXPECT_FALSE(ReadFromCentre(DX, DY).IsLit()) << DX << ", " << DY;
+    EXPECT_FALSE(FrameFromCentre(DX, DY).IsLit()) << DX << ", " << DY;
 
   Turn.Rotate = {0, 0.5f, 0};
   RenderFrame();
-  EXPECT_FALSE(ReadFromCentre(0, 0).IsLit());
+  EXPECT_FALSE(FrameFromCentre(0, 0).IsLit());
 }
 
 TEST_F(RenderCommands, TransformLastsForTheRestOfItsListButAGroupRestoresTheMatrix) {
@@ -72,9 +72,9 @@ TEST_F(RenderCommands, TransformLastsForTheRestOfItsListButAGroupRestoresTheMatr
   };
   AddSteppedSprites(RenderList);
   RenderFrame();
-  EXPECT_FALSE(ReadFromCentre(0, 0).IsLit());
-  EXPECT_TRUE(ReadFromCentre(2 * PixelsPerUnit, 0).IsLit());
-  EXPECT_TRUE(ReadFromCentre(4 * PixelsPerUnit, 0).IsLit());
+  EXPECT_FALSE(FrameFromCentre(0, 0).IsLit());
+  EXPECT_TRUE(FrameFromCentre(2 * PixelsPerUnit, 0).IsLit());
+  EXPECT_TRUE(FrameFromCentre(4 * PixelsPerUnit, 0).IsLit());
 
   ClearRenderList();
   TRenderTransformGroup& Group = Add<TRenderTransformGroup>();
@@ -82,10 +82,10 @@ TEST_F(RenderCommands, TransformLastsForTheRestOfItsListButAGroupRestoresTheMatr
   AddSteppedSprites(Group.Children);
   Add<TRenderSprite>();
   RenderFrame();
-  EXPECT_TRUE(ReadFromCentre(0, 0).IsLit());
-  EXPECT_FALSE(ReadFromCentre(2 * PixelsPerUnit, 0).IsLit());
-  EXPECT_TRUE(ReadFromCentre(2 * PixelsPerUnit, 2 * PixelsPerUnit).IsLit());
-  EXPECT_TRUE(ReadFromCentre(4 * PixelsPerUnit, 2 * PixelsPerUnit).IsLit());
+  EXPECT_TRUE(FrameFromCentre(0, 0).IsLit());
+  EXPECT_FALSE(FrameFromCentre(2 * PixelsPerUnit, 0).IsLit());
+  EXPECT_TRUE(FrameFromCentre(2 * PixelsPerUnit, 2 * PixelsPerUnit).IsLit());
+  EXPECT_TRUE(FrameFromCentre(4 * PixelsPerUnit, 2 * PixelsPerUnit).IsLit());
 }
 
 TEST_F(RenderCommands, SphereIsAClosedDiscFromEverySideIncludingItsPoles) {
@@ -99,16 +99,16 @@ TEST_F(RenderCommands, SphereIsAClosedDiscFromEverySideIncludingItsPoles) {
     RenderFrame();
     const auto Where = testing::Message() << "rotation about x " << Rotation.X;
     for (const auto& [DX, DY] : {std::pair{0, 0}, {0, 60}, {60, 0}, {-42, -42}, {5, 5}})
-      EXPECT_TRUE(ReadFromCentre(DX, DY).IsLit()) << Where << " at " << DX << ", " << DY;
+      EXPECT_TRUE(FrameFromCentre(DX, DY).IsLit()) << Where << " at " << DX << ", " << DY;
     for (const auto& [DX, DY] : {std::pair{0, 90}, {90, 0}, {-65, -65}})
-      EXPECT_FALSE(ReadFromCentre(DX, DY).IsLit()) << Where << " at " << DX << ", " << DY;
+      EXPECT_FALSE(FrameFromCentre(DX, DY).IsLit()) << Where << " at " << DX << ", " << DY;
   }
 }
 
 TEST_F(RenderCommands, MeshCommandWithoutAMeshDrawsNothing) {
   Add<TRenderMesh>();
   RenderFrame();
-  EXPECT_FALSE(ReadFromCentre(0, 0).IsLit());
+  EXPECT_FALSE(FrameFromCentre(0, 0).IsLit());
 }
 
 } // namespace

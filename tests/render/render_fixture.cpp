@@ -2,12 +2,11 @@
 #include "tests/render/render_fixture.h"
 
 #include "geometry/mesh_box.h"
-#include "platform/perspective.h"
+#include "platform/window.h"
 #include "render/render_mesh.h"
 #include "render/render_state.h"
 #include "render/use_material.h"
-
-#include <GL/gl.h>
+#include "world/models.h"
 
 namespace quor::test {
 
@@ -15,25 +14,25 @@ void RenderTest::SetUp() {
   GLContextTest::SetUp();
   InitRenderState(ScreenWidth, ScreenHeight);
   ApplyMaterial(nullptr);
+  Application.reset(CreateComponent<TQuorApplication>());
+  // Live as itself, as a model spawned without copying: the live set never frees it.
+  Viewer.KeepOnRemove = true;
+  Application->Models->AddModel(&Viewer);
 }
 
 void RenderTest::TearDown() {
+  Application.reset();
   ApplyMaterial(nullptr);
   GLContextTest::TearDown();
 }
 
 void RenderTest::RenderFrame() {
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  SetPerspective(45, static_cast<double>(ScreenWidth) / ScreenHeight, 0.1, 100);
-  glTranslatef(0, 0, -10);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glEnable(GL_CULL_FACE);
-  RenderList.ExecuteAll();
-  ApplyMaterial(nullptr);
-  glFlush();
+  const TBeforeSwapHookScope Capture([this] { Picture = ReadBackBufferPixels(); });
+  Application->RenderPass();
+}
+
+TScreenPixel RenderTest::FramePixel(std::int32_t X, std::int32_t Y) const {
+  return Picture.at(static_cast<std::size_t>(Y) * ScreenWidth + static_cast<std::size_t>(X));
 }
 
 TMesh& RenderTest::Box(const TVector3& Scale) {

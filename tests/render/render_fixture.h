@@ -1,12 +1,16 @@
 // Fixture for rendering tests: the baseline state, a scene that owns its components, and frames
-// drawn as the player's render pass draws them.
+// drawn by the application's own render pass, captured just before they are presented.
 #pragma once
 
+#include "app/quor_application.h"
 #include "core/component_manager.h"
 #include "geometry/mesh.h"
 #include "render/material.h"
 #include "tests/support/gl_test_context.h"
 #include "tests/support/screen_pixels.h"
+#include "world/model.h"
+
+#include <memory>
 
 namespace quor::test {
 
@@ -15,8 +19,15 @@ protected:
   void SetUp() override;
   void TearDown() override;
 
-  // Renders one frame: camera and clear, the render list, then the end-of-frame material reset.
+  // Runs the application's render pass, whose one live model renders RenderList, and keeps the
+  // finished picture.
   void RenderFrame();
+  // Pixels of the last frame's picture; (0, 0) is the lower left, as OpenGL counts.
+  TScreenPixel FramePixel(std::int32_t X, std::int32_t Y) const;
+  TScreenPixel FrameFromCentre(std::int32_t DX, std::int32_t DY) const {
+    return FramePixel(ScreenWidth / 2 + DX, ScreenHeight / 2 + DY);
+  }
+  const std::vector<TScreenPixel>& FramePicture() const { return Picture; }
 
   // Destroys every command of the render list.
   void ClearRenderList() {
@@ -38,8 +49,14 @@ protected:
   void UseMaterial(TMaterial* Material);
   void DrawMesh(TMesh& Mesh);
 
-  TQuorComponentList Scene;       // meshes and materials the commands refer to
-  TQuorComponentList RenderList;  // what one frame draws
+  TQuorComponentList Scene;  // meshes, materials and the model the commands belong to
+  // The live model at the origin; its render list is what one frame draws.
+  TModel& Viewer = *CreateComponent<TModel>(&Scene);
+  TQuorComponentList& RenderList = Viewer.OnRender;
+
+private:
+  std::unique_ptr<TQuorApplication> Application;
+  std::vector<TScreenPixel> Picture;
 };
 
 } // namespace quor::test

@@ -11,12 +11,15 @@ std::ostream& operator<<(std::ostream& Out, const TScreenPixel& Pixel) {
 
 TScreenPixel ReadScreenPixel(std::int32_t X, std::int32_t Y) {
   TScreenPixel Pixel;
+  glReadBuffer(GL_BACK);
   glReadPixels(X, Y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &Pixel);
   return Pixel;
 }
 
-std::vector<TScreenPixel> ReadScreen() {
+std::vector<TScreenPixel> ReadBackBufferPixels() {
   std::vector<TScreenPixel> Image(static_cast<std::size_t>(ScreenWidth) * ScreenHeight);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glReadPixels(0, 0, ScreenWidth, ScreenHeight, GL_RGBA, GL_UNSIGNED_BYTE, Image.data());
   return Image;
 }

@@ -1,4 +1,4 @@
-// Test helper: pixels of the window's back buffer, with (0, 0) at the lower left as OpenGL counts.
+// Test helper: the window's back buffer read as 8-bit RGBA pixels.
 #pragma once
 
 #include "app/screen_size.h"
@@ -17,12 +17,9 @@ struct TScreenPixel {
 };
 std::ostream& operator<<(std::ostream& Out, const TScreenPixel& Pixel);
 
+// One pixel of the back buffer; (0, 0) is the lower left, as OpenGL counts.
 TScreenPixel ReadScreenPixel(std::int32_t X, std::int32_t Y);
-// The pixel at an offset from the centre of the window.
-inline TScreenPixel ReadFromCentre(std::int32_t DX, std::int32_t DY) {
-  return ReadScreenPixel(ScreenWidth / 2 + DX, ScreenHeight / 2 + DY);
-}
 // The whole back buffer, bottom row first.
-std::vector<TScreenPixel> ReadScreen();
+std::vector<TScreenPixel> ReadBackBufferPixels();
 
 } // namespace quor::test

@@ -1,0 +1,47 @@
+// Headless runs: the application's own frames on the offscreen display, a virtual clock and scripted input.
+#pragma once
+
+#include "app/quor_application.h"
+#include "platform/rgb_image.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace quor {
+
+// A key held from the start of frame From to just before frame To (none: to the end of the run).
+struct TKeyHold {
+  std::int32_t From = 1;
+  std::optional<std::int32_t> To;
+  std::uint8_t Code = 0;  // the key-table slot
+};
+
+// The mouse moved to X, Y at the start of Frame.
+struct TMouseMove {
+  std::int32_t Frame = 1;
+  std::int32_t X = 0, Y = 0;
+};
+
+struct THeadlessScript {
+  std::int32_t Frames = 1;
+  // Frame i, counted from 1, has Time i x Step and DeltaTime Step.
+  float Step = 1.0f / 60;
+  std::vector<TKeyHold> Keys;
+  std::vector<TMouseMove> MouseMoves;
+  // OnPicture gets the finished picture of every PictureEvery-th frame, or with 0 of the last one.
+  std::int32_t PictureEvery = 0;
+  std::function<void(std::int32_t Frame, const TRgbImage& Picture)> OnPicture;
+  // Called after every frame that ran, with its number.
+  std::function<void(std::int32_t Frame)> OnFrame;
+};
+
+// The last frame the script lets run: releasing Escape ends a run as it ends the player.
+std::int32_t LastScriptedFrame(const THeadlessScript& Script);
+
+// Starts Application up as the player does (without sound) on the offscreen display, runs the
+// script's frames, then terminates it. Returns the number of frames run.
+std::int32_t RunHeadless(TQuorApplication& Application, const THeadlessScript& Script);
+
+} // namespace quor

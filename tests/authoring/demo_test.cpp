@@ -1,0 +1,65 @@
+// The demo game, written by hand in the text format: it builds, plays, opens its window and round-trips.
+#include "tests/support/child_process.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace quor::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+const std::string Quor = QUOR_BUILD_DIR "/quor";
+const std::string Demo = QUOR_SOURCE_DIR "/examples/demo.xml";
+
+TEST(Demo, BuildsAndComesBackFromDumpAsTheSameData) {
+  const TTemporaryDirectory Directory;
+  const std::string Data = Directory.File("demo.data"), Game = Directory.File("demo"), Dump = Directory.File("dump.xml"),
+                    Again = Directory.File("again.data");
+  ASSERT_EQ(RunProgram({Quor, "build", Demo, "-o", Game}).ExitStatus, 0);
+  ASSERT_EQ(RunProgram({Quor, "build", "--data-only", Demo, "-o", Data}).ExitStatus, 0);
+  ASSERT_EQ(RunProgram({Quor, "dump", Game, "-o", Dump}).ExitStatus, 0);
+  ASSERT_EQ(RunProgram({Quor, "build", "--data-only", Dump, "-o", Again}).ExitStatus, 0);
+  EXPECT_EQ(ReadTextFile(Again), ReadTextFile(Data));
+  EXPECT_THAT(ReadTextFile(Dump), Not(HasSubstr("<ExpJump")));  // all of its code reads as source
+}
+
+TEST(Demo, TheShipSteersAndRocksThatGetPastScore) {
+  const TProgramResult Run = RunProgram({Quor, "render", Demo, "--frames", "240", "--key", "1-60:left", "--watch",
+                                         "Ship.Position.X", "--watch", "Score"},
+                                        {"SDL_VIDEODRIVER=offscreen"});
+  ASSERT_EQ(Run.ExitStatus, 0) << Run.Errors;
+  std::istringstream Rows(Run.Output);
+  std::string Row, Last;
+  while (std::getline(Rows, Row)) Last = Row;
+  EXPECT_THAT(Run.Output, HasSubstr("\n60,1,-4.5,0\n"));  // held left to the edge
+  ASSERT_THAT(Last, ::testing::StartsWith("240,4,-4.5,"));
+  EXPECT_GT(std::stof(Last.substr(Last.rfind(',') + 1)), 0);
+}
+
+TEST(Demo, PlaysInAWindowUntilEscape) {
+  const std::unique_ptr<TVirtualDisplay> Display = TVirtualDisplay::Start();
+  if (!Display) {
+    if (!HasFailure()) GTEST_SKIP() << "Xvfb is not installed";
+    return;
+  }
+  const TTemporaryDirectory Directory;
+  const std::string Game = Directory.File("quor-dodge");
+  ASSERT_EQ(RunProgram({Quor, "build", Demo, "-o", Game}).ExitStatus, 0);
+  const std::vector<std::string> Environment = {"DISPLAY=" + Display->Name(), "SDL_VIDEODRIVER=x11"};
+  TChildProcess Player({Game, "-s"}, Environment);
+  const TProgramResult Search =
+      RunProgram({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Quor Dodge$"}, Environment, 60);
+  ASSERT_EQ(Search.ExitStatus, 0) << Search.Errors;
+  const std::string Window = Search.Output.substr(0, Search.Output.find('\n'));
+  EXPECT_EQ(Player.WaitForExit(0.5), std::nullopt) << "the game goes on while no key is touched";
+  EXPECT_EQ(RunProgram({"xdotool", "mousemove", "--window", Window, "400", "300"}, Environment).ExitStatus, 0);
+  EXPECT_EQ(RunProgram({"xdotool", "windowfocus", Window}, Environment).ExitStatus, 0);
+  EXPECT_EQ(RunProgram({"xdotool", "key", "Escape"}, Environment).ExitStatus, 0);
+  EXPECT_EQ(Player.WaitForExit(60), 0);
+}
+
+} // namespace
+} // namespace quor::test

@@ -1,0 +1,130 @@
+// The quor command as users run it: exit statuses, messages, and nothing written on error.
+#include "tests/support/child_process.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace quor::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ToolCommands : public ::testing::Test {
+protected:
+  // Runs quor with Arguments, split at spaces.
+  TProgramResult Quor(const std::string& Arguments) const {
+    std::vector<std::string> CommandLine = {QUOR_BUILD_DIR "/quor"};
+    std::istringstream Words(Arguments);
+    for (std::string Word; Words >> Word;) CommandLine.push_back(Word);
+    return RunProgram(CommandLine);
+  }
+  TProgramResult Quor(const std::vector<std::string>& Arguments) const {
+    std::vector<std::string> CommandLine = {QUOR_BUILD_DIR "/quor"};
+    CommandLine.insert(CommandLine.end(), Arguments.begin(), Arguments.end());
+    return RunProgram(CommandLine);
+  }
+
+  fs::path Write(const char* Name, const std::string& Text) const {
+    const fs::path Path = File(Name);
+    std::ofstream(Path, std::ios::binary) << Text;
+    return Path;
+  }
+  fs::path File(const char* Name) const { return Directory.File(Name); }
+
+  TTemporaryDirectory Directory;
+};
+
+constexpr const char* Game = R"(<Project>
+  <DefineVariable Name="Score"/>
+  <Expression Expression="Score += 1;"/>
+  <Condition Expression="Score > 10"/>
+</Project>)";
+
+TEST_F(ToolCommands, BuildPacksAnExecutableGameAndDumpGivesBackTheSameData) {
+  const fs::path Source = Write("game.xml", Game);
+  const fs::path Packed = File("game");
+  ASSERT_EQ(Quor("build " + Source.string() + " -o " + Packed.string()).ExitStatus, 0);
+  EXPECT_NE(fs::status(Packed).permissions() & fs::perms::owner_exec, fs::perms::none);
+  EXPECT_GT(fs::file_size(Packed), fs::file_size(fs::path(QUOR_BUILD_DIR) / "quor-player"));
+
+  const fs::path Data = File("game.data"), Dump = File("dump.xml"), Again = File("again.data");
+  ASSERT_EQ(Quor("build --data-only " + Source.string() + " -o " + Data.string()).ExitStatus, 0);
+  ASSERT_EQ(Quor("dump " + Packed.string() + " -o " + Dump.string()).ExitStatus, 0);
+  EXPECT_THAT(ReadTextFile(Dump), ::testing::HasSubstr("Expression=\"DefineVariable1 += 1;\""));
+  ASSERT_EQ(Quor("build --data-only " + Dump.string() + " -o " + Again.string()).ExitStatus, 0);
+  EXPECT_EQ(ReadTextFile(Again), ReadTextFile(Data));
+  EXPECT_EQ(Quor("dump " + Data.string()).Output, ReadTextFile(Dump));
+}
+
+TEST_F(ToolCommands, ErrorsExitWithOneAndWriteNothing) {
+  const fs::path Bad = Write("bad.xml", "<Project>\n  <Condition Expression=\"Score &gt;\"/>\n</Project>");
+  const fs::path Existing = Write("existing", "keep me");
+  for (const std::string& Arguments : {"build " + Bad.string() + " -o " + File("out").string(),
+                                       "build " + Bad.string() + " -o " + Existing.string(), "check " + Bad.string()}) {
+    const TProgramResult Result = Quor(Arguments);
+    EXPECT_EQ(Result.ExitStatus, 1) << Arguments;
+    EXPECT_THAT(Result.Errors, ::testing::HasSubstr("bad.xml:2:36: expected an expression, found the end"));
+  }
+  EXPECT_FALSE(fs::exists(File("out")));
+  EXPECT_EQ(ReadTextFile(Existing), "keep me");
+  std::vector<std::string> Left;  // no temporary file stays behind either
+  for (const auto& Entry : fs::directory_iterator(File(""))) Left.push_back(Entry.path().filename());
+  EXPECT_THAT(Left, ::testing::UnorderedElementsAre("bad.xml", "existing"));
+  EXPECT_EQ(Quor("check " + File("missing.xml").string()).ExitStatus, 1);
+  EXPECT_EQ(Quor("build").ExitStatus, 1);
+  EXPECT_EQ(Quor("build --bogus x.xml").ExitStatus, 1);
+}
+
+TEST_F(ToolCommands, CheckAcceptsAValidProjectSilently) {
+  const TProgramResult Result = Quor("check " + Write("game.xml", Game).string());
+  EXPECT_EQ(Result.ExitStatus, 0);
+  EXPECT_EQ(Result.Output + Result.Errors, "");
+}
+
+TEST_F(ToolCommands, EvalPrintsNineSignificantDigits) {
+  EXPECT_EQ(Quor(std::vector<std::string>{"eval", "1 / 3"}).Output, "0.333333343\n");
+  EXPECT_EQ(Quor(std::vector<std::string>{"eval", "-sin(1) * 2"}).Output, "-1.68294191\n");
+  EXPECT_EQ(Quor(std::vector<std::string>{"eval", "pow(2, 0.5) > 1 ? 1e10 : 0"}).Output, "1e+10\n");
+  const TProgramResult Bad = Quor(std::vector<std::string>{"eval", "1 +"});
+  EXPECT_EQ(Bad.ExitStatus, 1);
+  EXPECT_THAT(Bad.Errors, ::testing::HasSubstr("expression:1:4: expected an expression"));
+}
+
+TEST_F(ToolCommands, RunBuildsATemporaryGameAndPassesItsStatusOn) {
+  const fs::path Source = Write("game.xml", Game);
+  EXPECT_EQ(Quor("run " + Source.string() + " --player /bin/true").ExitStatus, 0);
+  EXPECT_EQ(Quor("run " + Source.string() + " --player /bin/false").ExitStatus, 1);
+}
+
+TEST_F(ToolCommands, RenderRunsTextProjectsAndWatchesPropertiesByName) {
+  const fs::path Source = Write("watch.xml", R"(<Project>
+    <DefineVariable Name="Score"/>
+    <Application Name="App">
+      <OnUpdate><Expression Expression="Score += App.DeltaTime * 2;"/></OnUpdate>
+    </Application>
+  </Project>)");
+  const TProgramResult Result = Quor("render " + Source.string() + " --frames 2 --dt 0.0625 --watch App.Time --watch Score");
+  EXPECT_EQ(Result.ExitStatus, 0) << Result.Errors;
+  EXPECT_EQ(Result.Output, "frame,time,App.Time,Score\n1,0.0625,0.0625,0.125\n2,0.125,0.125,0.25\n");
+  const TProgramResult Bad = Quor("render " + Source.string() + " --watch App.Caption");
+  EXPECT_EQ(Bad.ExitStatus, 1);
+  EXPECT_THAT(Bad.Errors, ::testing::HasSubstr("--watch App.Caption: expected a property holding floats"));
+}
+
+TEST_F(ToolCommands, ClassesListsTheRegistryAndEveryCommandHasHelp) {
+  const std::string Classes = Quor("classes").Output;
+  EXPECT_THAT(Classes, ::testing::HasSubstr("46 Expression (TQuorExpression)"));
+  EXPECT_THAT(Classes, ::testing::ContainsRegex("1 +Value +PropFloat +0 +runtime-only"));
+  for (const char* Command : {"build", "run", "dump", "check", "eval", "classes"}) {
+    const TProgramResult Help = Quor(std::string(Command) + " --help");
+    EXPECT_EQ(Help.ExitStatus, 0) << Command;
+    EXPECT_THAT(Help.Output, ::testing::StartsWith(std::string("usage: quor ") + Command)) << Command;
+  }
+}
+
+} // namespace
+} // namespace quor::test

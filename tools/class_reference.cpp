@@ -1,0 +1,63 @@
+// Listing the registry as text or as the Markdown of docs/format.md's class reference.
+#include "tools/class_reference.h"
+
+#include "core/component_manager.h"
+#include "tools/element_names.h"
+#include "tools/property_value_text.h"
+
+#include <cstdio>
+
+namespace quor::tools {
+namespace {
+
+std::string DefaultText(const TQuorProperty& Property) {
+  if (Property.PropertyType == PropString && !Property.DefaultValue.StringValue) return "none";
+  if (IsPlainType(Property.PropertyType)) return FormatPlainValue(Property.PropertyType, Property.DefaultValue);
+  if (Property.PropertyType == PropComponentRef || Property.PropertyType == PropPropertyRef) return "none";
+  return "empty";
+}
+
+std::string AcceptedText(const TQuorProperty& Property) {
+  return Property.AcceptedClassName.empty() ? "" : ElementNameOf(Property.AcceptedClassName);
+}
+
+std::string PlainRow(const TQuorProperty& Property) {
+  char Row[256];
+  std::snprintf(Row, sizeof Row, "  %3d  %-20s %-18s %-16s%s", Property.PropId, Property.Name,
+                PropertyTypeName(Property.PropertyType), DefaultText(Property).c_str(),
+                Property.RuntimeOnly ? " runtime-only" : "");
+  std::string Text = Row;
+  if (!Property.AcceptedClassName.empty()) Text += " (" + AcceptedText(Property) + ")";
+  while (!Text.empty() && Text.back() == ' ') Text.pop_back();
+  return Text + "\n";
+}
+
+std::string MarkdownRow(const TQuorProperty& Property) {
+  return "| " + std::to_string(Property.PropId) + " | `" + Property.Name + "` | " +
+         PropertyTypeName(Property.PropertyType) + " | " + DefaultText(Property) + " | " +
+         (Property.RuntimeOnly ? "yes" : "") + " | " + AcceptedText(Property) + " |\n";
+}
+
+} // namespace
+
+std::string ClassReference(TReferenceStyle Style) {
+  const TQuorComponentManager& Manager = ComponentManager();
+  std::string Text;
+  for (std::int32_t Id = 0; Id < Manager.GetEntryCount(); ++Id) {
+    const TQuorComponentInfo* Info = Manager.GetInfoById(Id);
+    if (!Info) continue;
+    const std::string Element = ElementNameOf(Info->ClassName);
+    if (Style == TReferenceStyle::Markdown) {
+      Text += "### " + Element + "\n\n`" + Info->ClassName + "`, class id " + std::to_string(Id) + ".\n\n";
+      Text += "| index | property | type | default | runtime-only | accepts |\n|---|---|---|---|---|---|\n";
+    } else {
+      Text += std::to_string(Id) + " " + Element + " (" + Info->ClassName + ")\n";
+    }
+    for (const TQuorProperty* Property : Info->GetProperties())
+      Text += Style == TReferenceStyle::Markdown ? MarkdownRow(*Property) : PlainRow(*Property);
+    Text += "\n";
+  }
+  return Text;
+}
+
+} // namespace quor::tools

@@ -1,0 +1,36 @@
+// quor dump: writes a game or a data block back in the text project format.
+#include "tools/command_arguments.h"
+#include "tools/project_building.h"
+#include "tools/project_input.h"
+#include "tools/tool_command.h"
+#include "tools/xml_project_writer.h"
+
+#include <cstdio>
+
+namespace quor::tools {
+namespace {
+
+constexpr const char* Usage =
+    "usage: quor dump IN [-o OUT.xml]\n\n"
+    "Reads IN, a game built by quor build or a data block written with --data-only, and writes its\n"
+    "project in the text format, expression code in the expression language. Components that\n"
+    "references name get generated names. Building the dump gives back the same data block.\n\n"
+    "  -o OUT.xml   the file to write (default: standard output)\n";
+
+int RunDump(const std::vector<std::string>& Arguments) {
+  const TCommandArguments Parsed = ParseCommandArguments(Arguments, {{"-o", true}}, 1, 1, "dump");
+  if (Parsed.Help) return PrintCommandHelp(Usage);
+  const std::string Text = WriteTextProject(*LoadProjectFile(Parsed.Positional[0]));
+  if (const auto Output = Parsed.Get("-o")) {
+    WriteOutputFile(*Output, std::vector<std::uint8_t>(Text.begin(), Text.end()), false);
+  } else {
+    std::fwrite(Text.data(), 1, Text.size(), stdout);
+  }
+  return 0;
+}
+
+} // namespace
+
+QUOR_TOOL_COMMAND(dump, "writes a game or data block as a text project", RunDump);
+
+} // namespace quor::tools

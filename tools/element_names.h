@@ -1,0 +1,17 @@
+// Element names of the text project format: a class's name without its leading T and a following Quor.
+#pragma once
+
+#include <string>
+
+namespace quor {
+struct TQuorComponentInfo;
+}
+
+namespace quor::tools {
+
+// "TModel" -> "Model", "TQuorApplication" -> "Application".
+std::string ElementNameOf(const std::string& ClassName);
+// The registered class written as that element, or none.
+const TQuorComponentInfo* FindClassByElementName(const std::string& ElementName);
+
+} // namespace quor::tools

@@ -1,0 +1,255 @@
+// Recursive-descent parser of the expression language; precedence from loosest to tightest:
+// ?:  ||  &&  == !=  < > <= >=  + -  * /  unary - !
+#include "tools/expression_parser.h"
+
+#include "tools/expression_lexer.h"
+#include "tools/property_value_text.h"
+
+namespace quor::tools {
+namespace {
+
+using TExprPtr = std::unique_ptr<TExprNode>;
+using TStatementPtr = std::unique_ptr<TStatement>;
+
+class TParser {
+public:
+  explicit TParser(const TExpressionSource& Source) : Source(Source), Tokens(TokenizeExpression(Source)) {}
+
+  TStatementPtr ParseProgram() {
+    auto Program = std::make_unique<TStatement>();
+    if (auto Bare = TryBareExpression()) {
+      Program->Body.push_back(std::move(Bare));
+      return Program;
+    }
+    while (Peek().Kind != TTokenKind::End) Program->Body.push_back(ParseStatement());
+    return Program;
+  }
+
+private:
+  // The whole source read as one expression, or none (and nothing consumed) when it is not one.
+  TStatementPtr TryBareExpression() {
+    if (!StartsExpression()) return nullptr;
+    const std::size_t Start = Position;
+    // A failed attempt must not report its error: statements are tried next.
+    const bool Looks = ScanBareExpression();
+    Position = Start;
+    if (!Looks) return nullptr;
+    auto Return = std::make_unique<TStatement>();
+    Return->Kind = TStatement::Return;
+    Return->Offset = Peek().Offset;
+    Return->Value = ParseExpression();
+    Expect("end of the expression", TTokenKind::End);
+    return Return;
+  }
+
+  // Whether the tokens form one expression: a statement always has "=" forms, ";", braces or a
+  // keyword at its top level, which an expression never has.
+  bool ScanBareExpression() const {
+    if (Peek().IsWord("if") || Peek().IsWord("while") || Peek().IsWord("return")) return false;
+    for (std::size_t I = Position; I < Tokens.size(); ++I) {
+      const TToken& Token = Tokens[I];
+      if (Token.Is(";") || Token.Is("{") || Token.Is("}") || Token.Is("=") || Token.Is("+=") || Token.Is("-=") ||
+          Token.Is("*=") || Token.Is("/="))
+        return false;
+    }
+    return true;
+  }
+
+  bool StartsExpression() const {
+    const TToken& Token = Peek();
+    return Token.Kind == TTokenKind::Number || Token.Kind == TTokenKind::Identifier || Token.Is("(") ||
+           Token.Is("-") || Token.Is("!");
+  }
+
+  TStatementPtr ParseStatement() {
+    auto Statement = std::make_unique<TStatement>();
+    const TToken& Token = Peek();
+    Statement->Offset = Token.Offset;
+    if (Token.Is("{")) {
+      Advance();
+      while (!Peek().Is("}")) {
+        if (Peek().Kind == TTokenKind::End) Fail(Peek(), "expected '}'");
+        Statement->Body.push_back(ParseStatement());
+      }
+      Advance();
+    } else if (Token.IsWord("if")) {
+      Advance();
+      Statement->Kind = TStatement::If;
+      Statement->Value = ParseCondition();
+      Statement->Body.push_back(ParseStatement());
+      if (Peek().IsWord("else")) {
+        Advance();
+        Statement->Body.push_back(ParseStatement());
+      }
+    } else if (Token.IsWord("while")) {
+      Advance();
+      Statement->Kind = TStatement::While;
+      Statement->Value = ParseCondition();
+      Statement->Body.push_back(ParseStatement());
+    } else if (Token.IsWord("return")) {
+      Advance();
+      Statement->Kind = TStatement::Return;
+      Statement->Value = ParseExpression();
+      ExpectSymbol(";");
+    } else if (Token.Kind == TTokenKind::Identifier) {
+      Statement->Kind = TStatement::Assign;
+      Statement->Target = ParseReference();
+      const TToken& Operator = Peek();
+      if (!(Operator.Is("=") || Operator.Is("+=") || Operator.Is("-=") || Operator.Is("*=") || Operator.Is("/=")))
+        Fail(Operator, "expected an assignment: =, +=, -=, *= or /=");
+      Statement->Operator = Advance().Text;
+      Statement->Value = ParseExpression();
+      ExpectSymbol(";");
+    } else {
+      Fail(Token, "expected a statement: an assignment, if, while, return or a block");
+    }
+    return Statement;
+  }
+
+  TExprPtr ParseCondition() {
+    ExpectSymbol("(");
+    TExprPtr Condition = ParseExpression();
+    ExpectSymbol(")");
+    return Condition;
+  }
+
+  TExprPtr ParseExpression() {
+    TExprPtr Condition = ParseBinary(0);
+    if (!Peek().Is("?")) return Condition;
+    auto Node = MakeNode(TExprNode::Conditional, Advance());
+    Node->Operands.push_back(std::move(Condition));
+    Node->Operands.push_back(ParseExpression());
+    ExpectSymbol(":");
+    Node->Operands.push_back(ParseExpression());
+    return Node;
+  }
+
+  // Binary operators by level, loosest first; all associate to the left.
+  TExprPtr ParseBinary(int Level) {
+    static const std::vector<std::vector<const char*>> Levels = {
+        {"||"}, {"&&"}, {"==", "!="}, {"<", ">", "<=", ">="}, {"+", "-"}, {"*", "/"}};
+    if (Level == static_cast<int>(Levels.size())) return ParseUnary();
+    TExprPtr Left = ParseBinary(Level + 1);
+    while (true) {
+      const char* Matched = nullptr;
+      for (const char* Operator : Levels[static_cast<std::size_t>(Level)])
+        if (Peek().Is(Operator)) Matched = Operator;
+      if (!Matched) return Left;
+      const TToken& Token = Advance();
+      auto Node = MakeNode(Level == 0 ? TExprNode::Or
+                           : Level == 1 ? TExprNode::And
+                           : Level <= 3 ? TExprNode::Comparison
+                                        : TExprNode::Arithmetic,
+                           Token);
+      Node->Operator = Matched;
+      Node->Operands.push_back(std::move(Left));
+      Node->Operands.push_back(ParseBinary(Level + 1));
+      Left = std::move(Node);
+    }
+  }
+
+  TExprPtr ParseUnary() {
+    if (Peek().Is("-") || Peek().Is("!")) {
+      const TToken& Token = Advance();
+      TExprPtr Operand = ParseUnary();
+      // A negative literal is one constant.
+      if (Token.Is("-") && Operand->Kind == TExprNode::Number) {
+        Operand->Value = -Operand->Value;
+        Operand->Offset = Token.Offset;
+        return Operand;
+      }
+      auto Node = MakeNode(Token.Is("-") ? TExprNode::Negate : TExprNode::Not, Token);
+      Node->Operands.push_back(std::move(Operand));
+      return Node;
+    }
+    return ParsePrimary();
+  }
+
+  TExprPtr ParsePrimary() {
+    const TToken& Token = Peek();
+    if (Token.Kind == TTokenKind::Number) {
+      Advance();
+      auto Node = MakeNode(TExprNode::Number, Token);
+      const auto Value = ParseFloat(Token.Text);
+      if (!Value) Fail(Token, "expected a number that fits a 32-bit float, not " + Token.Text);
+      Node->Value = *Value;
+      return Node;
+    }
+    if (Token.Is("(")) {
+      Advance();
+      TExprPtr Inner = ParseExpression();
+      ExpectSymbol(")");
+      return Inner;
+    }
+    if (Token.Kind == TTokenKind::Identifier && Tokens[Position + 1].Is("(")) {
+      auto Node = MakeNode(TExprNode::Call, Advance());
+      Node->Name = Token.Text;
+      Advance();
+      if (!Peek().Is(")")) {
+        Node->Operands.push_back(ParseExpression());
+        while (Peek().Is(",")) {
+          Advance();
+          Node->Operands.push_back(ParseExpression());
+        }
+      }
+      ExpectSymbol(")");
+      return Node;
+    }
+    if (Token.Kind == TTokenKind::Identifier) return ParseReference();
+    Fail(Token, "expected an expression");
+  }
+
+  // A bare name, "Name.Property" or "Name.Property.Element".
+  TExprPtr ParseReference() {
+    const TToken& First = Expect("a name", TTokenKind::Identifier);
+    auto Node = MakeNode(TExprNode::Reference, First);
+    Node->Path.push_back(First.Text);
+    while (Peek().Is(".") && Node->Path.size() < 3) {
+      Advance();
+      const TToken& Part = Peek();
+      const bool ElementNumber = Node->Path.size() == 2 && Part.Kind == TTokenKind::Number;
+      if (Part.Kind != TTokenKind::Identifier && !ElementNumber)
+        Fail(Part, Node->Path.size() == 1 ? "expected a property name after '.'" : "expected an element after '.'");
+      Node->Path.push_back(Advance().Text);
+    }
+    return Node;
+  }
+
+  TExprPtr MakeNode(TExprNode::TKind Kind, const TToken& Token) const {
+    auto Node = std::make_unique<TExprNode>();
+    Node->Kind = Kind;
+    Node->Offset = Token.Offset;
+    return Node;
+  }
+
+  const TToken& Peek() const { return Tokens[Position]; }
+  const TToken& Advance() {
+    const TToken& Token = Tokens[Position];
+    if (Token.Kind != TTokenKind::End) ++Position;
+    return Token;
+  }
+  void ExpectSymbol(const char* Symbol) {
+    if (!Peek().Is(Symbol)) Fail(Peek(), std::string("expected '") + Symbol + "'");
+    Advance();
+  }
+  const TToken& Expect(const char* What, TTokenKind Kind) {
+    if (Peek().Kind != Kind) Fail(Peek(), std::string("expected ") + What);
+    return Advance();
+  }
+  [[noreturn]] void Fail(const TToken& Token, const std::string& Message) const {
+    const std::string Found = Token.Kind == TTokenKind::End ? "the end" : "'" + Token.Text + "'";
+    Source.Fail(Token.Offset, Message + ", found " + Found);
+  }
+
+  const TExpressionSource& Source;
+  std::vector<TToken> Tokens;
+  std::size_t Position = 0;
+};
+
+} // namespace
+
+std::unique_ptr<TStatement> ParseExpressionProgram(const TExpressionSource& Source) {
+  return TParser(Source).ParseProgram();
+}
+
+} // namespace quor::tools

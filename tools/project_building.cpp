@@ -1,0 +1,61 @@
+// Building text projects and writing the results.
+#include "tools/project_building.h"
+
+#include "core/project_writer.h"
+#include "platform/fatal_error.h"
+#include "platform/files.h"
+#include "tools/project_input.h"
+#include "tools/xml_project_reader.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace quor::tools {
+
+std::vector<std::uint8_t> BuildProjectData(const std::string& Path) {
+  const TTextProject Project = ReadTextProject(TSourceFile::Load(Path));
+  return WriteProjectData(*Project.Root);
+}
+
+TTextProject ReadAnyProject(const std::string& Path) {
+  TSourceFile Source = TSourceFile::Load(Path);
+  const std::size_t First = Source.GetText().find_first_not_of(" \t\r\n");
+  if (First != std::string::npos && Source.GetText()[First] == '<') return ReadTextProject(Source);
+  TTextProject Project;
+  Project.Root = LoadProjectFile(Path);
+  return Project;
+}
+
+std::vector<std::uint8_t> ReadPlayer(const std::string& PlayerPath) {
+  if (!PlayerPath.empty()) return ReadWholeFile(PlayerPath);
+  const std::string Tool = GetExecutablePath();
+  const std::size_t Slash = Tool.rfind('/');
+  const std::string Beside = (Slash == std::string::npos ? std::string() : Tool.substr(0, Slash + 1)) + "quor-player";
+  if (access(Beside.c_str(), R_OK) != 0) ShowFatalError("no player beside quor at " + Beside + ": give one with --player PATH");
+  return ReadWholeFile(Beside);
+}
+
+void WriteOutputFile(const std::string& Path, const std::vector<std::uint8_t>& Bytes, bool Executable) {
+  std::string Temporary = Path + ".XXXXXX";
+  const int File = mkstemp(Temporary.data());
+  if (File < 0) ShowFatalError("cannot write " + Path + ": " + std::strerror(errno));
+  std::size_t Written = 0;
+  while (Written < Bytes.size()) {
+    const ssize_t Count = write(File, Bytes.data() + Written, Bytes.size() - Written);
+    if (Count <= 0) break;
+    Written += static_cast<std::size_t>(Count);
+  }
+  const bool Complete = Written == Bytes.size() && fchmod(File, Executable ? 0755 : 0644) == 0;
+  const int Error = errno;
+  if (close(File) != 0 || !Complete || std::rename(Temporary.c_str(), Path.c_str()) != 0) {
+    const std::string Reason = std::strerror(Complete ? errno : Error);
+    std::remove(Temporary.c_str());
+    ShowFatalError("cannot write " + Path + ": " + Reason);
+  }
+}
+
+} // namespace quor::tools

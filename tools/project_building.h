@@ -1,0 +1,26 @@
+// From a text project to project data and packed games: what build, run, check and render share.
+#pragma once
+
+#include "tools/text_project.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quor::tools {
+
+// The data block of the text project at Path; every error is fatal and located.
+std::vector<std::uint8_t> BuildProjectData(const std::string& Path);
+
+// The project at Path: a text project (a file that starts with '<'), a packed game or a data
+// block; only a text project names its components.
+TTextProject ReadAnyProject(const std::string& Path);
+
+// The player to pack games into: PlayerPath when given, else quor-player beside this program.
+std::vector<std::uint8_t> ReadPlayer(const std::string& PlayerPath);
+
+// Writes Bytes to Path through a temporary file beside it, so that a failure leaves nothing
+// behind and an existing file untouched.
+void WriteOutputFile(const std::string& Path, const std::vector<std::uint8_t>& Bytes, bool Executable);
+
+} // namespace quor::tools

@@ -1,0 +1,15 @@
+// Reading a project given on the command line: a packed game or a raw data block.
+#pragma once
+
+#include "core/quor_component.h"
+
+#include <memory>
+#include <string>
+
+namespace quor::tools {
+
+// The project in the file at Path: the one appended to a packed game, or a whole file of
+// project data. A player with nothing appended, or damaged data, is fatal.
+std::unique_ptr<TQuorComponent> LoadProjectFile(const std::string& Path);
+
+} // namespace quor::tools

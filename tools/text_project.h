@@ -1,0 +1,16 @@
+// TTextProject: a component tree read from the text format, with the names given to its components.
+#pragma once
+
+#include "core/quor_component.h"
+#include "tools/expression_compiler.h"
+
+#include <memory>
+
+namespace quor::tools {
+
+struct TTextProject {
+  std::unique_ptr<TQuorComponent> Root;  // a TQuorParentComponent
+  TComponentNames Names;
+};
+
+} // namespace quor::tools

@@ -1,0 +1,338 @@
+// The XML reader: builds components element by element, then resolves names and compiles code.
+#include "tools/xml_project_reader.h"
+
+#include "core/component_manager.h"
+#include "core/project_format.h"
+#include "core/quor_parent_component.h"
+#include "tools/code_components.h"
+#include "tools/element_names.h"
+#include "tools/property_path.h"
+#include "tools/property_value_text.h"
+
+#include <pugixml.hpp>
+
+#include <cstring>
+#include <set>
+
+namespace quor::tools {
+namespace {
+
+// Where the decoded text of an attribute or a text node starts in the file, so that positions
+// inside it (of expression code) can be located.
+struct TTextOrigin {
+  std::size_t RawStart = 0;
+  bool Escaped = true;  // entities such as &lt; stand for one character; false inside CDATA
+};
+
+// A value that names other components: resolved once every name is known.
+struct TPendingValue {
+  TQuorComponent* Component;
+  const TQuorProperty* Property;
+  std::string Text;
+  TTextOrigin Origin;
+};
+
+// Counts one level of component nesting while it lives.
+class TNesting {
+public:
+  explicit TNesting(int& Depth) : Depth(Depth) { ++Depth; }
+  ~TNesting() { --Depth; }
+  TNesting(const TNesting&) = delete;
+  TNesting& operator=(const TNesting&) = delete;
+
+private:
+  int& Depth;
+};
+
+class TXmlProjectReader {
+public:
+  explicit TXmlProjectReader(const TSourceFile& Source) : Source(Source) {}
+
+  TTextProject Read() {
+    const std::string& Text = Source.GetText();
+    const pugi::xml_parse_result Parsed = Document.load_buffer(Text.data(), Text.size(), pugi::parse_default);
+    if (!Parsed) Source.Fail(static_cast<std::size_t>(Parsed.offset), std::string("bad XML: ") + Parsed.description());
+    const pugi::xml_node RootElement = Document.document_element();
+    if (std::strcmp(RootElement.name(), "Project") != 0)
+      Fail(RootElement, std::string("expected the root element <Project>, not <") + RootElement.name() + ">");
+
+    auto* Root = CreateComponent<TQuorParentComponent>();
+    Project.Root.reset(Root);
+    ReadAttributes(RootElement, *Root);
+    for (const pugi::xml_node Child : RootElement.children()) {
+      if (Child.type() == pugi::node_element)
+        ReadComponent(Child, Root->Children, *Root->GetProperties().FindByName("Children"));
+      else
+        RefuseText(Child, RootElement);
+    }
+    for (const TPendingValue& Pending : References) ResolveReference(Pending);
+    for (const TPendingValue& Pending : Code) CompileCode(Pending);
+    return std::move(Project);
+  }
+
+private:
+  void ReadComponent(const pugi::xml_node Element, TQuorComponentList& Owner, const TQuorProperty& ListProperty) {
+    const TQuorComponentInfo* Info = FindClassByElementName(Element.name());
+    if (!Info) Fail(Element, std::string("unknown element <") + Element.name() + ">: expected a component class");
+    // The limits of project data, reported where the text exceeds them.
+    if (Owner.GetCount() == MaxListCount)
+      Fail(Element, std::string(ListProperty.Name) + " holds more than " + std::to_string(MaxListCount) + " components");
+    if (Depth == MaxNestingDepth)
+      Fail(Element, "components nest deeper than " + std::to_string(MaxNestingDepth) + " levels");
+    const TNesting Nested(Depth);
+    TQuorComponent* Component = Info->Create(&Owner);
+    if (!ListProperty.Accepts(*Component))
+      Fail(Element, std::string(ListProperty.Name) + " holds " + ElementNameOf(ListProperty.AcceptedClassName) +
+                        " components, not <" + Element.name() + ">");
+    ReadAttributes(Element, *Component);
+    for (const pugi::xml_node Child : Element.children()) {
+      if (Child.type() != pugi::node_element) {
+        ReadInlineCode(Child, Element, *Component);
+        continue;
+      }
+      const TQuorProperty* Property = Component->GetProperties().FindByName(Child.name());
+      if (!Property || !HoldsComponents(Property->PropertyType))
+        Fail(Child, std::string("unknown element <") + Child.name() + "> inside <" + Element.name() +
+                        ">: expected one of its lists" + ListPropertyNames(*Component));
+      if (Property->RuntimeOnly) Fail(Child, std::string(Property->Name) + " is runtime-only and cannot be set");
+      MarkGiven(static_cast<std::size_t>(Child.offset_debug()), *Component, *Property);
+      ReadPropertyElement(Child, *Component, *Property);
+    }
+  }
+
+  // Text directly inside a component with exactly one expression property is that property's
+  // source: <Expression>Score += 1;</Expression>, <Condition>Score > 10<OnTrue>...</OnTrue></Condition>.
+  void ReadInlineCode(const pugi::xml_node Text, const pugi::xml_node Element, TQuorComponent& Component) {
+    if (Text.type() != pugi::node_pcdata && Text.type() != pugi::node_cdata) return RefuseText(Text, Element);
+    const TQuorProperty* CodeProperty = nullptr;
+    for (const TQuorProperty* Property : Component.GetProperties()) {
+      if (Property->PropertyType != PropExpression || Property->RuntimeOnly) continue;
+      if (CodeProperty) return RefuseText(Text, Element);
+      CodeProperty = Property;
+    }
+    if (!CodeProperty) return RefuseText(Text, Element);
+    const std::size_t Offset = static_cast<std::size_t>(Text.offset_debug());
+    MarkGiven(Offset, Component, *CodeProperty);
+    Code.push_back({&Component, CodeProperty, Text.value(), {Offset, Text.type() == pugi::node_pcdata}});
+  }
+
+  void ReadPropertyElement(const pugi::xml_node Element, TQuorComponent& Component, const TQuorProperty& Property) {
+    const bool HasElements = !Element.find_child([](pugi::xml_node Node) { return Node.type() == pugi::node_element; }).empty();
+    if (Property.PropertyType == PropExpression && !HasElements) {
+      // Source text, possibly split into text and CDATA sections.
+      std::string Text;
+      TTextOrigin Origin{static_cast<std::size_t>(Element.offset_debug()), true};
+      bool First = true;
+      for (const pugi::xml_node Child : Element.children()) {
+        if (First) Origin = {static_cast<std::size_t>(Child.offset_debug()), Child.type() == pugi::node_pcdata};
+        First = false;
+        Text += Child.value();
+      }
+      Code.push_back({&Component, &Property, Text, Origin});
+      return;
+    }
+    TPropertyValue Value;
+    if (Property.PropertyType == PropComponent) {
+      TQuorComponentList Holder;
+      int Count = 0;
+      for (const pugi::xml_node Child : Element.children()) {
+        if (Child.type() != pugi::node_element) RefuseText(Child, Element);
+        if (++Count > 1) Fail(Child, std::string(Property.Name) + " holds one component");
+        ReadComponent(Child, Holder, Property);
+      }
+      Value.ComponentValue = Count ? Holder.Last() : nullptr;
+      if (Value.ComponentValue) Holder.RemoveComponent(Value.ComponentValue);
+      Component.SetProperty(Property, Value);
+      return;
+    }
+    Component.GetProperty(Property, Value);
+    for (const pugi::xml_node Child : Element.children()) {
+      if (Child.type() == pugi::node_element)
+        ReadComponent(Child, *Value.ListValue, Property);
+      else
+        RefuseText(Child, Element);
+    }
+    Component.SetProperty(Property, Value);
+  }
+
+  void ReadAttributes(const pugi::xml_node Element, TQuorComponent& Component) {
+    std::size_t Search = static_cast<std::size_t>(Element.offset_debug());
+    for (const pugi::xml_attribute Attribute : Element.attributes()) {
+      const std::size_t NameOffset = AttributeNameOffset(Search, Attribute.name());
+      const TTextOrigin Origin{ValueOffset(NameOffset), true};
+      Search = Origin.RawStart;
+      const std::string Name = Attribute.name();
+      const std::string Text = Attribute.value();
+      if (Name == "Name") {
+        NameComponent(Text, Origin.RawStart, Component);
+        continue;
+      }
+      const TQuorProperty* Property = Component.GetProperties().FindByName(Name);
+      if (!Property)
+        Source.Fail(NameOffset, "unknown attribute " + Name + " of <" + Element.name() + ">: expected " +
+                                    AttributeNames(Component));
+      if (Property->PropId == 0) Source.Fail(NameOffset, "ObjectId is assigned when the project is built");
+      if (Property->RuntimeOnly) Source.Fail(NameOffset, Name + " is runtime-only and cannot be set");
+      MarkGiven(NameOffset, Component, *Property);
+      switch (Property->PropertyType) {
+      case PropComponentList:
+      case PropComponent:
+        Source.Fail(NameOffset, Name + " holds components: expected them inside a <" + Name + "> element");
+      case PropExpression: Code.push_back({&Component, Property, Text, Origin}); break;
+      case PropComponentRef:
+      case PropPropertyRef: References.push_back({&Component, Property, Text, Origin}); break;
+      default: {
+        TPropertyValue Value;
+        if (const auto Expected = ParsePlainValue(Property->PropertyType, Text, Value))
+          Source.Fail(Origin.RawStart, "bad value \"" + Text + "\" for " + Name + ": " + *Expected);
+        Component.SetProperty(*Property, Value);
+      }
+      }
+    }
+  }
+
+  void NameComponent(const std::string& Name, std::size_t Offset, TQuorComponent& Component) {
+    if (Name.empty() || Name == "this" || Name.find('.') != std::string::npos)
+      Source.Fail(Offset, "expected a name without dots, not \"" + Name + "\"");
+    const auto [Where, Added] = NameOffsets.emplace(Name, Offset);
+    if (!Added) Source.Fail(Offset, "duplicate name '" + Name + "': first given at " + Source.Locate(Where->second));
+    Project.Names.emplace(Name, &Component);
+  }
+
+  void ResolveReference(const TPendingValue& Pending) {
+    TPropertyValue Value;
+    const std::size_t Offset = Pending.Origin.RawStart;
+    if (Pending.Property->PropertyType == PropComponentRef) {
+      Value.ComponentValue = Pending.Text.empty() ? nullptr : FindNamed(Pending.Text, Offset);
+      if (Value.ComponentValue && !Pending.Property->Accepts(*Value.ComponentValue))
+        Source.Fail(Offset, std::string(Pending.Property->Name) + " expects a " +
+                                ElementNameOf(Pending.Property->AcceptedClassName) + ", but '" + Pending.Text + "' is a " +
+                                ElementNameOf(Value.ComponentValue->GetInfo().ClassName));
+    } else if (!Pending.Text.empty()) {
+      const auto Path = SplitPropertyPath(Pending.Text);
+      if (!Path) Source.Fail(Offset, "expected a property reference Name.Property or Name.Property.Element");
+      TQuorComponent* Target = FindNamed(Path->Component, Offset);
+      if (const auto Error = ResolvePropertyElement(*Target, Path->Property, Path->Element, Value.PropertyRefValue))
+        Source.Fail(Offset, *Error);
+    }
+    Pending.Component->SetProperty(*Pending.Property, Value);
+  }
+
+  void CompileCode(const TPendingValue& Pending) {
+    const std::string& Raw = Source.GetText();
+    const TTextOrigin Origin = Pending.Origin;
+    const TExpressionSource Expression{Pending.Text, [&](std::size_t Offset) {
+                                         return Source.Locate(RawOffset(Raw, Origin, Offset));
+                                       }};
+    TPropertyValue Value;
+    Pending.Component->GetProperty(*Pending.Property, Value);
+    const TCode Compiled = CompileExpression(Expression, Project.Names, Pending.Component);
+    if (Compiled.size() > static_cast<std::size_t>(MaxListCount))
+      Source.Fail(Origin.RawStart, "the code compiles to " + std::to_string(Compiled.size()) + " instructions, more than the " +
+                                       std::to_string(MaxListCount) + " a code list holds");
+    AppendCodeComponents(Compiled, *Value.ListValue);
+    for (const TQuorComponent* Instruction : *Value.ListValue)
+      if (!Pending.Property->Accepts(*Instruction))
+        Source.Fail(Origin.RawStart, std::string(Pending.Property->Name) + " holds " +
+                                         ElementNameOf(Pending.Property->AcceptedClassName) + " components, not code");
+    Pending.Component->SetProperty(*Pending.Property, Value);
+  }
+
+  TQuorComponent* FindNamed(const std::string& Name, std::size_t Offset) const {
+    const auto Found = Project.Names.find(Name);
+    if (Found == Project.Names.end()) Source.Fail(Offset, "expected the name of a component: none is named '" + Name + "'");
+    return Found->second;
+  }
+
+  // A property may be given once, as an attribute or as an element.
+  void MarkGiven(std::size_t Offset, const TQuorComponent& Component, const TQuorProperty& Property) {
+    if (!Given.emplace(&Component, &Property).second) Source.Fail(Offset, std::string(Property.Name) + " is given twice");
+  }
+
+  void RefuseText(const pugi::xml_node Node, const pugi::xml_node Parent) const {
+    if (Node.type() == pugi::node_comment || Node.type() == pugi::node_pi) return;
+    Fail(Node, std::string("unexpected text inside <") + Parent.name() + ">: expected elements");
+  }
+
+  // Offset of attribute Name in the element's start tag, searching from From.
+  std::size_t AttributeNameOffset(std::size_t From, const char* Name) const {
+    const std::string& Text = Source.GetText();
+    for (std::size_t At = Text.find(Name, From); At != std::string::npos; At = Text.find(Name, At + 1)) {
+      const std::size_t End = At + std::strlen(Name);
+      if (At == 0 || !std::strchr(" \t\r\n", Text[At - 1]) || End >= Text.size() || !std::strchr(" \t\r\n=", Text[End]))
+        continue;
+      if (ValueOffset(At) != At) return At;
+    }
+    return From;
+  }
+
+  // Offset of the first character of the value of the attribute whose name starts at NameOffset;
+  // NameOffset itself when no "= quote" follows the name there.
+  std::size_t ValueOffset(std::size_t NameOffset) const {
+    const std::string& Text = Source.GetText();
+    std::size_t I = NameOffset;
+    while (I < Text.size() && !std::strchr(" \t\r\n=", Text[I])) ++I;
+    while (I < Text.size() && std::strchr(" \t\r\n", Text[I])) ++I;
+    if (I >= Text.size() || Text[I] != '=') return NameOffset;
+    ++I;
+    while (I < Text.size() && std::strchr(" \t\r\n", Text[I])) ++I;
+    if (I < Text.size() && (Text[I] == '"' || Text[I] == '\'')) return I + 1;
+    return NameOffset;
+  }
+
+  // Maps an offset into decoded text back into the file.
+  static std::size_t RawOffset(const std::string& Raw, const TTextOrigin& Origin, std::size_t Decoded) {
+    std::size_t I = Origin.RawStart;
+    for (std::size_t Taken = 0; Taken < Decoded && I < Raw.size(); ++Taken) {
+      if (Origin.Escaped && Raw[I] == '&') {
+        const std::size_t End = Raw.find(';', I);
+        I = End == std::string::npos ? I + 1 : End + 1;
+      } else if (Raw[I] == '\r' && I + 1 < Raw.size() && Raw[I + 1] == '\n') {
+        I += 2;
+      } else {
+        ++I;
+      }
+    }
+    return I;
+  }
+
+  static bool HoldsComponents(TPropertyType Type) {
+    return Type == PropComponentList || Type == PropComponent || Type == PropExpression;
+  }
+
+  static std::string AttributeNames(const TQuorComponent& Component) {
+    std::string Names = "Name";
+    for (const TQuorProperty* Property : Component.GetProperties())
+      if (Property->PropId != 0 && !Property->RuntimeOnly && Property->PropertyType != PropComponentList &&
+          Property->PropertyType != PropComponent)
+        Names += std::string(", ") + Property->Name;
+    return Names;
+  }
+
+  static std::string ListPropertyNames(const TQuorComponent& Component) {
+    std::string Names;
+    for (const TQuorProperty* Property : Component.GetProperties())
+      if (!Property->RuntimeOnly && HoldsComponents(Property->PropertyType))
+        Names += std::string(Names.empty() ? ": " : ", ") + Property->Name;
+    return Names.empty() ? ", but it has none" : Names;
+  }
+
+  [[noreturn]] void Fail(const pugi::xml_node Node, const std::string& Message) const {
+    Source.Fail(static_cast<std::size_t>(Node.offset_debug()), Message);
+  }
+
+  const TSourceFile& Source;
+  pugi::xml_document Document;
+  TTextProject Project;
+  std::map<std::string, std::size_t> NameOffsets;
+  std::set<std::pair<const TQuorComponent*, const TQuorProperty*>> Given;
+  std::vector<TPendingValue> References;
+  std::vector<TPendingValue> Code;
+  int Depth = 0;
+};
+
+} // namespace
+
+TTextProject ReadTextProject(const TSourceFile& Source) { return TXmlProjectReader(Source).Read(); }
+
+} // namespace quor::tools

@@ -1,0 +1,195 @@
+// The XML writer: names what references point at, then writes element by element.
+#include "tools/xml_project_writer.h"
+
+#include "core/component_manager.h"
+#include "core/quor_parent_component.h"
+#include "platform/fatal_error.h"
+#include "tools/code_components.h"
+#include "tools/element_names.h"
+#include "tools/expression_compiler.h"
+#include "tools/expression_decompiler.h"
+#include "tools/property_path.h"
+#include "tools/property_value_text.h"
+
+#include <pugixml.hpp>
+
+#include <cstring>
+#include <set>
+#include <sstream>
+#include <typeindex>
+#include <unordered_map>
+
+namespace quor::tools {
+namespace {
+
+// The components a component holds, in descriptor order.
+template <typename Visit>
+void ForEachHeld(TQuorComponent& Component, Visit&& VisitChild) {
+  for (const TQuorProperty* Property : Component.GetProperties()) {
+    if (Property->RuntimeOnly) continue;
+    TPropertyValue Value;
+    Component.GetProperty(*Property, Value);
+    if (Property->PropertyType == PropComponentList || Property->PropertyType == PropExpression) {
+      for (TQuorComponent* Child : *Value.ListValue) VisitChild(*Child);
+    } else if (Property->PropertyType == PropComponent && Value.ComponentValue) {
+      VisitChild(*Value.ComponentValue);
+    }
+  }
+}
+
+bool SameText(const char* A, const char* B) {
+  if (!A || !*A || !B || !*B) return (!A || !*A) && (!B || !*B);
+  return std::strcmp(A, B) == 0;
+}
+
+class TXmlProjectWriter {
+public:
+  std::string Write(TQuorComponent& Root) {
+    auto* Parent = dynamic_cast<TQuorParentComponent*>(&Root);
+    if (!Parent) ShowFatalError("the project's root is a " + Root.GetInfo().ClassName + ", not a TQuorParentComponent");
+    NameReferencedComponents(Root);
+    // The root's children are the project element's children.
+    pugi::xml_node Element = Document.append_child("Project");
+    WriteName(Element, Root);
+    for (TQuorComponent* Child : Parent->Children) WriteComponent(Element, *Child);
+    std::ostringstream Text;
+    Document.save(Text, "  ", pugi::format_indent | pugi::format_no_declaration);
+    return Text.str();
+  }
+
+private:
+  void NameReferencedComponents(TQuorComponent& Root) {
+    std::set<const TQuorComponent*> Referenced;
+    std::vector<TQuorComponent*> Order;
+    CollectReferences(Root, Referenced, Order);
+    std::map<std::string, int> Counts;
+    for (TQuorComponent* Component : Order) {
+      if (!Referenced.count(Component)) continue;
+      const std::string Element = ElementNameOf(Component->GetInfo().ClassName);
+      const std::string Name = Element + std::to_string(++Counts[Element]);
+      Naming.Names[Component] = Name;
+      NamesByName[Name] = Component;
+    }
+  }
+
+  void CollectReferences(TQuorComponent& Component, std::set<const TQuorComponent*>& Referenced,
+                         std::vector<TQuorComponent*>& Order) {
+    Order.push_back(&Component);
+    for (const TQuorProperty* Property : Component.GetProperties()) {
+      if (Property->RuntimeOnly) continue;
+      TPropertyValue Value;
+      Component.GetProperty(*Property, Value);
+      if (Property->PropertyType == PropComponentRef && Value.ComponentValue) Referenced.insert(Value.ComponentValue);
+      if (Property->PropertyType == PropPropertyRef && Value.PropertyRefValue.Component)
+        Referenced.insert(Value.PropertyRefValue.Component);
+    }
+    ForEachHeld(Component, [&](TQuorComponent& Child) { CollectReferences(Child, Referenced, Order); });
+  }
+
+  void WriteComponent(pugi::xml_node Parent, TQuorComponent& Component) {
+    pugi::xml_node Element = Parent.append_child(ElementNameOf(Component.GetInfo().ClassName).c_str());
+    WriteAttributes(Element, Component);
+  }
+
+  void WriteName(pugi::xml_node Element, const TQuorComponent& Component) {
+    if (const auto Name = Naming.Names.find(&Component); Name != Naming.Names.end())
+      Element.append_attribute("Name").set_value(Name->second.c_str());
+  }
+
+  void WriteAttributes(pugi::xml_node Element, TQuorComponent& Component) {
+    WriteName(Element, Component);
+    for (const TQuorProperty* Property : Component.GetProperties()) {
+      if (Property->RuntimeOnly || Property->PropId == 0) continue;
+      TPropertyValue Value;
+      Component.GetProperty(*Property, Value);
+      switch (Property->PropertyType) {
+      case PropComponentList:
+        if (Value.ListValue->GetCount() == 0) break;
+        WriteList(Element.append_child(Property->Name), *Value.ListValue);
+        break;
+      case PropComponent:
+        if (Value.ComponentValue) WriteComponent(Element.append_child(Property->Name), *Value.ComponentValue);
+        break;
+      case PropExpression:
+        if (Value.ListValue->GetCount() > 0) WriteCode(Element, Component, *Property, *Value.ListValue);
+        break;
+      default:
+        if (!IsDefault(Component, *Property, Value))
+          Element.append_attribute(Property->Name).set_value(ValueText(*Property, Value).c_str());
+      }
+    }
+  }
+
+  void WriteList(pugi::xml_node Element, const TQuorComponentList& List) {
+    for (TQuorComponent* Child : List) WriteComponent(Element, *Child);
+  }
+
+  // Source where it compiles back to the very same code; the code components otherwise.
+  void WriteCode(pugi::xml_node Element, TQuorComponent& Owner, const TQuorProperty& Property,
+                 const TQuorComponentList& List) {
+    if (const auto Source = SourceOf(Owner, List)) {
+      const bool Plain = Source->find_first_of("\n<&\"") == std::string::npos && Source->size() <= 80;
+      if (Plain) {
+        Element.append_attribute(Property.Name).set_value(Source->c_str());
+      } else {
+        pugi::xml_node Code = Element.append_child(Property.Name);
+        const bool Special = Source->find_first_of("<&") != std::string::npos;
+        Code.append_child(Special ? pugi::node_cdata : pugi::node_pcdata).set_value(("\n" + *Source + "\n").c_str());
+      }
+      return;
+    }
+    WriteList(Element.append_child(Property.Name), List);
+  }
+
+  std::optional<std::string> SourceOf(TQuorComponent& Owner, const TQuorComponentList& List) {
+    const auto Code = ReadCodeComponents(List);
+    if (!Code) return std::nullopt;
+    Naming.This = &Owner;
+    auto Source = DecompileExpression(*Code, Naming);
+    if (!Source) return std::nullopt;
+    while (!Source->empty() && Source->back() == '\n') Source->pop_back();
+    try {
+      const TExpressionSource Check{*Source, [](std::size_t) { return std::string("decompiled code"); }};
+      if (CompileExpression(Check, NamesByName, &Owner) == *Code) return Source;
+    } catch (const TQuorFatalError&) {
+      // Not readable after all: written as components.
+    }
+    return std::nullopt;
+  }
+
+  std::string ValueText(const TQuorProperty& Property, const TPropertyValue& Value) const {
+    if (Property.PropertyType == PropComponentRef) return Naming.Names.at(Value.ComponentValue);
+    if (Property.PropertyType == PropPropertyRef) {
+      const TPropertyRef& Ref = Value.PropertyRefValue;
+      if (!Ref.Property)
+        ShowFatalError(std::string(Property.Name) + " refers to a property that " + Naming.Names.at(Ref.Component) +
+                       " does not have");
+      return Naming.Names.at(Ref.Component) + "." + FormatPropertyElement(*Ref.Property, Ref.Index);
+    }
+    return FormatPlainValue(Property.PropertyType, Value);
+  }
+
+  // Whether the value is what a new component of the class holds, so that writing it is needless.
+  bool IsDefault(const TQuorComponent& Component, const TQuorProperty& Property, const TPropertyValue& Value) {
+    std::unique_ptr<TQuorComponent>& Prototype = Prototypes[typeid(Component)];
+    if (!Prototype) Prototype.reset(Component.GetInfo().Create(nullptr));
+    TPropertyValue Default;
+    Prototype->GetProperty(Property, Default);
+    switch (Property.PropertyType) {
+    case PropString: return SameText(Value.StringValue, Default.StringValue);
+    case PropPropertyRef: return Value.PropertyRefValue == Default.PropertyRefValue;
+    default: return std::memcmp(&Value, &Default, PropertyStorageSize(Property.PropertyType)) == 0;
+    }
+  }
+
+  pugi::xml_document Document;
+  TCodeNaming Naming;
+  TComponentNames NamesByName;
+  std::unordered_map<std::type_index, std::unique_ptr<TQuorComponent>> Prototypes;
+};
+
+} // namespace
+
+std::string WriteTextProject(TQuorComponent& Root) { return TXmlProjectWriter().Write(Root); }
+
+} // namespace quor::tools

@@ -1,0 +1,10 @@
+// Registration of the model state class.
+#include "world/model_state.h"
+
+#include "core/component_manager.h"
+
+namespace quor {
+
+QUOR_REGISTER_CLASS(TModelState, 21);
+
+} // namespace quor

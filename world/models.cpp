@@ -1,0 +1,88 @@
+// Category lists, the per-frame model pass and deferred removal.
+#include "world/models.h"
+
+#include "world/current_model.h"
+
+namespace quor {
+namespace {
+TModels* LiveModels = nullptr;
+}
+
+TModels* GetModels() { return LiveModels; }
+void SetModels(TModels* Models) { LiveModels = Models; }
+
+TModels::TModels(std::int32_t CategoryCount) { EnsureCategory(CategoryCount - 1); }
+
+TModels::~TModels() {
+  Terminating = true;
+  RemoveAllModels();
+  FlushRemoved();
+  SetCurrentModel(nullptr);  // it may have been one of the copies just freed
+}
+
+TModelList& TModels::GetCategory(std::int32_t Index) const { return *Categories.Get(Index); }
+
+void TModels::EnsureCategory(std::int32_t Index) {
+  while (Categories.GetCount() <= Index) Categories.Add(TModelList::CreateReferenced());
+}
+
+void TModels::AddToCategory(TModel* Model) { GetCategory(Model->Category).Add(Model); }
+
+void TModels::AddModel(TModel* Model) {
+  EnsureCategory(Model->Category);
+  AddToCategory(Model);
+}
+
+void TModels::RemoveModel(TModel* Model) {
+  if (Model->RemovalQueued) return;
+  Model->Active = false;
+  Model->RemovalQueued = true;
+  RemoveQueue.Add(Model);
+  if (!Terminating) RunWithCurrentModel(Model, Model->OnRemove);
+  TModelList& Children = *Model->ChildModels;
+  while (Children.GetCount() > 0) {
+    const std::int32_t Before = Children.GetCount();
+    RemoveModel(Children.Last());
+    // A child already queued (or now another model's child) did not leave this list by itself;
+    // taking it out here keeps the loop finite.
+    if (Children.GetCount() == Before) Model->DropLastChild();
+  }
+  Model->DetachFromParent();
+}
+
+void TModels::RemoveAllModels() {
+  const std::int32_t CategoryCount = Categories.GetCount();
+  for (std::int32_t Index = 0; Index < CategoryCount; ++Index) {
+    const TModelList& Category = GetCategory(Index);
+    const std::int32_t Count = Category.GetCount();
+    for (std::int32_t Position = 0; Position < Count; ++Position) RemoveModel(Category.Get(Position));
+  }
+}
+
+void TModels::FlushRemoved() {
+  for (std::int32_t Index = 0; Index < RemoveQueue.GetCount(); ++Index) {
+    TModel* const Model = RemoveQueue.Get(Index);
+    GetCategory(Model->Category).Remove(Model);
+    Model->RemovalQueued = false;
+    if (Model->KeepOnRemove) RemoveQueue.Put(Index, nullptr);
+  }
+  RemoveQueue.Clear();
+}
+
+void TModels::UpdateModels() {
+  const std::int32_t CategoryCount = Categories.GetCount();
+  for (std::int32_t Index = 0; Index < CategoryCount; ++Index) {
+    const TModelList& Category = GetCategory(Index);
+    const std::int32_t Count = Category.GetCount();
+    for (std::int32_t Position = 0; Position < Count; ++Position) {
+      TModel* const Model = Category.Get(Position);
+      SetCurrentModel(Model);
+      Model->OnEveryFrame.ExecuteAll();
+      Model->Update();
+    }
+  }
+  SetCurrentModel(nullptr);
+  FlushRemoved();
+}
+
+} // namespace quor

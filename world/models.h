@@ -1,0 +1,48 @@
+// TModels: the live models by category, updated every frame, with removal deferred to the end of the pass.
+#pragma once
+
+#include "world/model.h"
+
+namespace quor {
+
+class TModels {
+public:
+  // Category lists 0 to CategoryCount - 1 exist from the start.
+  explicit TModels(std::int32_t CategoryCount);
+  // Frees every live copy without running any OnRemove list.
+  ~TModels();
+  TModels(const TModels&) = delete;
+  TModels& operator=(const TModels&) = delete;
+
+  // The live models of one category; an index beyond the lists is fatal.
+  TModelList& GetCategory(std::int32_t Index) const;
+  std::int32_t GetCategoryCount() const { return Categories.GetCount(); }
+  // Appends empty category lists until list Index exists.
+  void EnsureCategory(std::int32_t Index);
+  void AddToCategory(TModel* Model);
+  // How spawning makes a model live: its category list is created when missing.
+  void AddModel(TModel* Model);
+
+  // Deactivates Model at once, runs its OnRemove, removes its children (last first) and leaves
+  // its parent; the model leaves its category list at the next flush.
+  void RemoveModel(TModel* Model);
+  void RemoveAllModels();
+  // Takes the removed models out of their category lists and frees the copies.
+  void FlushRemoved();
+
+  // The per-frame pass: every model's OnEveryFrame and Update with CurrentModel set, in category
+  // and list order, then the flush. Models added during the pass wait for the next one.
+  void UpdateModels();
+
+private:
+  TQuorArrayList<TModelList> Categories;
+  // Owning: clearing it frees the copies still in it.
+  TModelList RemoveQueue;
+  bool Terminating = false;
+};
+
+// The running application's live models, or none before an application exists.
+TModels* GetModels();
+void SetModels(TModels* Models);
+
+} // namespace quor

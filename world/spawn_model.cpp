@@ -1,0 +1,37 @@
+// Spawning: copy or object, position, activity, parent, then the spawned model's OnSpawn.
+#include "world/spawn_model.h"
+
+#include "core/component_manager.h"
+#include "world/current_model.h"
+#include "world/models.h"
+
+namespace quor {
+
+QUOR_REGISTER_CLASS(TSpawnModel, 8);
+
+void TSpawnModel::DeclareProperties(TQuorPropertyList& List) {
+  TCommand::DeclareProperties(List);
+  List.AddProperty<&TSpawnModel::Model>("Model", PropComponentRef);
+  List.AddProperty<&TSpawnModel::Position>("Position", PropVector3);
+  List.AddProperty<&TSpawnModel::SpawnStyle>("SpawnStyle", PropByte);
+  List.AddProperty<&TSpawnModel::UseSpawnerPosition>("UseSpawnerPosition", PropBoolean);
+  List.AddProperty<&TSpawnModel::SpawnActive>("SpawnActive", PropBoolean).DefaultTrue();
+  List.AddProperty<&TSpawnModel::SpawnAsChild>("SpawnAsChild", PropBoolean);
+}
+
+void TSpawnModel::Execute() {
+  TModel* const Spawner = CurrentModel();
+  if (!Model || ((UseSpawnerPosition || SpawnAsChild) && !Spawner)) return;
+  TModel* Spawned = Model;
+  if (SpawnStyle == 0)
+    Spawned = static_cast<TModel*>(Model->Clone());  // a copy has its original's class
+  else
+    Spawned->KeepOnRemove = true;
+  Spawned->Active = SpawnActive != 0;
+  Spawned->Position = UseSpawnerPosition ? Spawner->Position : Position;
+  GetModels()->AddModel(Spawned);
+  if (SpawnAsChild) Spawner->AdoptChild(Spawned);
+  RunWithCurrentModel(Spawned, Spawned->OnSpawn);
+}
+
+} // namespace quor

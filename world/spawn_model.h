@@ -1,0 +1,22 @@
+// TSpawnModel: makes a model live, as a copy of a template or as the template object itself.
+#pragma once
+
+#include "core/command.h"
+#include "world/model.h"
+
+namespace quor {
+
+class TSpawnModel : public TCommand {
+public:
+  void DeclareProperties(TQuorPropertyList& List) override;
+  void Execute() override;
+
+  TModel* Model = nullptr;
+  TVector3 Position;
+  std::uint8_t SpawnStyle = 0;  // 0: a copy; anything else: the object itself
+  TQuorBool UseSpawnerPosition = 0;
+  TQuorBool SpawnActive = 0;
+  TQuorBool SpawnAsChild = 0;
+};
+
+} // namespace quor
