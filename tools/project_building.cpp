@@ -4,6 +4,7 @@
 #include "core/project_writer.h"
 #include "platform/fatal_error.h"
 #include "platform/files.h"
+#include "tools/generated_names.h"
 #include "tools/project_input.h"
 #include "tools/xml_project_reader.h"
 
@@ -25,8 +26,10 @@ TTextProject ReadAnyProject(const std::string& Path) {
   TSourceFile Source = TSourceFile::Load(Path);
   const std::size_t First = Source.GetText().find_first_not_of(" \t\r\n");
   if (First != std::string::npos && Source.GetText()[First] == '<') return ReadTextProject(Source);
+  // Project data keeps no names: its components go by the names its dump gives them.
   TTextProject Project;
   Project.Root = LoadProjectFile(Path);
+  Project.Names = GenerateReferencedNames(*Project.Root);
   return Project;
 }
 

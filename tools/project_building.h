@@ -13,7 +13,7 @@ namespace quor::tools {
 std::vector<std::uint8_t> BuildProjectData(const std::string& Path);
 
 // The project at Path: a text project (a file that starts with '<'), a packed game or a data
-// block; only a text project names its components.
+// block, whose components go by the names quor dump gives them.
 TTextProject ReadAnyProject(const std::string& Path);
 
 // The player to pack games into: PlayerPath when given, else quor-player beside this program.

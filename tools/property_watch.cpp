@@ -16,8 +16,7 @@ void TPropertyWatch::Add(const std::string& Reference, const TComponentNames& Na
   if (!Path) ShowFatalError("--watch " + Reference + ": expected Name.Property or Name.Property.Element");
   const auto Found = Names.find(Path->Component);
   if (Found == Names.end())
-    ShowFatalError("--watch " + Reference + ": no component is named '" + Path->Component + "'" +
-                   (Names.empty() ? " (only text projects name their components)" : ""));
+    ShowFatalError("--watch " + Reference + ": no component is named '" + Path->Component + "'");
   TPropertyRef Ref;
   if (const auto Error = ResolvePropertyElement(*Found->second, Path->Property, Path->Element, Ref))
     ShowFatalError("--watch " + Reference + ": " + *Error);

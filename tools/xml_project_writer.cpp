@@ -8,34 +8,19 @@
 #include "tools/element_names.h"
 #include "tools/expression_compiler.h"
 #include "tools/expression_decompiler.h"
+#include "tools/generated_names.h"
 #include "tools/property_path.h"
 #include "tools/property_value_text.h"
 
 #include <pugixml.hpp>
 
 #include <cstring>
-#include <set>
 #include <sstream>
 #include <typeindex>
 #include <unordered_map>
 
 namespace quor::tools {
 namespace {
-
-// The components a component holds, in descriptor order.
-template <typename Visit>
-void ForEachHeld(TQuorComponent& Component, Visit&& VisitChild) {
-  for (const TQuorProperty* Property : Component.GetProperties()) {
-    if (Property->RuntimeOnly) continue;
-    TPropertyValue Value;
-    Component.GetProperty(*Property, Value);
-    if (Property->PropertyType == PropComponentList || Property->PropertyType == PropExpression) {
-      for (TQuorComponent* Child : *Value.ListValue) VisitChild(*Child);
-    } else if (Property->PropertyType == PropComponent && Value.ComponentValue) {
-      VisitChild(*Value.ComponentValue);
-    }
-  }
-}
 
 bool SameText(const char* A, const char* B) {
   if (!A || !*A || !B || !*B) return (!A || !*A) && (!B || !*B);
@@ -59,31 +44,8 @@ public:
 
 private:
   void NameReferencedComponents(TQuorComponent& Root) {
-    std::set<const TQuorComponent*> Referenced;
-    std::vector<TQuorComponent*> Order;
-    CollectReferences(Root, Referenced, Order);
-    std::map<std::string, int> Counts;
-    for (TQuorComponent* Component : Order) {
-      if (!Referenced.count(Component)) continue;
-      const std::string Element = ElementNameOf(Component->GetInfo().ClassName);
-      const std::string Name = Element + std::to_string(++Counts[Element]);
-      Naming.Names[Component] = Name;
-      NamesByName[Name] = Component;
-    }
-  }
-
-  void CollectReferences(TQuorComponent& Component, std::set<const TQuorComponent*>& Referenced,
-                         std::vector<TQuorComponent*>& Order) {
-    Order.push_back(&Component);
-    for (const TQuorProperty* Property : Component.GetProperties()) {
-      if (Property->RuntimeOnly) continue;
-      TPropertyValue Value;
-      Component.GetProperty(*Property, Value);
-      if (Property->PropertyType == PropComponentRef && Value.ComponentValue) Referenced.insert(Value.ComponentValue);
-      if (Property->PropertyType == PropPropertyRef && Value.PropertyRefValue.Component)
-        Referenced.insert(Value.PropertyRefValue.Component);
-    }
-    ForEachHeld(Component, [&](TQuorComponent& Child) { CollectReferences(Child, Referenced, Order); });
+    NamesByName = GenerateReferencedNames(Root);
+    for (const auto& [Name, Component] : NamesByName) Naming.Names[Component] = Name;
   }
 
   void WriteComponent(pugi::xml_node Parent, TQuorComponent& Component) {

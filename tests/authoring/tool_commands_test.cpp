@@ -110,6 +110,10 @@ TEST_F(ToolCommands, RenderRunsTextProjectsAndWatchesPropertiesByName) {
   const TProgramResult Result = Quor("render " + Source.string() + " --frames 2 --dt 0.0625 --watch App.Time --watch Score");
   EXPECT_EQ(Result.ExitStatus, 0) << Result.Errors;
   EXPECT_EQ(Result.Output, "frame,time,App.Time,Score\n1,0.0625,0.0625,0.125\n2,0.125,0.125,0.25\n");
+  // A game keeps no names: its components go by those its dump gives them.
+  ASSERT_EQ(Quor("build " + Source.string() + " --player " QUOR_BUILD_DIR "/quor-player -o " + File("watch").string()).ExitStatus, 0);
+  const TProgramResult Packed = Quor("render " + File("watch").string() + " --frames 1 --dt 0.0625 --watch DefineVariable1");
+  EXPECT_EQ(Packed.Output, "frame,time,DefineVariable1\n1,0.0625,0.125\n") << Packed.Errors;
   const TProgramResult Bad = Quor("render " + Source.string() + " --watch App.Caption");
   EXPECT_EQ(Bad.ExitStatus, 1);
   EXPECT_THAT(Bad.Errors, ::testing::HasSubstr("--watch App.Caption: expected a property holding floats"));

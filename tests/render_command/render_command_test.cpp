@@ -117,7 +117,7 @@ TEST_F(RenderCommand, RefusesWhatItCannotDoBeforeRunning) {
       {{Project, "--key", "space"}, "--key wants FROM[-TO]:KEY"},
       {{Project, "--mouse", "3:-1,4"}, "--mouse's X must be"},
       {{Project, "--mouse", "3:10"}, "--mouse wants FRAME:X,Y"},
-      {{Project, "--watch", "Ship.Position.X"}, "only text projects name their components"},
+      {{Project, "--watch", "Ship.Position.X"}, "no component is named 'Ship'"},
       {{Project, "--fast"}, "unknown option --fast"},
       {{Directory.File("missing.quor")}, "Unable to open"},
   };
