@@ -22,6 +22,10 @@ struct TUnreadable {};
 
 constexpr const char* AddressMark = "&";
 
+// Work allowed for one code list: crafted jumps could otherwise make the search for a condition's
+// structure take exponential time. Compiled code needs a small fraction of it.
+constexpr int MaxSteps = 200000;
+
 TExprPtr MakeNode(TExprNode::TKind Kind) {
   auto Node = std::make_unique<TExprNode>();
   Node->Kind = Kind;
@@ -122,6 +126,7 @@ private:
   void Walk(std::int32_t Begin, std::int32_t End, std::vector<TExprPtr>& Stack, std::vector<TStatementPtr>* Out) {
     std::int32_t StatementStart = Begin;
     for (std::int32_t P = Begin; P < End;) {
+      Spend();
       const TCodeInstruction& I = Code[static_cast<std::size_t>(P)];
       switch (I.Op) {
       case TCodeOp::Constant: {
@@ -264,6 +269,7 @@ private:
   // exactly what Atoms[First, Last) do; none when they do something else.
   TExprPtr Branch(std::vector<TAtom>& Atoms, std::size_t First, std::size_t Last, std::int32_t Target,
                   std::int32_t Next) {
+    Spend();
     if (Last - First == 1) {
       if (Atoms[First].Target != Target) return nullptr;
       return AtomCondition(Atoms[First]);
@@ -404,8 +410,13 @@ private:
 
   std::int32_t Size() const { return static_cast<std::int32_t>(Code.size()); }
 
+  void Spend() {
+    if (++Steps > MaxSteps) throw TUnreadable();
+  }
+
   const TCode& Code;
   const TCodeNaming& Naming;
+  int Steps = 0;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -103,6 +104,23 @@ std::string JoinFloats(const TPropertyValue& Value, std::size_t Count) {
   return Text;
 }
 
+constexpr std::uint32_t SignBit = 0x80000000u;
+constexpr std::uint32_t ExponentBits = 0x7f800000u;
+constexpr std::uint32_t MantissaBits = 0x007fffffu;
+constexpr std::uint32_t QuietNanMantissa = 0x00400000u;
+
+// The NaN whose mantissa is the hexadecimal Payload (not 0, which would be an infinity).
+std::optional<float> NanWithPayload(std::string_view Payload, bool Negative) {
+  std::uint32_t Mantissa = 0;
+  const auto [End, Error] = std::from_chars(Payload.data(), Payload.data() + Payload.size(), Mantissa, 16);
+  if (Error != std::errc() || End != Payload.data() + Payload.size() || Mantissa == 0 || Mantissa > MantissaBits)
+    return std::nullopt;
+  const std::uint32_t Bits = (Negative ? SignBit : 0) | ExponentBits | Mantissa;
+  float Value = 0;
+  std::memcpy(&Value, &Bits, sizeof Value);
+  return Value;
+}
+
 } // namespace
 
 bool IsPlainType(TPropertyType Type) {
@@ -119,6 +137,7 @@ bool IsPlainType(TPropertyType Type) {
 std::optional<float> ParseFloat(std::string_view Text) {
   const bool Negative = !Text.empty() && Text[0] == '-';
   if (!Text.empty() && (Text[0] == '+' || Text[0] == '-')) Text.remove_prefix(1);
+  if (Text.starts_with("nan(0x") && Text.ends_with(")")) return NanWithPayload(Text.substr(6, Text.size() - 7), Negative);
   const bool Hexadecimal = Text.size() > 2 && Text[0] == '0' && (Text[1] == 'x' || Text[1] == 'X');
   if (Hexadecimal) {
     Text.remove_prefix(2);
@@ -136,6 +155,14 @@ std::optional<float> ParseFloat(std::string_view Text) {
 }
 
 std::string FormatFloat(float Value) {
+  // A NaN other than the plain quiet one keeps its bits as C writes them: nan(0x...).
+  std::uint32_t Bits = 0;
+  std::memcpy(&Bits, &Value, sizeof Bits);
+  if (std::isnan(Value) && (Bits & MantissaBits) != QuietNanMantissa) {
+    char Buffer[32];
+    std::snprintf(Buffer, sizeof Buffer, "%snan(0x%x)", Bits & SignBit ? "-" : "", Bits & MantissaBits);
+    return Buffer;
+  }
   // The shortest text that reads back as the same float.
   char Buffer[32];
   const auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Value);

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -53,9 +54,14 @@ int RunGame(const std::string& Path, const std::vector<std::string>& Flags) {
     std::fprintf(stderr, "quor run: cannot start the game: %s\n", std::strerror(errno));
     _exit(127);
   }
+  // Ctrl-C is the game's to handle: quor waits on, and removes the temporary game afterwards.
+  const auto Interrupt = std::signal(SIGINT, SIG_IGN);
+  const auto Quit = std::signal(SIGQUIT, SIG_IGN);
   int Status = 0;
   while (waitpid(Child, &Status, 0) < 0)
     if (errno != EINTR) ShowFatalError(std::string("lost the game: ") + std::strerror(errno));
+  std::signal(SIGINT, Interrupt);
+  std::signal(SIGQUIT, Quit);
   if (WIFEXITED(Status)) return WEXITSTATUS(Status);
   return 128 + (WIFSIGNALED(Status) ? WTERMSIG(Status) : 0);
 }

@@ -160,10 +160,14 @@ private:
   std::string ValueText(const TQuorProperty& Property, const TPropertyValue& Value) const {
     if (Property.PropertyType == PropComponentRef) return Naming.Names.at(Value.ComponentValue);
     if (Property.PropertyType == PropPropertyRef) {
+      // Data may hold references that name no property; the text has no way to write them.
       const TPropertyRef& Ref = Value.PropertyRefValue;
+      if (!Ref.Component)
+        ShowFatalError(std::string(Property.Name) + " refers to no component, yet to element " + std::to_string(Ref.Index) +
+                       ": the text format cannot write that");
       if (!Ref.Property)
         ShowFatalError(std::string(Property.Name) + " refers to a property that " + Naming.Names.at(Ref.Component) +
-                       " does not have");
+                       " does not have: the text format cannot write that");
       return Naming.Names.at(Ref.Component) + "." + FormatPropertyElement(*Ref.Property, Ref.Index);
     }
     return FormatPlainValue(Property.PropertyType, Value);

@@ -1,6 +1,9 @@
 // Dumping project data as text and building the text again gives back the same data, byte for byte.
 #include "core/project_reader.h"
 #include "core/project_writer.h"
+#include "core/component_manager.h"
+#include "core/quor_parent_component.h"
+#include "tests/authoring/test_ship.h"
 #include "tests/support/component_tree.h"
 #include "tests/support/fatal_error_capture.h"
 #include "tools/xml_project_reader.h"
@@ -47,6 +50,15 @@ TEST_F(DumpTest, CompiledCodeDumpsAsSourceAndRoundTrips) {
   EXPECT_THAT(Text, ::testing::HasSubstr("if (DefineVariable1 > DefineConstant1 && this.Position.X < 4)"));
   EXPECT_THAT(Text, ::testing::HasSubstr("while (DefineVariable1 > 100)"));
   EXPECT_THAT(Text, ::testing::Not(::testing::HasSubstr("<ExpConstant")));
+}
+
+TEST_F(DumpTest, AReferenceTheTextCannotWriteIsRefusedClearly) {
+  std::unique_ptr<TQuorParentComponent> Root(CreateComponent<TQuorParentComponent>());
+  // Data can hold an element of a reference that names no component.
+  CreateComponent<TTestShip>(&Root->Children)->Watch = {nullptr, nullptr, 2};
+  const std::vector<std::uint8_t> Data = WriteProjectData(*Root);
+  const auto Tree = ReadProjectData(Data.data(), Data.size());
+  EXPECT_FATAL(tools::WriteTextProject(*Tree), "Watch refers to no component, yet to element 2");
 }
 
 } // namespace

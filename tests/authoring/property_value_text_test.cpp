@@ -23,6 +23,21 @@ TEST(PropertyValueText, FloatsInCSyntax) {
   EXPECT_TRUE(std::isnan(*tools::ParseFloat("nan")));
 }
 
+TEST(PropertyValueText, NanPayloadsSurviveTheText) {
+  for (const std::uint32_t Bits : {0x7fc00000u, 0xffc00000u, 0x7fc00001u, 0xffa00000u, 0x7f800001u}) {
+    float Value = 0;
+    std::memcpy(&Value, &Bits, sizeof Value);
+    const std::string Text = tools::FormatFloat(Value);
+    const auto Back = tools::ParseFloat(Text);
+    ASSERT_TRUE(Back) << Text;
+    std::uint32_t BackBits = 0;
+    std::memcpy(&BackBits, &*Back, sizeof BackBits);
+    EXPECT_EQ(BackBits, Bits) << Text;
+  }
+  EXPECT_EQ(tools::FormatFloat(std::nanf("")), "nan");
+  for (const char* Bad : {"nan(0x0)", "nan(0x800000)", "nan(0xg)"}) EXPECT_FALSE(tools::ParseFloat(Bad)) << Bad;
+}
+
 TEST(PropertyValueText, WrittenValuesReadBackToTheSameBits) {
   const struct {
     TPropertyType Type;
