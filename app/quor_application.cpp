@@ -30,9 +30,7 @@ void SetAppInstance(TQuorApplication* Application) { AppInstance = Application; 
 TQuorApplication::TQuorApplication()
     : Clock(std::make_unique<TClock>()),
       Models(std::make_unique<TModels>(11)),
-      Collisions(std::make_unique<TCollisionChecks>(*Models)) {
-  MakeWorldCurrent();
-}
+      Collisions(std::make_unique<TCollisionChecks>(*Models)) {}
 
 TQuorApplication::~TQuorApplication() {
   Terminating = true;

@@ -1,5 +1,6 @@
 // The application: start-up order, state switches within a frame, the clock, the render pass, lifetime.
 #include "app/app_state.h"
+#include "app/clock.h"
 #include "app/program_entry.h"
 #include "app/set_app_state.h"
 #include "core/component_manager.h"
@@ -243,6 +244,16 @@ TEST(ApplicationClasses, KeepTheirIdsAndPropertyOrder) {
   EXPECT_EQ(State->ModelUpdatesEnabled, 255);
   EXPECT_EQ(State->CollisionsEnabled, 255);
   delete State;
+}
+
+// Writers, the registry and clones make passing instances; only starting an application makes its
+// clock and models the running ones.
+TEST(ApplicationClasses, AnInstanceThatIsNeverStartedLeavesTheRunningClockAlone) {
+  TClock Running;
+  SetClock(&Running);
+  delete CreateComponent<TQuorApplication>();
+  EXPECT_EQ(GetClock(), &Running);
+  SetClock(nullptr);
 }
 
 } // namespace
