@@ -121,6 +121,23 @@ std::optional<float> NanWithPayload(std::string_view Payload, bool Negative) {
   return Value;
 }
 
+// #RRGGBB, or #RRGGBBAA when not opaque, for channels that are bytes as project data stores them;
+// four floats otherwise.
+std::string FormatColor(const TColor4& Color) {
+  const float Channels[] = {Color.R, Color.G, Color.B, Color.A};
+  char Hex[10] = "#";
+  for (int I = 0; I < 4; ++I) {
+    if (!InUnitRange(Channels[I]) || NearestByteValue(Channels[I]) != Channels[I]) {
+      TPropertyValue Value;
+      Value.ColorValue = Color;
+      return JoinFloats(Value, 4);
+    }
+    std::snprintf(Hex + 1 + 2 * I, 3, "%02X", static_cast<unsigned>(std::lround(Channels[I] * 255.0f)));
+  }
+  if (Color.A == 1.0f) Hex[7] = '\0';
+  return Hex;
+}
+
 } // namespace
 
 bool IsPlainType(TPropertyType Type) {
@@ -231,7 +248,7 @@ std::string FormatPlainValue(TPropertyType Type, const TPropertyValue& Value) {
   case PropFloat:
   case PropScalar: return FormatFloat(Value.FloatValue);
   case PropRect: return JoinFloats(Value, 4);
-  case PropColor: return JoinFloats(Value, 4);
+  case PropColor: return FormatColor(Value.ColorValue);
   case PropVector3: return JoinFloats(Value, 3);
   case PropString: return Value.StringValue ? Value.StringValue : "";
   case PropInteger: return std::to_string(Value.IntegerValue);

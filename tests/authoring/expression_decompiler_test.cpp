@@ -30,6 +30,8 @@ TEST_F(DecompilerTest, EveryConstructComesBackAsTheSameCode) {
       "if (A > 1) X = 1;",
       "if (A > 1 && B) { X = 1; A = 2; } else if (B < 0 || A == 2) X = 2; else { X = 3; }",
       "if (A) { if (B) X = 1; } else X = 2;",
+      "if ((A > 1) + (B > 1 ? 2 : 3) > 1) X = 1;",
+      "if (A > 1 && (B > 1) == (A < 2)) X = 1;",
       "while (I < 10) { I += 1; if (I > 5) return I; } return -1;",
       "while (A > 0 || B > 0) { while (B > 0) B -= 1; A -= 1; }",
       "return A > 2 ? 1 : 2;",

@@ -46,7 +46,7 @@ TEST(PropertyValueText, WrittenValuesReadBackToTheSameBits) {
   } Cases[] = {
       {PropFloat, " 0.1 ", "0.1"},           {PropFloat, "-1e-30", "-1e-30"},     {PropFloat, "3.4028235e38", "3.4028235e+38"},
       {PropScalar, "0.3", "0.3019608"},    {PropVector3, "1 -2  3", "1 -2 3"}, {PropRect, "0 0.5 1 2", "0 0.5 1 2"},
-      {PropColor, "#FF000080", "1 0 0 0.5019608"}, {PropColor, "0 0.5 1", "0 0.5019608 1 1"},
+      {PropColor, "#ff000080", "#FF000080"}, {PropColor, "0 0.5 1", "#0080FF"},
       {PropInteger, "-2147483648", "-2147483648"}, {PropByte, "255", "255"},    {PropBoolean, "true", "true"},
       {PropBoolean, "0", "false"},         {PropBoolean, "7", "7"},            {PropString, "Hi there", "Hi there"},
   };
