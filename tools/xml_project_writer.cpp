@@ -96,11 +96,25 @@ private:
       } else {
         pugi::xml_node Code = Element.append_child(Property.Name);
         const bool Special = Source->find_first_of("<&") != std::string::npos;
-        Code.append_child(Special ? pugi::node_cdata : pugi::node_pcdata).set_value(("\n" + *Source + "\n").c_str());
+        Code.append_child(Special ? pugi::node_cdata : pugi::node_pcdata).set_value(IndentedBlock(*Source, Code).c_str());
       }
       return;
     }
     WriteList(Element.append_child(Property.Name), List);
+  }
+
+  // Source on lines of its own, indented one step deeper than the element that holds it.
+  static std::string IndentedBlock(const std::string& Source, pugi::xml_node Element) {
+    std::string Indent;
+    for (pugi::xml_node Node = Element.parent(); Node.type() == pugi::node_element; Node = Node.parent()) Indent += "  ";
+    std::string Block = "\n";
+    std::size_t Start = 0;
+    while (Start <= Source.size()) {
+      const std::size_t End = std::min(Source.find('\n', Start), Source.size());
+      Block += Indent + "  " + Source.substr(Start, End - Start) + "\n";
+      Start = End + 1;
+    }
+    return Block + Indent;
   }
 
   std::optional<std::string> SourceOf(TQuorComponent& Owner, const TQuorComponentList& List) {
