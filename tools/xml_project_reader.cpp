@@ -124,6 +124,7 @@ private:
       TTextOrigin Origin{static_cast<std::size_t>(Element.offset_debug()), true};
       bool First = true;
       for (const pugi::xml_node Child : Element.children()) {
+        if (Child.type() != pugi::node_pcdata && Child.type() != pugi::node_cdata) continue;  // comments
         if (First) Origin = {static_cast<std::size_t>(Child.offset_debug()), Child.type() == pugi::node_pcdata};
         First = false;
         Text += Child.value();
@@ -136,7 +137,10 @@ private:
       TQuorComponentList Holder;
       int Count = 0;
       for (const pugi::xml_node Child : Element.children()) {
-        if (Child.type() != pugi::node_element) RefuseText(Child, Element);
+        if (Child.type() != pugi::node_element) {
+          RefuseText(Child, Element);
+          continue;
+        }
         if (++Count > 1) Fail(Child, std::string(Property.Name) + " holds one component");
         ReadComponent(Child, Holder, Property);
       }

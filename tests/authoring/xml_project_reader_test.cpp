@@ -61,7 +61,7 @@ TEST_F(XmlReaderTest, CompilesCodeInAttributesAndElementsWithNamesDeclaredAnywhe
       ]]></OnUpdate>
     </TestShip>
     <DefineConstant Name="Later" Value="3"/>
-    <TestShip Name="Third">this.Speed = 7;</TestShip>
+    <TestShip Name="Third">this.Speed = 7;<!-- comments are no code --><Cargo><!-- nor text --><DefineVariable/></Cargo></TestShip>
   </Project>)");
   auto& Ship = Named<TTestShip>(Project, "Ship");
   auto& Other = Named<TTestShip>(Project, "Other");
