@@ -11,6 +11,8 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <set>
 
@@ -195,9 +197,16 @@ private:
     }
   }
 
+  // Names are what expressions write, so they have the form of an identifier and are no keyword.
   void NameComponent(const std::string& Name, std::size_t Offset, TQuorComponent& Component) {
-    if (Name.empty() || Name == "this" || Name.find('.') != std::string::npos)
-      Source.Fail(Offset, "expected a name without dots, not \"" + Name + "\"");
+    const bool Identifier = !Name.empty() && !std::isdigit(static_cast<unsigned char>(Name[0])) &&
+                            std::all_of(Name.begin(), Name.end(), [](char C) {
+                              return std::isalnum(static_cast<unsigned char>(C)) || C == '_';
+                            });
+    const bool Keyword = Name == "this" || Name == "if" || Name == "else" || Name == "while" || Name == "return";
+    if (!Identifier || Keyword)
+      Source.Fail(Offset, "expected a name of letters, digits and _ that does not start with a digit and is not this, "
+                          "if, else, while or return, not \"" + Name + "\"");
     const auto [Where, Added] = NameOffsets.emplace(Name, Offset);
     if (!Added) Source.Fail(Offset, "duplicate name '" + Name + "': first given at " + Source.Locate(Where->second));
     Project.Names.emplace(Name, &Component);

@@ -94,6 +94,8 @@ TEST_F(XmlReaderTest, BadInputGivesALocatedErrorThatSaysWhatWasExpected) {
       {"<Project><TestShip Name=\"S\" Counter=\"S\"/></Project>", "Counter expects a DefineVariable, but 'S' is a TestShip"},
       {"<Project><TestShip Name=\"S\" Watch=\"S.Position\"/></Project>", "expected an element of Position: X, Y or Z"},
       {"<Project><TestShip Name=\"S\" Watch=\"S\"/></Project>", "expected a property reference Name.Property or Name.Property.Element"},
+      {"<Project><TestShip Name=\"Big Ship\"/></Project>", "game.xml:1:26: expected a name of letters, digits and _"},
+      {"<Project><TestShip Name=\"while\"/></Project>", "is not this, if, else, while or return"},
       {"<Project>\n<TestShip Name=\"S\"/>\n<TestShip Name=\"S\"/></Project>",
        "game.xml:3:17: duplicate name 'S': first given at game.xml:2:17"},
       {"<Project><TestShip><Parts>text</Parts></TestShip></Project>", "game.xml:1:27: unexpected text inside <Parts>"},
