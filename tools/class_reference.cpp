@@ -6,13 +6,17 @@
 #include "tools/property_value_text.h"
 
 #include <cstdio>
+#include <memory>
 
 namespace quor::tools {
 namespace {
 
-std::string DefaultText(const TQuorProperty& Property) {
-  if (Property.PropertyType == PropString && !Property.DefaultValue.StringValue) return "none";
-  if (IsPlainType(Property.PropertyType)) return FormatPlainValue(Property.PropertyType, Property.DefaultValue);
+// The value a new component holds, which also counts defaults that a class's constructor sets.
+std::string DefaultText(const TQuorProperty& Property, const TQuorComponent& Fresh) {
+  TPropertyValue Value;
+  Fresh.GetProperty(Property, Value);
+  if (Property.PropertyType == PropString && !Value.StringValue) return "none";
+  if (IsPlainType(Property.PropertyType)) return FormatPlainValue(Property.PropertyType, Value);
   if (Property.PropertyType == PropComponentRef || Property.PropertyType == PropPropertyRef) return "none";
   return "empty";
 }
@@ -21,10 +25,10 @@ std::string AcceptedText(const TQuorProperty& Property) {
   return Property.AcceptedClassName.empty() ? "" : ElementNameOf(Property.AcceptedClassName);
 }
 
-std::string PlainRow(const TQuorProperty& Property) {
+std::string PlainRow(const TQuorProperty& Property, const TQuorComponent& Fresh) {
   char Row[256];
   std::snprintf(Row, sizeof Row, "  %3d  %-20s %-18s %-16s%s", Property.PropId, Property.Name,
-                PropertyTypeName(Property.PropertyType), DefaultText(Property).c_str(),
+                PropertyTypeName(Property.PropertyType), DefaultText(Property, Fresh).c_str(),
                 Property.RuntimeOnly ? " runtime-only" : "");
   std::string Text = Row;
   if (!Property.AcceptedClassName.empty()) Text += " (" + AcceptedText(Property) + ")";
@@ -32,9 +36,9 @@ std::string PlainRow(const TQuorProperty& Property) {
   return Text + "\n";
 }
 
-std::string MarkdownRow(const TQuorProperty& Property) {
+std::string MarkdownRow(const TQuorProperty& Property, const TQuorComponent& Fresh) {
   return "| " + std::to_string(Property.PropId) + " | `" + Property.Name + "` | " +
-         PropertyTypeName(Property.PropertyType) + " | " + DefaultText(Property) + " | " +
+         PropertyTypeName(Property.PropertyType) + " | " + DefaultText(Property, Fresh) + " | " +
          (Property.RuntimeOnly ? "yes" : "") + " | " + AcceptedText(Property) + " |\n";
 }
 
@@ -53,8 +57,9 @@ std::string ClassReference(TReferenceStyle Style) {
     } else {
       Text += std::to_string(Id) + " " + Element + " (" + Info->ClassName + ")\n";
     }
+    const std::unique_ptr<TQuorComponent> Fresh(Info->Create(nullptr));
     for (const TQuorProperty* Property : Info->GetProperties())
-      Text += Style == TReferenceStyle::Markdown ? MarkdownRow(*Property) : PlainRow(*Property);
+      Text += Style == TReferenceStyle::Markdown ? MarkdownRow(*Property, *Fresh) : PlainRow(*Property, *Fresh);
     Text += "\n";
   }
   return Text;

@@ -130,5 +130,17 @@ TEST_F(ToolCommands, ClassesListsTheRegistryAndEveryCommandHasHelp) {
   }
 }
 
+// The class reference in docs/format.md is generated (scripts/update-class-reference); it must say
+// what the registry says, defaults that constructors set included.
+TEST_F(ToolCommands, TheFormatDocumentEndsWithTheCurrentClassReference) {
+  const std::string Reference = Quor("classes --markdown").Output;
+  EXPECT_THAT(Reference, ::testing::HasSubstr("| `Rect` | PropRect | -0.2 -0.2 0.2 0.2 |"));
+  std::ifstream Document(QUOR_SOURCE_DIR "/docs/format.md", std::ios::binary);
+  const std::string Text((std::istreambuf_iterator<char>(Document)), std::istreambuf_iterator<char>());
+  ASSERT_GE(Text.size(), Reference.size());
+  EXPECT_EQ(Text.substr(Text.size() - Reference.size()), Reference)
+      << "run scripts/update-class-reference to regenerate docs/format.md";
+}
+
 } // namespace
 } // namespace quor::test
