@@ -21,9 +21,7 @@ constexpr std::int32_t MaxClassId = 255;
 constexpr int MaxNestingDepth = 1000;
 
 // Lists and the owned child live in the main stream; every other type has a value stream.
-constexpr bool HasValueStream(TPropertyType Type) {
-  return Type != PropComponentList && Type != PropComponent && Type != PropExpression;
-}
+constexpr bool HasValueStream(TPropertyType Type) { return !HoldsComponents(Type); }
 
 inline std::uint32_t DecodeLE32(const std::uint8_t* Bytes) {
   return static_cast<std::uint32_t>(Bytes[0]) | static_cast<std::uint32_t>(Bytes[1]) << 8 |

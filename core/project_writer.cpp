@@ -1,6 +1,7 @@
 // The inverse of the project reader: numbers referenced components, then writes every stream.
 #include "core/project_writer.h"
 
+#include "core/component_children.h"
 #include "core/component_manager.h"
 #include "core/project_format.h"
 #include "platform/executable_image.h"
@@ -19,23 +20,6 @@ namespace {
 
 std::string DescribeProperty(const TQuorProperty& Property, const TQuorComponent& Holder) {
   return std::string(Property.Name) + " of " + Holder.GetInfo().ClassName;
-}
-
-bool IsChildProperty(TPropertyType Type) { return !HasValueStream(Type); }
-
-// The components a component holds in persisted lists and children, in order.
-template <typename Visit>
-void ForEachPersistedChild(TQuorComponent& Component, Visit&& VisitChild) {
-  for (const TQuorProperty* Property : Component.GetProperties()) {
-    if (Property->RuntimeOnly || !IsChildProperty(Property->PropertyType)) continue;
-    TPropertyValue Value;
-    Component.GetProperty(*Property, Value);
-    if (Property->PropertyType == PropComponent) {
-      if (Value.ComponentValue) VisitChild(*Property, *Value.ComponentValue);
-    } else {
-      for (TQuorComponent* Child : *Value.ListValue) VisitChild(*Property, *Child);
-    }
-  }
 }
 
 std::uint8_t UnitToByte(float Value) {
@@ -94,7 +78,7 @@ void TProjectWriter::CollectTree(TQuorComponent& Component, int Depth) {
   Component.ObjectId = 0;
   TreeOrder.push_back(&Component);
   InTree.insert(&Component);
-  ForEachPersistedChild(Component, [&](const TQuorProperty&, TQuorComponent& Child) { CollectTree(Child, Depth + 1); });
+  ForEachChild(Component, false, [&](TQuorComponent& Child) { CollectTree(Child, Depth + 1); });
 }
 
 void TProjectWriter::NumberReferencedComponents() {
@@ -160,7 +144,7 @@ void TProjectWriter::WriteComponent(TQuorComponent& Component) {
     if (Property->RuntimeOnly) continue;
     if (IsPresent(Component, *Property)) {
       Bits |= static_cast<std::uint8_t>(1u << BitNo);
-      if (IsChildProperty(Property->PropertyType)) {
+      if (HoldsComponents(Property->PropertyType)) {
         Children.push_back(Property);
       } else {
         TPropertyValue Value;

@@ -30,6 +30,11 @@ enum TPropertyType : std::uint8_t {
 };
 constexpr int PropTypeCount = 14;
 
+// Lists, code lists and the single owned child hold components; every other type holds a value.
+constexpr bool HoldsComponents(TPropertyType Type) {
+  return Type == PropComponentList || Type == PropExpression || Type == PropComponent;
+}
+
 const char* PropertyTypeName(TPropertyType Type);
 
 // Booleans are bytes: 0 is false, any other value (a stored default true is 255) is true.

@@ -1,6 +1,7 @@
 // Generic property access, change marking and deep copy of components.
 #include "core/quor_component.h"
 
+#include "core/component_children.h"
 #include "core/component_manager.h"
 #include "core/quor_component_list.h"
 
@@ -80,22 +81,6 @@ void TQuorComponent::Change() {
 
 namespace {
 
-// The components a component holds directly, in descriptor order (runtime-only lists included).
-template <typename Visit>
-void ForEachChild(TQuorComponent& Component, bool IncludeRuntimeOnly, Visit&& VisitChild) {
-  for (const TQuorProperty* Property : Component.GetProperties()) {
-    if (Property->RuntimeOnly && !IncludeRuntimeOnly) continue;
-    TPropertyValue Value;
-    if (Property->PropertyType == PropComponentList || Property->PropertyType == PropExpression) {
-      Component.GetProperty(*Property, Value);
-      for (TQuorComponent* Child : *Value.ListValue) VisitChild(Child);
-    } else if (Property->PropertyType == PropComponent) {
-      Component.GetProperty(*Property, Value);
-      if (Value.ComponentValue) VisitChild(Value.ComponentValue);
-    }
-  }
-}
-
 class TSubtreeCopier {
 public:
   TQuorComponent* CopyTree(TQuorComponent& Root) {
@@ -112,7 +97,7 @@ private:
     Source.ObjectId = static_cast<std::int32_t>(IdMap.size());
     IdMap.push_back(nullptr);
     IdSlots.push_back(&Source.ObjectId);
-    ForEachChild(Source, true, [this](TQuorComponent* Child) { Number(*Child); });
+    ForEachChild(Source, true, [this](TQuorComponent& Child) { Number(Child); });
   }
 
   TQuorComponent* CopyComponent(TQuorComponent& Source) {

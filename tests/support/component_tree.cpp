@@ -1,6 +1,7 @@
 // Sample trees and tree comparison for the tests of the project reader, writer and copies.
 #include "tests/support/component_tree.h"
 
+#include "core/component_children.h"
 #include "core/component_manager.h"
 #include "core/quor_component_list.h"
 #include "core/quor_parent_component.h"
@@ -14,29 +15,11 @@
 namespace quor::test {
 namespace {
 
-bool HoldsChildren(TPropertyType Type) {
-  return Type == PropComponentList || Type == PropExpression || Type == PropComponent;
-}
-
-// Persisted children in descriptor order, the order the project format stores them in.
-void ForEachChild(TQuorComponent& Component, const std::function<void(TQuorComponent&)>& Visit) {
-  for (const TQuorProperty* Property : Component.GetProperties()) {
-    if (Property->RuntimeOnly || !HoldsChildren(Property->PropertyType)) continue;
-    TPropertyValue Value;
-    Component.GetProperty(*Property, Value);
-    if (Property->PropertyType == PropComponent) {
-      if (Value.ComponentValue) Visit(*Value.ComponentValue);
-    } else {
-      for (TQuorComponent* Child : *Value.ListValue) Visit(*Child);
-    }
-  }
-}
-
 std::vector<TQuorComponent*> PreOrder(TQuorComponent& Root) {
   std::vector<TQuorComponent*> Order;
   std::function<void(TQuorComponent&)> Walk = [&](TQuorComponent& Component) {
     Order.push_back(&Component);
-    ForEachChild(Component, Walk);
+    ForEachChild(Component, false, Walk);
   };
   Walk(Root);
   return Order;
@@ -84,7 +67,7 @@ private:
   void FillSubject(TQuorComponent& Subject) {
     for (const TQuorProperty* Property : Subject.GetProperties()) {
       if (Property->RuntimeOnly || Property->PropId == 0) continue;  // ObjectId is the writer's business
-      if (HoldsChildren(Property->PropertyType))
+      if (HoldsComponents(Property->PropertyType))
         AddAcceptedChild(Subject, *Property);
       else
         SetSampleValue(Subject, *Property);
