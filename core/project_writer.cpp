@@ -18,10 +18,6 @@
 namespace quor {
 namespace {
 
-std::string DescribeProperty(const TQuorProperty& Property, const TQuorComponent& Holder) {
-  return std::string(Property.Name) + " of " + Holder.GetInfo().ClassName;
-}
-
 std::uint8_t UnitToByte(float Value) {
   if (!(Value > 0)) return 0;  // also NaN
   if (Value >= 1) return 255;

@@ -10,10 +10,6 @@
 namespace quor {
 namespace {
 
-std::string DescribeProperty(const TQuorProperty& Property, const TQuorComponent& Holder) {
-  return std::string(Property.Name) + " of " + Holder.GetInfo().ClassName;
-}
-
 void CheckAccepted(const TQuorProperty& Property, const TQuorComponent& Holder, const TQuorComponent& Target) {
   if (!Property.Accepts(Target))
     ShowFatalError("Property " + DescribeProperty(Property, Holder) + " accepts a " + Property.AcceptedClassName +
@@ -195,11 +191,11 @@ void TQuorBinaryReader::EndRead() {
       const std::int32_t Cells = PropertyFloatCells(Property->PropertyType);
       if (Cells == 0)
         ShowFatalError("Property " + DescribeProperty(*Fixup.Property, *Fixup.Holder) + " refers to " +
-                       Property->Name + " of " + Target->GetInfo().ClassName + ", which holds no number");
+                       DescribeProperty(*Property, *Target) + ", which holds no number");
       if (Fixup.Slot->Index >= Cells)
         ShowFatalError("Property " + DescribeProperty(*Fixup.Property, *Fixup.Holder) + " refers to element " +
-                       std::to_string(Fixup.Slot->Index) + " of " + Property->Name + " of " +
-                       Target->GetInfo().ClassName + ", which has " + std::to_string(Cells));
+                       std::to_string(Fixup.Slot->Index) + " of " + DescribeProperty(*Property, *Target) +
+                       ", which has " + std::to_string(Cells));
     }
     Fixup.Slot->Component = Target;
     Fixup.Slot->Property = Property;

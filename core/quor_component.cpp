@@ -74,6 +74,10 @@ void* TQuorComponent::GetPropertyAddress(const TQuorProperty& Property, std::int
   return Index > 0 ? Storage + 4 * Index : Storage;
 }
 
+std::string DescribeProperty(const TQuorProperty& Property, const TQuorComponent& Holder) {
+  return std::string(Property.Name) + " of " + Holder.GetInfo().ClassName;
+}
+
 void TQuorComponent::Change() {
   Changed = true;
   if (OwnerList) OwnerList->Changed = true;

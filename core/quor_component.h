@@ -57,4 +57,7 @@ private:
   mutable const TQuorComponentInfo* Info = nullptr;
 };
 
+// How messages name a component's property: "Position of TModel".
+std::string DescribeProperty(const TQuorProperty& Property, const TQuorComponent& Holder);
+
 } // namespace quor
