@@ -8,7 +8,6 @@
 
 #include <array>
 #include <bit>
-#include <cmath>
 #include <cstring>
 #include <memory>
 #include <typeindex>
@@ -17,12 +16,6 @@
 
 namespace quor {
 namespace {
-
-std::uint8_t UnitToByte(float Value) {
-  if (!(Value > 0)) return 0;  // also NaN
-  if (Value >= 1) return 255;
-  return static_cast<std::uint8_t>(std::lround(Value * 255.0f));
-}
 
 bool SameText(const char* A, const char* B) {
   // Project data cannot tell an empty text from none.

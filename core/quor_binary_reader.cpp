@@ -16,8 +16,6 @@ void CheckAccepted(const TQuorProperty& Property, const TQuorComponent& Holder, 
                    ", not a " + Target.GetInfo().ClassName);
 }
 
-float ByteToUnit(std::uint8_t Byte) { return static_cast<float>(Byte) / 255.0f; }
-
 } // namespace
 
 std::unique_ptr<TQuorComponent> TQuorReader::ReadRoot() {
@@ -42,7 +40,7 @@ void TQuorBinaryReader::BeginRead() {
   for (std::uint16_t& Size : Sizes) {
     std::uint8_t Raw[2];
     MainStream.Read(Raw, sizeof(Raw));
-    Size = static_cast<std::uint16_t>(Raw[0] | Raw[1] << 8);
+    Size = DecodeLE16(Raw);
   }
   std::size_t End = FooterStart;
   for (int Type = PropTypeCount - 1; Type >= 0; --Type) {
