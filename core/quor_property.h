@@ -133,10 +133,11 @@ public:
   // The descriptor with that name, or none.
   const TQuorProperty* FindByName(const std::string& Name) const;
 
-  std::int32_t NextPropId = 0;
-
 private:
   static void CheckStorage(const char* Name, TPropertyType Type, bool Fits);
+
+  // PropIds count the declarations from 0, base class first; project data names properties by them.
+  std::int32_t NextPropId = 0;
 };
 
 } // namespace quor
