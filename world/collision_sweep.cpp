@@ -55,8 +55,7 @@ void TCollisionSweep::Build(const TModelList& List) {
   WidestSorted = 0;
   if (ByLeftEdge.empty()) return;
 
-  std::vector<double> Widths;
-  Widths.reserve(ByLeftEdge.size());
+  Widths.clear();
   for (const TEntry& Entry : ByLeftEdge) Widths.push_back(Width(Entry.Rect));
   const auto Middle = Widths.begin() + static_cast<std::ptrdiff_t>(Widths.size() / 2);
   std::nth_element(Widths.begin(), Middle, Widths.end());

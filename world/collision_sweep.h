@@ -48,6 +48,8 @@ private:
   std::vector<TEntry> Unsorted;
   std::vector<std::int32_t> Loose;
   std::vector<std::pair<const TModel*, std::int32_t>> IndexByModel;  // sorted
+  // Scratch for the median width, kept so that a build every frame does not allocate.
+  std::vector<double> Widths;
 };
 
 } // namespace quor
