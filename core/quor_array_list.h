@@ -64,6 +64,13 @@ public:
     FreeItem(Item);
   }
   void Remove(const T* Item) { RemoveAt(IndexOf(Item)); }
+  // Constant-time removal that moves the last item into the hole; order is not kept.
+  void SwapRemove(std::int32_t Index) {
+    T* Item = Items[Index];
+    if (Count > 1 && Index != Count - 1) Items[Index] = Items[Count - 1];
+    --Count;
+    FreeItem(Item);
+  }
   T* Last() const { return Get(Count - 1); }
   // Frees the popped item when the list owns its items; reference-only lists are the usual callers.
   T* Pop() {
