@@ -65,7 +65,9 @@ public:
   }
   void Remove(const T* Item) { RemoveAt(IndexOf(Item)); }
   // Constant-time removal that moves the last item into the hole; order is not kept.
+  // The index is checked like every other.
   void SwapRemove(std::int32_t Index) {
+    CheckIndex(Index);
     T* Item = Items[Index];
     if (Count > 1 && Index != Count - 1) Items[Index] = Items[Count - 1];
     --Count;

@@ -64,7 +64,7 @@ TEST_F(ComponentModel, BadIndicesAreFatal) {
   EXPECT_EQ(List.Get(0), Thing);
 }
 
-TEST_F(ComponentModel, OwningPopFreesTheItemAndClearGoesBackToFront) {
+TEST_F(ComponentModel, OwningListsFreeWhatTheyRemoveAndClearGoesBackToFront) {
   struct Counted {
     explicit Counted(std::vector<int>& Log, int Id) : Log(Log), Id(Id) {}
     ~Counted() { Log.push_back(Id); }
@@ -74,11 +74,16 @@ TEST_F(ComponentModel, OwningPopFreesTheItemAndClearGoesBackToFront) {
   std::vector<int> Freed;
   {
     TQuorArrayList<Counted> List;
-    for (int I = 0; I < 3; ++I) List.Add(new Counted(Freed, I));
+    for (int I = 0; I < 4; ++I) List.Add(new Counted(Freed, I));
     List.Pop();
-    EXPECT_EQ(Freed, (std::vector<int>{2}));
+    EXPECT_EQ(Freed, (std::vector<int>{3}));
+    List.SwapRemove(0);  // the last item moves into the hole
+    EXPECT_EQ(Freed, (std::vector<int>{3, 0}));
+    ASSERT_EQ(List.GetCount(), 2);
+    EXPECT_EQ(List.Get(0)->Id, 2);
+    EXPECT_FATAL(List.SwapRemove(2), "QuorArrayList bad index");
   }
-  EXPECT_EQ(Freed, (std::vector<int>{2, 1, 0}));
+  EXPECT_EQ(Freed, (std::vector<int>{3, 0, 1, 2}));
 }
 
 TEST_F(ComponentModel, DefaultsApplyThroughSetPropertyAndBooleanTrueIs255) {
