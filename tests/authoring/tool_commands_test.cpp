@@ -75,6 +75,11 @@ TEST_F(ToolCommands, ErrorsExitWithOneAndWriteNothing) {
   for (const auto& Entry : fs::directory_iterator(File(""))) Left.push_back(Entry.path().filename());
   EXPECT_THAT(Left, ::testing::UnorderedElementsAre("bad.xml", "existing"));
   EXPECT_EQ(Quor("check " + File("missing.xml").string()).ExitStatus, 1);
+  for (const char* Command : {"check ", "dump ", "build "}) {
+    const TProgramResult Result = Quor(Command + File("").string());
+    EXPECT_EQ(Result.ExitStatus, 1) << Command;
+    EXPECT_THAT(Result.Errors, ::testing::HasSubstr("Is a directory")) << Command;
+  }
   EXPECT_EQ(Quor("build").ExitStatus, 1);
   EXPECT_EQ(Quor("build --bogus x.xml").ExitStatus, 1);
 }
