@@ -75,6 +75,11 @@ TEST_F(ToolCommands, ErrorsExitWithOneAndWriteNothing) {
   for (const auto& Entry : fs::directory_iterator(File(""))) Left.push_back(Entry.path().filename());
   EXPECT_THAT(Left, ::testing::UnorderedElementsAre("bad.xml", "existing"));
   EXPECT_EQ(Quor("check " + File("missing.xml").string()).ExitStatus, 1);
+  const fs::path Good = Write("good.xml", "<Project><Application/></Project>");
+  const TProgramResult NotAPlayer = Quor("build " + Good.string() + " --player " + Existing.string() + " -o " + File("out").string());
+  EXPECT_EQ(NotAPlayer.ExitStatus, 1);
+  EXPECT_THAT(NotAPlayer.Errors, ::testing::HasSubstr("is not a program"));
+  EXPECT_FALSE(fs::exists(File("out")));
   for (const char* Command : {"check ", "dump ", "build "}) {
     const TProgramResult Result = Quor(Command + File("").string());
     EXPECT_EQ(Result.ExitStatus, 1) << Command;
