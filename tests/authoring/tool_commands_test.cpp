@@ -108,6 +108,10 @@ TEST_F(ToolCommands, RunBuildsATemporaryGameAndPassesItsStatusOn) {
   const fs::path Source = Write("game.xml", Game);
   EXPECT_EQ(Quor("run " + Source.string() + " --player /bin/true").ExitStatus, 0);
   EXPECT_EQ(Quor("run " + Source.string() + " --player /bin/false").ExitStatus, 1);
+  const fs::path Broken = Write("broken-player", "\x7f" "ELF, but nothing a system can start");
+  const TProgramResult Unstartable = Quor("run " + Source.string() + " --player " + Broken.string());
+  EXPECT_EQ(Unstartable.ExitStatus, 1);
+  EXPECT_THAT(Unstartable.Errors, ::testing::HasSubstr("quor run: cannot start the game"));
 }
 
 TEST_F(ToolCommands, RenderRunsTextProjectsAndWatchesPropertiesByName) {
