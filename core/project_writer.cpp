@@ -23,7 +23,7 @@ private:
   void CollectTree(TQuorComponent& Component, int Depth);
   void NumberReferencedComponents();
   void WriteComponent(TQuorComponent& Component);
-  bool IsPresent(TQuorComponent& Component, const TQuorProperty& Property);
+  bool IsPresent(const TQuorComponent& Component, const TQuorProperty& Property);
   void WriteValue(const TQuorComponent& Component, const TQuorProperty& Property, const TPropertyValue& Value);
   void WritePropertyRef(const TQuorComponent& Component, const TQuorProperty& Property, const TPropertyRef& Ref);
   void WriteChildren(TQuorComponent& Component, const TQuorProperty& Property);
@@ -85,7 +85,7 @@ void TProjectWriter::NumberReferencedComponents() {
   }
 }
 
-bool TProjectWriter::IsPresent(TQuorComponent& Component, const TQuorProperty& Property) {
+bool TProjectWriter::IsPresent(const TQuorComponent& Component, const TQuorProperty& Property) {
   TPropertyValue Value;
   Component.GetProperty(Property, Value);
   switch (Property.PropertyType) {
