@@ -12,6 +12,9 @@ namespace quor {
 namespace {
 // Deliberately never freed at exit: the tree's components outlive every other object.
 TQuorComponent* ProjectRoot = nullptr;
+
+constexpr const char* NoApplication =
+    "The project has no application: its root must hold a TQuorApplication among its children";
 } // namespace
 
 TQuorComponent* GetProjectRoot() { return ProjectRoot; }
@@ -24,10 +27,17 @@ TQuorApplication* FindApplication(TQuorComponent& Root) {
   return nullptr;
 }
 
+TQuorApplication* LoadApplication() {
+  delete ProjectRoot;
+  ProjectRoot = LoadProject().release();
+  TQuorApplication* const Application = ProjectRoot ? FindApplication(*ProjectRoot) : nullptr;
+  SetAppInstance(Application);
+  return Application;
+}
+
 std::unique_ptr<TQuorApplication> AdoptProject(std::unique_ptr<TQuorComponent> Root) {
   TQuorApplication* const Application = FindApplication(*Root);
-  if (!Application)
-    ShowFatalError("The project has no application: its root must hold a TQuorApplication among its children");
+  if (!Application) ShowFatalError(NoApplication);
   delete ProjectRoot;
   ProjectRoot = Root.release();
   SetAppInstance(Application);
@@ -37,12 +47,12 @@ std::unique_ptr<TQuorApplication> AdoptProject(std::unique_ptr<TQuorComponent> R
 int RunPlayer(int ArgumentCount, const char* const* Arguments) {
   SetCommandLineArguments(ArgumentCount, Arguments);
   ShowFatalErrorsInMessageBox(true);
-  std::unique_ptr<TQuorComponent> Root = LoadProject();
-  if (!Root) {
+  const std::unique_ptr<TQuorApplication> Application(LoadApplication());
+  if (!GetProjectRoot()) {
     std::fprintf(stderr, "This Quor player has no game inside. Make one with: quor build GAME.xml -o GAME\n");
     return 1;
   }
-  const std::unique_ptr<TQuorApplication> Application = AdoptProject(std::move(Root));
+  if (!Application) ShowFatalError(NoApplication);
   Application->Run();
   Application->Terminate();
   return 0;

@@ -13,6 +13,11 @@ TQuorComponent* GetProjectRoot();
 // The first TQuorApplication (or derived class) among the children of a parent-component root.
 TQuorApplication* FindApplication(TQuorComponent& Root);
 
+// Reads the project appended to the running program, keeps it as the project root and makes
+// its application the running one. Returns that application, or none when nothing is appended
+// (the root is none too) or the root holds no application.
+TQuorApplication* LoadApplication();
+
 // Keeps Root as the project root for the rest of the run (a root adopted earlier is freed) and
 // makes its application the running one. Destroying the result takes the application out of
 // the tree. A project without an application is fatal.

@@ -10,7 +10,7 @@ namespace quor {
 QUOR_REGISTER_CLASS(TSetAppState, 45);
 
 void TSetAppState::DeclareProperties(TQuorPropertyList& List) {
-  TQuorComponent::DeclareProperties(List);
+  TCommand::DeclareProperties(List);
   List.AddProperty<&TSetAppState::State>("State", PropComponentRef);
 }
 

@@ -76,14 +76,13 @@ BENCHMARK(BM_RectangleBitmapBuild)->Unit(benchmark::kMillisecond);
 } // namespace quor
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
   quor::UseOffscreenDisplay();
   quor::OpenWindow(quor::ScreenWidth, quor::ScreenHeight, false, "quor bitmap benchmark");
-  quor::bench::TTimedReporter Reporter;
-  benchmark::RunSpecifiedBenchmarks(&Reporter);
-  Reporter.PrintRatio("expression build / its code alone", "BM_ExpressionBitmapBuild", "BM_ExpressionCodeAlone");
-  Reporter.PrintRatio("expression build / rectangle build", "BM_ExpressionBitmapBuild", "BM_RectangleBitmapBuild", "%.1f");
-  benchmark::Shutdown();
+  const int Status = quor::bench::RunBenchmarks(argc, argv, [](const quor::bench::TTimedReporter& Reporter) {
+    Reporter.PrintRatio("expression build / its code alone", "BM_ExpressionBitmapBuild", "BM_ExpressionCodeAlone");
+    Reporter.PrintRatio("expression build / rectangle build", "BM_ExpressionBitmapBuild", "BM_RectangleBitmapBuild",
+                        "%.1f");
+  });
   quor::CloseWindow();
-  return 0;
+  return Status;
 }

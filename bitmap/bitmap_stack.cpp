@@ -12,13 +12,7 @@ TQuorBitmap& BitmapBeingProduced(TContent& Content) {
 }
 
 TQuorBitmap* PopBitmap(TContentStack& Stack) {
-  TContent* Top = Stack.Pop();
-  auto* Bitmap = dynamic_cast<TQuorBitmap*>(Top);
-  if (!Bitmap) {
-    delete Top;
-    ShowFatalError("A bitmap producer's input is not a bitmap");
-  }
-  return Bitmap;
+  return ContentAs<TQuorBitmap>(Stack.Pop(), "A bitmap producer's input is not a bitmap");
 }
 
 } // namespace quor

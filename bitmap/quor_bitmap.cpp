@@ -119,11 +119,7 @@ void TQuorBitmap::BeginRenderTo() {
 void TQuorBitmap::EndRenderTo() { Texture->EndRender(); }
 
 void TQuorBitmap::AdoptContent(TContent* Produced) {
-  auto* Bitmap = dynamic_cast<TQuorBitmap*>(Produced);
-  if (!Bitmap) {
-    delete Produced;
-    ShowFatalError("A bitmap's producers made something that is not a bitmap");
-  }
+  TQuorBitmap* const Bitmap = ContentAs<TQuorBitmap>(Produced, "A bitmap's producers made something that is not a bitmap");
   Texture = std::move(Bitmap->Texture);
   Width = Bitmap->Width;
   Height = Bitmap->Height;

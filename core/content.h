@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/quor_component_list.h"
+#include "platform/fatal_error.h"
 
 namespace quor {
 
@@ -15,5 +16,17 @@ public:
 
   TQuorComponentList Producers;
 };
+
+// Produced as a T; otherwise Produced is freed and the fatal error Failure ends the refresh (a
+// producer of another kind of content is in the chain).
+template <class T>
+T* ContentAs(TContent* Produced, const char* Failure) {
+  auto* const Content = dynamic_cast<T*>(Produced);
+  if (!Content) {
+    delete Produced;
+    ShowFatalError(Failure);
+  }
+  return Content;
+}
 
 } // namespace quor

@@ -1,6 +1,7 @@
 // The inverse of the project reader: numbers referenced components, then writes every stream.
 #include "core/project_writer.h"
 
+#include "core/class_defaults.h"
 #include "core/component_children.h"
 #include "core/component_manager.h"
 #include "core/project_format.h"
@@ -9,19 +10,10 @@
 #include <array>
 #include <bit>
 #include <cstring>
-#include <memory>
-#include <typeindex>
-#include <unordered_map>
 #include <unordered_set>
 
 namespace quor {
 namespace {
-
-bool SameText(const char* A, const char* B) {
-  // Project data cannot tell an empty text from none.
-  if (!A || !*A || !B || !*B) return (!A || !*A) && (!B || !*B);
-  return std::strcmp(A, B) == 0;
-}
 
 class TProjectWriter {
 public:
@@ -36,13 +28,12 @@ private:
   void WritePropertyRef(const TQuorComponent& Component, const TQuorProperty& Property, const TPropertyRef& Ref);
   void WriteChildren(TQuorComponent& Component, const TQuorProperty& Property);
   std::vector<std::uint8_t> Assemble() const;
-  TQuorComponent& Prototype(const TQuorComponent& Component);
 
   std::vector<TQuorComponent*> TreeOrder;
   std::unordered_set<const TQuorComponent*> InTree;
   std::vector<std::uint8_t> MainStream;
   std::array<std::vector<std::uint8_t>, PropTypeCount> ValueStreams;
-  std::unordered_map<std::type_index, std::unique_ptr<TQuorComponent>> Prototypes;
+  TClassDefaults Defaults;
 };
 
 // Ids exist only while the data is written.
@@ -94,12 +85,6 @@ void TProjectWriter::NumberReferencedComponents() {
   }
 }
 
-TQuorComponent& TProjectWriter::Prototype(const TQuorComponent& Component) {
-  std::unique_ptr<TQuorComponent>& Entry = Prototypes[typeid(Component)];
-  if (!Entry) Entry.reset(Component.GetInfo().Create(nullptr));
-  return *Entry;
-}
-
 bool TProjectWriter::IsPresent(TQuorComponent& Component, const TQuorProperty& Property) {
   TPropertyValue Value;
   Component.GetProperty(Property, Value);
@@ -110,13 +95,7 @@ bool TProjectWriter::IsPresent(TQuorComponent& Component, const TQuorProperty& P
   default: break;
   }
   // Absent values read back as the default of a new component of the class.
-  TPropertyValue Default;
-  Prototype(Component).GetProperty(Property, Default);
-  switch (Property.PropertyType) {
-  case PropString: return !SameText(Value.StringValue, Default.StringValue);
-  case PropPropertyRef: return !(Value.PropertyRefValue == Default.PropertyRefValue);
-  default: return std::memcmp(&Value, &Default, PropertyStorageSize(Property.PropertyType)) != 0;
-  }
+  return !Defaults.HoldsDefault(Component, Property, Value);
 }
 
 void TProjectWriter::WriteComponent(TQuorComponent& Component) {

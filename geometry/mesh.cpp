@@ -92,11 +92,7 @@ void TMesh::MakeCurrent() {
 }
 
 void TMesh::AdoptContent(TContent* Produced) {
-  auto* Mesh = dynamic_cast<TMesh*>(Produced);
-  if (!Mesh) {
-    delete Produced;
-    ShowFatalError("A mesh's producers produced something other than a mesh");
-  }
+  TMesh* const Mesh = ContentAs<TMesh>(Produced, "A mesh's producers produced something other than a mesh");
   Vertices = std::move(Mesh->Vertices);
   Indices = std::move(Mesh->Indices);
   Normals = std::move(Mesh->Normals);

@@ -1,8 +1,6 @@
 // The mesh producers' shared property and stack access.
 #include "geometry/mesh_producer.h"
 
-#include "platform/fatal_error.h"
-
 namespace quor {
 
 void TMeshProducer::DeclareProperties(TQuorPropertyList& List) {
@@ -11,13 +9,7 @@ void TMeshProducer::DeclareProperties(TQuorPropertyList& List) {
 }
 
 TMesh& TMeshProducer::PopMesh(TContentStack& Stack) {
-  TContent* Top = Stack.Pop();
-  auto* Mesh = dynamic_cast<TMesh*>(Top);
-  if (!Mesh) {
-    delete Top;
-    ShowFatalError("A mesh producer found no mesh to change");
-  }
-  return *Mesh;
+  return *ContentAs<TMesh>(Stack.Pop(), "A mesh producer found no mesh to change");
 }
 
 } // namespace quor

@@ -1,8 +1,6 @@
 // The vector and scalar operations whose 32-bit roundings are fixed step by step.
 #include "geometry/quor_math.h"
 
-#include <cstdlib>
-
 namespace quor {
 
 void VecNormalize(TVector3& V) {

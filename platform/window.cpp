@@ -66,7 +66,7 @@ void SwitchToFullScreen(std::int32_t Width, std::int32_t Height) {
 
 } // namespace
 
-void OpenWindow(const std::int32_t& Width, const std::int32_t& Height, bool FullScreen, const char* Caption) {
+void OpenWindow(std::int32_t Width, std::int32_t Height, bool FullScreen, const char* Caption) {
   WindowIsFullScreen = FullScreen;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ShowFatalError("Failed to register window class");
   KeepOpenGLLoaded();

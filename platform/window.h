@@ -10,7 +10,7 @@ namespace quor {
 // Opens the window centred on the desktop (or full screen at Width x Height, 32 bits) titled
 // Caption, with a compatibility OpenGL context current on it: 8-bit RGBA, 16-bit depth, double
 // buffered. The cursor is hidden over the window. Every failure is fatal.
-void OpenWindow(const std::int32_t& Width, const std::int32_t& Height, bool FullScreen, const char* Caption);
+void OpenWindow(std::int32_t Width, std::int32_t Height, bool FullScreen, const char* Caption);
 
 // Releases the context and the window; problems are reported captioned "Error" and closing
 // goes on. Does nothing when no window is open.

@@ -15,13 +15,6 @@ void RenderModel(TModel& Model) {
   glPopMatrix();
 }
 
-void RenderModels(const TModels& Models) {
-  const std::int32_t CategoryCount = Models.GetCategoryCount();
-  for (std::int32_t Index = 0; Index < CategoryCount; ++Index) {
-    const TModelList& Category = Models.GetCategory(Index);
-    const std::int32_t Count = Category.GetCount();
-    for (std::int32_t Position = 0; Position < Count; ++Position) RenderModel(*Category.Get(Position));
-  }
-}
+void RenderModels(const TModels& Models) { Models.ForEachModel(RenderModel); }
 
 } // namespace quor

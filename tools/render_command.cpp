@@ -4,17 +4,17 @@
 #include "app/headless_run.h"
 #include "app/program_entry.h"
 #include "platform/fatal_error.h"
-#include "platform/keyboard.h"
 #include "platform/png_file.h"
+#include "tools/key_names.h"
 #include "tools/project_building.h"
 #include "tools/property_watch.h"
 #include "tools/tool_command.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,7 +31,8 @@ constexpr const char* Usage =
     "picture to FILE.png.\n"
     "\n"
     "  --frames N         frames to run (default 1)\n"
-    "  --dt SECONDS       time step of one frame (default 1/60)\n"
+    "  --dt SECONDS       time step of one frame (default 1/60); DeltaTime is the step, at most 0.1\n"
+    "                     as in the player\n"
     "  --out FILE.png     where the picture goes; with --every a pattern holding one %d (shot-%04d.png)\n"
     "  --every K          write every K-th frame instead of the last one only\n"
     "  --watch REF        print a property after every frame as CSV: Name.Property or\n"
@@ -87,16 +88,7 @@ float ParseStep(std::string_view Text) {
 }
 
 std::uint8_t ParseKeyName(std::string_view Name) {
-  if (Name.size() == 1 && Name[0] >= ' ' && Name[0] <= '~') return KeyCodeForCharacter(static_cast<std::uint8_t>(Name[0]));
-  static const std::array<std::pair<std::string_view, std::uint8_t>, 14> Names{{
-      {"space", KeySpace}, {"enter", KeyEnter}, {"escape", KeyEscape}, {"tab", KeyTab}, {"backspace", KeyBackspace},
-      {"shift", KeyShift}, {"ctrl", KeyCtrl}, {"left", KeyLeft}, {"right", KeyRight}, {"up", KeyUp},
-      {"down", KeyDown}, {"insert", KeyInsert}, {"delete", KeyDelete}, {"mouse", KeyMouseLeft},
-  }};
-  for (const auto& [KeyName, Code] : Names)
-    if (Name == KeyName) return Code;
-  for (int Number = 1; Number <= 12; ++Number)
-    if (Name == "f" + std::to_string(Number)) return static_cast<std::uint8_t>(KeyF1 + Number - 1);
+  if (const std::optional<std::uint8_t> Code = KeyCodeForName(Name)) return *Code;
   Refuse("unknown key '" + std::string(Name) + "' (one character, or space, enter, escape, tab, backspace, shift, ctrl, "
          "left, right, up, down, insert, delete, f1-f12, mouse)");
 }

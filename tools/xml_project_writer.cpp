@@ -1,6 +1,7 @@
 // The XML writer: names what references point at, then writes element by element.
 #include "tools/xml_project_writer.h"
 
+#include "core/class_defaults.h"
 #include "core/component_manager.h"
 #include "core/quor_parent_component.h"
 #include "platform/fatal_error.h"
@@ -14,18 +15,10 @@
 
 #include <pugixml.hpp>
 
-#include <cstring>
 #include <sstream>
-#include <typeindex>
-#include <unordered_map>
 
 namespace quor::tools {
 namespace {
-
-bool SameText(const char* A, const char* B) {
-  if (!A || !*A || !B || !*B) return (!A || !*A) && (!B || !*B);
-  return std::strcmp(A, B) == 0;
-}
 
 class TXmlProjectWriter {
 public:
@@ -151,21 +144,13 @@ private:
 
   // Whether the value is what a new component of the class holds, so that writing it is needless.
   bool IsDefault(const TQuorComponent& Component, const TQuorProperty& Property, const TPropertyValue& Value) {
-    std::unique_ptr<TQuorComponent>& Prototype = Prototypes[typeid(Component)];
-    if (!Prototype) Prototype.reset(Component.GetInfo().Create(nullptr));
-    TPropertyValue Default;
-    Prototype->GetProperty(Property, Default);
-    switch (Property.PropertyType) {
-    case PropString: return SameText(Value.StringValue, Default.StringValue);
-    case PropPropertyRef: return Value.PropertyRefValue == Default.PropertyRefValue;
-    default: return std::memcmp(&Value, &Default, PropertyStorageSize(Property.PropertyType)) == 0;
-    }
+    return Defaults.HoldsDefault(Component, Property, Value);
   }
 
   pugi::xml_document Document;
   TCodeNaming Naming;
   TComponentNames NamesByName;
-  std::unordered_map<std::type_index, std::unique_ptr<TQuorComponent>> Prototypes;
+  TClassDefaults Defaults;
 };
 
 } // namespace

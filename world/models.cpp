@@ -51,12 +51,7 @@ void TModels::RemoveModel(TModel* Model) {
 }
 
 void TModels::RemoveAllModels() {
-  const std::int32_t CategoryCount = Categories.GetCount();
-  for (std::int32_t Index = 0; Index < CategoryCount; ++Index) {
-    const TModelList& Category = GetCategory(Index);
-    const std::int32_t Count = Category.GetCount();
-    for (std::int32_t Position = 0; Position < Count; ++Position) RemoveModel(Category.Get(Position));
-  }
+  ForEachModel([this](TModel& Model) { RemoveModel(&Model); });
 }
 
 void TModels::FlushRemoved() {
@@ -70,17 +65,11 @@ void TModels::FlushRemoved() {
 }
 
 void TModels::UpdateModels() {
-  const std::int32_t CategoryCount = Categories.GetCount();
-  for (std::int32_t Index = 0; Index < CategoryCount; ++Index) {
-    const TModelList& Category = GetCategory(Index);
-    const std::int32_t Count = Category.GetCount();
-    for (std::int32_t Position = 0; Position < Count; ++Position) {
-      TModel* const Model = Category.Get(Position);
-      SetCurrentModel(Model);
-      Model->OnEveryFrame.ExecuteAll();
-      Model->Update();
-    }
-  }
+  ForEachModel([](TModel& Model) {
+    SetCurrentModel(&Model);
+    Model.OnEveryFrame.ExecuteAll();
+    Model.Update();
+  });
   SetCurrentModel(nullptr);
   FlushRemoved();
 }

@@ -34,6 +34,18 @@ public:
   // and list order, then the flush. Models added during the pass wait for the next one.
   void UpdateModels();
 
+  // VisitModel(Model) for every live model, categories in ascending order, models in list order.
+  // Every count is taken before its walk, so models and categories added meanwhile are not visited.
+  template <typename Visit>
+  void ForEachModel(Visit&& VisitModel) const {
+    const std::int32_t CategoryCount = Categories.GetCount();
+    for (std::int32_t CategoryIndex = 0; CategoryIndex < CategoryCount; ++CategoryIndex) {
+      const TModelList& Category = GetCategory(CategoryIndex);
+      const std::int32_t Count = Category.GetCount();
+      for (std::int32_t ModelIndex = 0; ModelIndex < Count; ++ModelIndex) VisitModel(*Category.Get(ModelIndex));
+    }
+  }
+
 private:
   TQuorArrayList<TModelList> Categories;
   // Owning: clearing it frees the copies still in it.

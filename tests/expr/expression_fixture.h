@@ -1,4 +1,5 @@
-// Fixture for expression tests: a code list, a variable to read and store, and an empty shared stack.
+// Fixture for expression tests: a code list, a variable to read and store, an empty shared stack, and
+// a component with one property of each kind that code may read or store into (or must not).
 #pragma once
 
 #include "core/component_manager.h"
@@ -8,6 +9,27 @@
 #include "tests/support/fatal_error_capture.h"
 
 namespace quor::test {
+
+class TCellsOfEveryKind : public TQuorComponent {
+public:
+  void DeclareProperties(TQuorPropertyList& List) override {
+    TQuorComponent::DeclareProperties(List);
+    List.AddProperty<&TCellsOfEveryKind::Count>("Count", PropInteger);
+    List.AddProperty<&TCellsOfEveryKind::Flag>("Flag", PropBoolean);
+    List.AddProperty<&TCellsOfEveryKind::Position>("Position", PropVector3);
+    List.AddProperty<&TCellsOfEveryKind::Color>("Color", PropColor);
+    List.AddProperty<&TCellsOfEveryKind::Caption>("Caption", PropString);
+    List.AddProperty<&TCellsOfEveryKind::Other>("Other", PropComponentRef);
+    List.AddProperty<&TCellsOfEveryKind::Items>("Items", PropComponentList);
+  }
+  std::int32_t Count = 0;
+  TQuorBool Flag = 0;
+  TVector3 Position;
+  TColor4 Color;
+  const char* Caption = nullptr;
+  TQuorComponent* Other = nullptr;
+  TQuorComponentList Items;
+};
 
 class ExpressionTest : public ThrowingFatalErrors {
 protected:

@@ -116,31 +116,8 @@ TEST_F(ExpressionTest, ResultRegisterKeepsItsValueUntilTheNextReturn) {
   EXPECT_TRUE(StackAsFound());
 }
 
-// A component with one property of each kind that code may read or store.
-class TCells : public TQuorComponent {
-public:
-  void DeclareProperties(TQuorPropertyList& List) override {
-    TQuorComponent::DeclareProperties(List);
-    List.AddProperty<&TCells::Count>("Count", PropInteger);
-    List.AddProperty<&TCells::Flag>("Flag", PropBoolean);
-    List.AddProperty<&TCells::Position>("Position", PropVector3);
-    List.AddProperty<&TCells::Color>("Color", PropColor);
-    List.AddProperty<&TCells::Caption>("Caption", PropString);
-    List.AddProperty<&TCells::Other>("Other", PropComponentRef);
-    List.AddProperty<&TCells::Items>("Items", PropComponentList);
-  }
-  std::int32_t Count = 0;
-  TQuorBool Flag = 0;
-  TVector3 Position;
-  TColor4 Color;
-  const char* Caption = nullptr;
-  TQuorComponent* Other = nullptr;
-  TQuorComponentList Items;
-};
-QUOR_REGISTER_CLASS(TCells, 210);
-
 TEST_F(ExpressionTest, PropertyValuesAreReadAsRawBits) {
-  TCells* Cells = CreateComponent<TCells>(&Owner);
+  TCellsOfEveryKind* Cells = CreateComponent<TCellsOfEveryKind>(&Owner);
   Cells->Count = 0x3F800000;
   Cells->Flag = 3;
   Cells->Position = TVector3{1, 2, 3};
@@ -156,7 +133,7 @@ TEST_F(ExpressionTest, PropertyValuesAreReadAsRawBits) {
 }
 
 TEST_F(ExpressionTest, StoresWriteCellsWithoutMarkingChanges) {
-  TCells* Cells = CreateComponent<TCells>(&Owner);
+  TCellsOfEveryKind* Cells = CreateComponent<TCellsOfEveryKind>(&Owner);
   Cells->Changed = Variable->Changed = Owner.Changed = false;
   Write.Store(PropertyRefByName(*Cells, "Position", 1), 5).Store(PropertyRefByName(*Cells, "Color", 3), 0.5f).Store(VariableRef(), -1);
   RunCode(Code);

@@ -8,24 +8,6 @@
 namespace quor::test {
 namespace {
 
-class TCellsOfEveryKind : public TQuorComponent {
-public:
-  void DeclareProperties(TQuorPropertyList& List) override {
-    TQuorComponent::DeclareProperties(List);
-    List.AddProperty<&TCellsOfEveryKind::Position>("Position", PropVector3);
-    List.AddProperty<&TCellsOfEveryKind::Flag>("Flag", PropBoolean);
-    List.AddProperty<&TCellsOfEveryKind::Caption>("Caption", PropString);
-    List.AddProperty<&TCellsOfEveryKind::Other>("Other", PropComponentRef);
-    List.AddProperty<&TCellsOfEveryKind::Items>("Items", PropComponentList);
-  }
-  TVector3 Position;
-  TQuorBool Flag = 0;
-  const char* Caption = nullptr;
-  TQuorComponent* Other = nullptr;
-  TQuorComponentList Items;
-};
-QUOR_REGISTER_CLASS(TCellsOfEveryKind, 211);
-
 class SafeForm : public ExpressionTest {
 protected:
   void SetUp() override {

@@ -9,6 +9,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/fatal_error_capture.h"
 #include "tests/support/png_reader.h"
+#include "tools/key_names.h"
 #include "tools/render_command.h"
 
 #include <GL/gl.h>
@@ -30,16 +31,28 @@ public:
 };
 QUOR_REGISTER_CLASS(TClearByKeys, 230);
 
+// Clears the frame red while the mouse is at X 640, green while it is at Y 120.
+class TClearByMouse : public TCommand {
+public:
+  void Execute() override {
+    std::int32_t X = 0, Y = 0;
+    GetMousePosition(X, Y);
+    glClearColor(X == 640, Y == 120, 0, 1);
+  }
+};
+QUOR_REGISTER_CLASS(TClearByMouse, 231);
+
 void WriteFile(const std::string& Path, const std::vector<std::uint8_t>& Bytes) {
   std::ofstream(Path, std::ios::binary).write(reinterpret_cast<const char*>(Bytes.data()), static_cast<std::streamsize>(Bytes.size()));
 }
 
-// A raw project data file: an application whose update sets the clear colour from the keys
+// A raw project data file: an application whose update sets the clear colour from the input
 // (the plain application alone when Keyed is false, which the quor program can read too).
+template <class TClearByInput = TClearByKeys>
 std::string WriteProject(const test::TTemporaryDirectory& Directory, bool Keyed = true) {
   std::unique_ptr<TQuorParentComponent> Root(CreateComponent<TQuorParentComponent>());
   auto* App = CreateComponent<TQuorApplication>(&Root->Children);
-  if (Keyed) CreateComponent<TClearByKeys>(&App->OnUpdate);
+  if (Keyed) CreateComponent<TClearByInput>(&App->OnUpdate);
   const std::string Path = Directory.File(Keyed ? "keyed.quor" : "plain.quor");
   WriteFile(Path, WriteProjectData(*Root));
   return Path;
@@ -84,6 +97,40 @@ TEST_F(RenderCommand, WritesTheLastFramePictureWithTheKeysOfItsSchedule) {
     EXPECT_EQ(Render(Arguments), 0);
     EXPECT_EQ(CentrePixel(Out), Case.Colour) << ::testing::PrintToString(Case.Options);
   }
+}
+
+TEST_F(RenderCommand, MouseMovesAtTheStartOfItsFrame) {
+  const std::string Project = WriteProject<TClearByMouse>(Directory);
+  const struct {
+    std::vector<std::string> Options;
+    std::array<int, 3> Colour;
+  } Cases[] = {
+      {{"--frames", "2", "--mouse", "2:640,120"}, {255, 255, 0}},
+      {{"--frames", "1", "--mouse", "2:640,120"}, {0, 0, 0}},  // not yet moved
+      {{"--frames", "3", "--mouse", "1:640,5", "--mouse", "3:7,120"}, {0, 255, 0}},
+  };
+  for (const auto& Case : Cases) {
+    const std::string Out = Directory.File("mouse.png");
+    std::vector<std::string> Arguments = {Project, "--out", Out};
+    Arguments.insert(Arguments.end(), Case.Options.begin(), Case.Options.end());
+    EXPECT_EQ(Render(Arguments), 0);
+    EXPECT_EQ(CentrePixel(Out), Case.Colour) << ::testing::PrintToString(Case.Options);
+  }
+}
+
+TEST(KeyNames, NameTheKeysOfTheKeyTable) {
+  const struct {
+    const char* Name;
+    int Code;
+  } Cases[] = {
+      {"space", 32}, {" ", 32},     {"enter", 13}, {"escape", 27}, {"tab", 9},    {"backspace", 8}, {"shift", 16},
+      {"ctrl", 17},  {"left", 37},  {"up", 38},    {"right", 39},  {"down", 40},  {"insert", 45},   {"delete", 46},
+      {"f1", 112},   {"f10", 121},  {"f12", 123},  {"mouse", 123}, {"{", 123},    {"a", 65},        {"A", 65},
+      {"z", 90},     {"0", 48},     {"9", 57},
+  };
+  for (const auto& Case : Cases) EXPECT_EQ(tools::KeyCodeForName(Case.Name), Case.Code) << Case.Name;
+  for (const char* Unknown : {"", "f0", "f13", "F1", "Space", "alt", "ab"})
+    EXPECT_EQ(tools::KeyCodeForName(Unknown), std::nullopt) << Unknown;
 }
 
 TEST_F(RenderCommand, EveryKthFrameGoesToANumberedFile) {

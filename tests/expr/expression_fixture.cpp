@@ -1,0 +1,8 @@
+// Registration of the expression tests' component class.
+#include "tests/expr/expression_fixture.h"
+
+namespace quor::test {
+
+QUOR_REGISTER_CLASS(TCellsOfEveryKind, 210);
+
+} // namespace quor::test
