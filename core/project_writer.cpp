@@ -23,7 +23,7 @@ private:
   void CollectTree(TQuorComponent& Component, int Depth);
   void NumberReferencedComponents();
   void WriteComponent(TQuorComponent& Component);
-  bool IsPresent(TQuorComponent& Component, const TQuorProperty& Property);
+  bool IsPresent(const TQuorComponent& Component, const TQuorProperty& Property);
   void WriteValue(const TQuorComponent& Component, const TQuorProperty& Property, const TPropertyValue& Value);
   void WritePropertyRef(const TQuorComponent& Component, const TQuorProperty& Property, const TPropertyRef& Ref);
   void WriteChildren(TQuorComponent& Component, const TQuorProperty& Property);
@@ -85,7 +85,7 @@ void TProjectWriter::NumberReferencedComponents() {
   }
 }
 
-bool TProjectWriter::IsPresent(TQuorComponent& Component, const TQuorProperty& Property) {
+bool TProjectWriter::IsPresent(const TQuorComponent& Component, const TQuorProperty& Property) {
   TPropertyValue Value;
   Component.GetProperty(Property, Value);
   switch (Property.PropertyType) {
@@ -175,7 +175,7 @@ void TProjectWriter::WritePropertyRef(const TQuorComponent& Component, const TQu
   if (Ref.Component) {
     if (!Ref.Property || Ref.Component->GetProperties().GetPropertyById(Ref.Property->PropId) != Ref.Property)
       ShowFatalError(Where + " names no property of the component it refers to");
-    Cells = PropertyFloatCells(Ref.Property->PropertyType);
+    Cells = PropertyReferenceCells(Ref.Property->PropertyType);
     if (Cells == 0) ShowFatalError(Where + " refers to " + Ref.Property->Name + ", which holds no number");
   } else if (Ref.Property) {
     ShowFatalError(Where + " names a property but no component");

@@ -1,6 +1,7 @@
 // Parsing and writing plain property values.
 #include "tools/property_value_text.h"
 
+#include "core/project_format.h"
 #include "core/text_pool.h"
 
 #include <cctype>
@@ -12,8 +13,6 @@
 
 namespace quor::tools {
 namespace {
-
-constexpr std::size_t MaxTextLength = 255;
 
 std::vector<std::string_view> SplitWords(std::string_view Text) {
   std::vector<std::string_view> Words;
@@ -55,7 +54,7 @@ bool InUnitRange(float Value) { return Value >= 0.0f && Value <= 1.0f; }
 
 // Scalars and colour channels are stored as bytes: keeping the value the byte reads back as makes
 // the tree equal to what the player reads, also in how it compares with class defaults.
-float NearestByteValue(float Value) { return static_cast<float>(std::lround(Value * 255.0f)) / 255.0f; }
+float NearestByteValue(float Value) { return ByteToUnit(UnitToByte(Value)); }
 
 std::optional<int> HexDigit(char C) {
   if (C >= '0' && C <= '9') return C - '0';
@@ -72,7 +71,7 @@ bool ParseHexColor(std::string_view Text, TColor4& Color) {
     const auto High = HexDigit(Text[I + 1]);
     const auto Low = HexDigit(Text[I + 2]);
     if (!High || !Low) return false;
-    Channels[I / 2] = static_cast<float>(*High * 16 + *Low) / 255.0f;
+    Channels[I / 2] = ByteToUnit(static_cast<std::uint8_t>(*High * 16 + *Low));
   }
   Color = {Channels[0], Channels[1], Channels[2], Channels[3]};
   return true;
@@ -132,7 +131,7 @@ std::string FormatColor(const TColor4& Color) {
       Value.ColorValue = Color;
       return JoinFloats(Value, 4);
     }
-    std::snprintf(Hex + 1 + 2 * I, 3, "%02X", static_cast<unsigned>(std::lround(Channels[I] * 255.0f)));
+    std::snprintf(Hex + 1 + 2 * I, 3, "%02X", unsigned{UnitToByte(Channels[I])});
   }
   if (Color.A == 1.0f) Hex[7] = '\0';
   return Hex;

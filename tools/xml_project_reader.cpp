@@ -309,10 +309,6 @@ private:
     return I;
   }
 
-  static bool HoldsComponents(TPropertyType Type) {
-    return Type == PropComponentList || Type == PropComponent || Type == PropExpression;
-  }
-
   static std::string AttributeNames(const TQuorComponent& Component) {
     std::string Names = "Name";
     for (const TQuorProperty* Property : Component.GetProperties())
