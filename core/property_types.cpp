@@ -45,4 +45,8 @@ std::int32_t PropertyFloatCells(TPropertyType Type) {
   }
 }
 
+std::int32_t PropertyReferenceCells(TPropertyType Type) {
+  return Type == PropInteger ? 1 : PropertyFloatCells(Type);
+}
+
 } // namespace quor

@@ -71,4 +71,8 @@ std::uint32_t PropertyStorageSize(TPropertyType Type);
 // rectangle, 0 for types that hold no float.
 std::int32_t PropertyFloatCells(TPropertyType Type);
 
+// 32-bit cells a property reference in project data may name: the float cells, and the one cell of
+// an integer, whose bits expression code reads as a float. Texts, references and lists hold none.
+std::int32_t PropertyReferenceCells(TPropertyType Type);
+
 } // namespace quor

@@ -186,7 +186,7 @@ void TQuorBinaryReader::EndRead() {
     TQuorComponent* const Target = LookUp(Fixup.Id);
     const TQuorProperty* const Property = Target ? Target->GetProperties().GetPropertyById(Fixup.PropId) : nullptr;
     if (Property) {
-      const std::int32_t Cells = PropertyFloatCells(Property->PropertyType);
+      const std::int32_t Cells = PropertyReferenceCells(Property->PropertyType);
       if (Cells == 0)
         ShowFatalError("Property " + DescribeProperty(*Fixup.Property, *Fixup.Holder) + " refers to " +
                        DescribeProperty(*Property, *Target) + ", which holds no number");

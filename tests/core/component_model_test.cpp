@@ -23,6 +23,9 @@ public:
     List.AddProperty<&TTestThing::Items>("Items", PropComponentList);
   }
   void Execute() override { ++Executed; }
+  ~TTestThing() override {
+    if (DestroyedLog) DestroyedLog->push_back(this);
+  }
 
   float Speed = 0;
   TQuorBool Visible = 0;
@@ -32,6 +35,7 @@ public:
   TPropertyRef Watch;
   TQuorComponentList Items;
   int Executed = 0;
+  static inline std::vector<const TTestThing*>* DestroyedLog = nullptr;
 };
 QUOR_REGISTER_CLASS(TTestThing, 200);
 
@@ -121,10 +125,15 @@ TEST_F(ComponentModel, DestroyingAComponentDetachesItAndListsDestroyLastToFirst)
   TQuorComponentList* List = new TQuorComponentList();
   TTestThing* First = CreateComponent<TTestThing>(List);
   TTestThing* Second = CreateComponent<TTestThing>(List);
+  TTestThing* Third = CreateComponent<TTestThing>(List);
   delete First;
-  ASSERT_EQ(List->GetCount(), 1);
+  ASSERT_EQ(List->GetCount(), 2);
   EXPECT_EQ(List->Get(0), Second);
+  std::vector<const TTestThing*> Destroyed;
+  TTestThing::DestroyedLog = &Destroyed;
   delete List;
+  TTestThing::DestroyedLog = nullptr;
+  EXPECT_EQ(Destroyed, (std::vector<const TTestThing*>{Third, Second}));
 }
 
 TEST_F(ComponentModel, ExecuteAllExecutesCommandsAndUpdatesTheRest) {

@@ -116,6 +116,20 @@ TEST_F(ProjectReader, ReferencesResolveForwardsAndByPropId) {
   EXPECT_EQ(Target.ObjectId, 0) << "ids are only used while reading";
 }
 
+TEST_F(ProjectReader, PropertyReferencesMayNameTheCellOfAnInteger) {
+  // Expression code reads an integer's bits as a float, so the reference is kept; the writer too.
+  TRawProject Project;
+  Project.Bytes({test::EveryTypeId, 0x01, 0x01}).Int32(PropInteger, 1);
+  Project.Int32(PropPropertyRef, 1).Value(PropPropertyRef, {7, 0});
+  const auto Root = Read(Project);
+  auto& Every = dynamic_cast<TEveryType&>(*Root);
+  EXPECT_EQ(Every.Watch, (TPropertyRef{&Every, PropertyOf(Every, "Integer"), 0}));
+  const std::vector<std::uint8_t> Written = WriteProjectData(*Root);
+  const auto Again = ReadProjectData(Written.data(), Written.size());
+  std::string Difference;
+  EXPECT_TRUE(test::TreesEqual(*Root, *Again, &Difference)) << Difference;
+}
+
 TEST_F(ProjectReader, FooterEntriesOfListTypesAreIgnored) {
   TRawProject Project;
   Project.Bytes({0x00, 0x02, 0x01, test::EveryTypeId, 0x02, 0x00}).Float(PropFloat, 9);
@@ -222,6 +236,13 @@ TEST_F(ProjectReader, DamagedDataIsAClearFatalError) {
          });
        },
        "refers to element 3 of Position of TEveryType, which has 3"},
+      {"property reference beyond an integer",
+       [] {
+         return Block([](TRawProject& P) {
+           P.Bytes({test::EveryTypeId, 0x01, 0x01}).Int32(PropInteger, 1).Int32(PropPropertyRef, 1).Value(PropPropertyRef, {7, 1});
+         });
+       },
+       "refers to element 1 of Integer of TEveryType, which has 1"},
       {"property reference to a list",
        [] {
          return Block([](TRawProject& P) {
