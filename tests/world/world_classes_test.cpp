@@ -16,20 +16,26 @@ namespace {
 
 TEST(WorldClasses, KeepTheirIdsAndPropertyOrder) {
   const test::TClassLayout Layouts[] = {
-      {6, "TModel", {"ObjectId", "Definitions", "Components", "OnRender", "OnUpdate", "OnSpawn", "OnRemove",
-                     "OnCollision", "OnEveryFrame", "Position", "Rotation", "Velocity", "Scale", "Category",
-                     "CollisionBounds", "CollisionOffset", "RandomValue"}},
-      {8, "TSpawnModel", {"ObjectId", "Model", "Position", "SpawnStyle", "UseSpawnerPosition", "SpawnActive", "SpawnAsChild"}},
-      {9, "TRemoveModel", {"ObjectId"}},
-      {10, "TActivateThisModel", {"ObjectId", "Active"}},
-      {15, "TRemoveAllModels", {"ObjectId"}},
-      {21, "TModelState", {"ObjectId", "OnStart", "OnUpdate", "OnLeave", "SpareList"}},
-      {22, "TSetModelState", {"ObjectId", "State"}},
-      {55, "TCollisionDefine", {"ObjectId", "Cat1", "Cat2", "Action"}},
+      {6, "TModel",
+       {"ObjectId", "Definitions", "Components", "OnRender", "OnUpdate", "OnSpawn", "OnRemove", "OnCollision",
+        "OnEveryFrame", "Position", "Rotation", "Velocity", "Scale", "Category", "CollisionBounds", "CollisionOffset",
+        "RandomValue"},
+       {PropInteger, PropComponentList, PropComponentList, PropComponentList, PropComponentList, PropComponentList,
+        PropComponentList, PropComponentList, PropComponentList, PropVector3, PropVector3, PropVector3, PropVector3,
+        PropByte, PropRect, PropVector3, PropFloat},
+       {"RandomValue"}},
+      {8, "TSpawnModel",
+       {"ObjectId", "Model", "Position", "SpawnStyle", "UseSpawnerPosition", "SpawnActive", "SpawnAsChild"},
+       {PropInteger, PropComponentRef, PropVector3, PropByte, PropBoolean, PropBoolean, PropBoolean}},
+      {9, "TRemoveModel", {"ObjectId"}, {PropInteger}},
+      {10, "TActivateThisModel", {"ObjectId", "Active"}, {PropInteger, PropBoolean}},
+      {15, "TRemoveAllModels", {"ObjectId"}, {PropInteger}},
+      {21, "TModelState", {"ObjectId", "OnStart", "OnUpdate", "OnLeave", "SpareList"},
+       {PropInteger, PropComponentList, PropComponentList, PropComponentList, PropComponentList}},
+      {22, "TSetModelState", {"ObjectId", "State"}, {PropInteger, PropComponentRef}},
+      {55, "TCollisionDefine", {"ObjectId", "Cat1", "Cat2", "Action"}, {PropInteger, PropInteger, PropInteger, PropByte}},
   };
   for (const test::TClassLayout& Layout : Layouts) test::ExpectClassLayout(Layout);
-  const TQuorProperty* RandomValue = ComponentManager().GetInfoById(6)->GetProperties().FindByName("RandomValue");
-  EXPECT_TRUE(RandomValue->RuntimeOnly);
 
   const std::unique_ptr<TModel> Model(CreateComponent<TModel>());
   EXPECT_EQ(Model->Scale, (TVector3{1, 1, 1}));
