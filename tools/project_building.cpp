@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -33,13 +35,24 @@ TTextProject ReadAnyProject(const std::string& Path) {
   return Project;
 }
 
+namespace {
+// Whatever --player names must at least be a program: a game built on anything else cannot start.
+std::vector<std::uint8_t> ReadProgram(const std::string& Path) {
+  std::vector<std::uint8_t> Program = ReadWholeFile(Path);
+  constexpr std::array<std::uint8_t, 4> ProgramMagic{0x7f, 'E', 'L', 'F'};
+  if (Program.size() < ProgramMagic.size() || !std::equal(ProgramMagic.begin(), ProgramMagic.end(), Program.begin()))
+    ShowFatalError(Path + " is not a program: the player must be a copy of quor-player");
+  return Program;
+}
+} // namespace
+
 std::vector<std::uint8_t> ReadPlayer(const std::string& PlayerPath) {
-  if (!PlayerPath.empty()) return ReadWholeFile(PlayerPath);
+  if (!PlayerPath.empty()) return ReadProgram(PlayerPath);
   const std::string Tool = GetExecutablePath();
   const std::size_t Slash = Tool.rfind('/');
   const std::string Beside = (Slash == std::string::npos ? std::string() : Tool.substr(0, Slash + 1)) + "quor-player";
   if (access(Beside.c_str(), R_OK) != 0) ShowFatalError("no player beside quor at " + Beside + ": give one with --player PATH");
-  return ReadWholeFile(Beside);
+  return ReadProgram(Beside);
 }
 
 void WriteOutputFile(const std::string& Path, const std::vector<std::uint8_t>& Bytes, bool Executable) {
