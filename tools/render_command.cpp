@@ -70,7 +70,8 @@ struct TRenderRequest {
 
 [[noreturn]] void Refuse(const std::string& Text) { ShowFatalError(Text); }
 
-std::int32_t ParseCount(std::string_view Text, const std::string& What, std::int32_t Minimum) {
+// Minimum is wider than the count so that "one after the largest frame" stays representable.
+std::int32_t ParseCount(std::string_view Text, const std::string& What, std::int64_t Minimum) {
   std::int32_t Value = 0;
   const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
   if (Error != std::errc() || End != Text.data() + Text.size() || Text.empty() || Value < Minimum)
@@ -102,7 +103,7 @@ TKeyHold ParseKeyHold(std::string_view Text) {
   TKeyHold Hold;
   Hold.From = ParseCount(Frames.substr(0, Dash), "--key's first frame", 1);
   if (Dash != std::string_view::npos) {
-    Hold.To = ParseCount(Frames.substr(Dash + 1), "--key's end frame", Hold.From + 1);
+    Hold.To = ParseCount(Frames.substr(Dash + 1), "--key's end frame", std::int64_t{Hold.From} + 1);
   }
   Hold.Code = ParseKeyName(Text.substr(Colon + 1));
   return Hold;

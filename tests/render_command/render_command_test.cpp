@@ -160,6 +160,7 @@ TEST_F(RenderCommand, RefusesWhatItCannotDoBeforeRunning) {
       {{Project, "--every", "2", "--out", "shot-%d-%d.png"}, "must hold one %d"},
       {{Project, "--every", "2", "--out", "shot-%s.png"}, "must hold one %d"},
       {{Project, "--key", "5-5:a"}, "--key's end frame must be a whole number of at least 6"},
+      {{Project, "--key", "2147483647-5:a"}, "--key's end frame must be a whole number of at least 2147483648"},
       {{Project, "--key", "2:alt"}, "unknown key 'alt'"},
       {{Project, "--key", "space"}, "--key wants FROM[-TO]:KEY"},
       {{Project, "--mouse", "3:-1,4"}, "--mouse's X must be"},
