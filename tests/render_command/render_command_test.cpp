@@ -155,6 +155,8 @@ TEST_F(RenderCommand, RefusesWhatItCannotDoBeforeRunning) {
       {{Project, "--frames", "2x"}, "not '2x'"},
       {{Project, "--dt", "-0.1"}, "--dt must be a positive number"},
       {{Project, "--dt", "nan"}, "--dt must be a positive number"},
+      {{Project, "--dt", "1e-50"}, "--dt must be a positive number"},  // 0 as a float
+      {{Project, "--out", ""}, "--out needs a file name"},
       {{Project, "--every", "2"}, "--every needs --out"},
       {{Project, "--every", "2", "--out", "shot.png"}, "must hold one %d"},
       {{Project, "--every", "2", "--out", "shot-%d-%d.png"}, "must hold one %d"},
