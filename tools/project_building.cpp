@@ -11,8 +11,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -39,9 +37,7 @@ namespace {
 // Whatever --player names must at least be a program: a game built on anything else cannot start.
 std::vector<std::uint8_t> ReadProgram(const std::string& Path) {
   std::vector<std::uint8_t> Program = ReadWholeFile(Path);
-  constexpr std::array<std::uint8_t, 4> ProgramMagic{0x7f, 'E', 'L', 'F'};
-  if (Program.size() < ProgramMagic.size() || !std::equal(ProgramMagic.begin(), ProgramMagic.end(), Program.begin()))
-    ShowFatalError(Path + " is not a program: the player must be a copy of quor-player");
+  if (!IsExecutable(Program)) ShowFatalError(Path + " is not a program: the player must be a copy of quor-player");
   return Program;
 }
 } // namespace
