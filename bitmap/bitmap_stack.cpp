@@ -5,8 +5,8 @@
 
 namespace quor {
 
-TQuorBitmap& BitmapBeingProduced(TContent& Content) {
-  auto* Bitmap = dynamic_cast<TQuorBitmap*>(&Content);
+const TQuorBitmap& BitmapBeingProduced(const TContent& Content) {
+  const auto* Bitmap = dynamic_cast<const TQuorBitmap*>(&Content);
   if (!Bitmap) ShowFatalError("A bitmap producer is in the producers of something that is not a bitmap");
   return *Bitmap;
 }

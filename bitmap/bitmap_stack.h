@@ -8,7 +8,7 @@ namespace quor {
 
 // The content being refreshed, which must be a bitmap (a bitmap producer in another content's
 // list is fatal).
-TQuorBitmap& BitmapBeingProduced(TContent& Content);
+const TQuorBitmap& BitmapBeingProduced(const TContent& Content);
 
 // Pops the top of Stack, which must be a bitmap (fatal when another producer left something else).
 TQuorBitmap* PopBitmap(TContentStack& Stack);

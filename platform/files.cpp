@@ -11,6 +11,9 @@
 namespace quor {
 
 std::vector<std::uint8_t> ReadWholeFile(const std::string& Path) {
+  // A directory opens as a stream whose size reads as huge.
+  std::error_code Error;
+  if (std::filesystem::is_directory(Path, Error)) ShowFatalError("Unable to read " + Path + ": " + std::strerror(EISDIR));
   std::ifstream File(Path, std::ios::binary | std::ios::ate);
   if (!File) ShowFatalError("Unable to open " + Path + ": " + std::strerror(errno));
   const std::streamoff Size = File.tellg();

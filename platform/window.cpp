@@ -19,32 +19,29 @@ std::function<void()> BeforeSwapHook;
 constexpr int RequiredColourBits = 8;
 constexpr int RequiredDepthBits = 16;
 
+// What the context must get at least: a visual without alpha or depth would render wrongly.
+constexpr std::array<std::pair<SDL_GLattr, int>, 5> MinimumFormat{{
+    {SDL_GL_RED_SIZE, RequiredColourBits},
+    {SDL_GL_GREEN_SIZE, RequiredColourBits},
+    {SDL_GL_BLUE_SIZE, RequiredColourBits},
+    {SDL_GL_ALPHA_SIZE, RequiredColourBits},
+    {SDL_GL_DEPTH_SIZE, RequiredDepthBits},
+}};
+
 void RequestPixelFormat() {
-  const std::array<std::pair<SDL_GLattr, int>, 8> Format{{
-      {SDL_GL_RED_SIZE, RequiredColourBits},
-      {SDL_GL_GREEN_SIZE, RequiredColourBits},
-      {SDL_GL_BLUE_SIZE, RequiredColourBits},
-      {SDL_GL_ALPHA_SIZE, RequiredColourBits},
-      {SDL_GL_DEPTH_SIZE, RequiredDepthBits},
-      {SDL_GL_STENCIL_SIZE, 0},
-      {SDL_GL_DOUBLEBUFFER, 1},
-      // The renderer uses the fixed-function pipeline throughout.
-      {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY},
-  }};
-  for (const auto& [Attribute, Value] : Format)
+  const auto Request = [](SDL_GLattr Attribute, int Value) {
     if (SDL_GL_SetAttribute(Attribute, Value) != 0) ShowFatalError("Unable to set the pixel format");
+  };
+  for (const auto& [Attribute, Bits] : MinimumFormat) Request(Attribute, Bits);
+  Request(SDL_GL_STENCIL_SIZE, 0);
+  Request(SDL_GL_DOUBLEBUFFER, 1);
+  // The renderer uses the fixed-function pipeline throughout.
+  Request(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
 }
 
-// The format the context really got: a visual without alpha or depth would render wrongly.
+// The format the context really got.
 bool PixelFormatIsSuitable() {
-  const std::array<std::pair<SDL_GLattr, int>, 5> Minimum{{
-      {SDL_GL_RED_SIZE, RequiredColourBits},
-      {SDL_GL_GREEN_SIZE, RequiredColourBits},
-      {SDL_GL_BLUE_SIZE, RequiredColourBits},
-      {SDL_GL_ALPHA_SIZE, RequiredColourBits},
-      {SDL_GL_DEPTH_SIZE, RequiredDepthBits},
-  }};
-  for (const auto& [Attribute, Bits] : Minimum) {
+  for (const auto& [Attribute, Bits] : MinimumFormat) {
     int Actual = 0;
     if (SDL_GL_GetAttribute(Attribute, &Actual) != 0 || Actual < Bits) return false;
   }

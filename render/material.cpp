@@ -9,7 +9,7 @@
 namespace quor {
 namespace {
 
-TMaterial* Current = nullptr;
+const TMaterial* Current = nullptr;
 // Whether the current material pushed the texture matrix. Remembered rather than re-tested at
 // unapply time, since expression code may have moved the texture values in between.
 bool TextureMatrixPushed = false;
@@ -82,7 +82,7 @@ bool TMaterial::TransformsTexture() const {
   return TextureScale != 1.0f || TextureX != 1.0f || TextureY != 1.0f;
 }
 
-void ApplyMaterial(TMaterial* Material) {
+void ApplyMaterial(const TMaterial* Material) {
   if (Current && Current != Material) UnapplyMaterial(*Current);
   if (Material) {
     // Also when Material is current: this is how re-applying it undoes a colour change.
@@ -128,7 +128,7 @@ void UnapplyMaterial(const TMaterial& Material) {
   if (Material.Texture) UnapplyTexture(Material);
 }
 
-TMaterial* CurrentMaterial() { return Current; }
+const TMaterial* CurrentMaterial() { return Current; }
 
 QUOR_REGISTER_CLASS(TMaterial, 7);
 

@@ -33,10 +33,10 @@ public:
 // Makes Material (or none) the current material: undoes the previous one's state back to the
 // baseline and sets the colour, then the new one's state. Re-applying the current material only
 // sets its colour again.
-void ApplyMaterial(TMaterial* Material);
+void ApplyMaterial(const TMaterial* Material);
 // Returns every state Material changed to the baseline.
 void UnapplyMaterial(const TMaterial& Material);
 // The material whose state is in force, or none.
-TMaterial* CurrentMaterial();
+const TMaterial* CurrentMaterial();
 
 } // namespace quor

@@ -33,13 +33,22 @@ TTextProject ReadAnyProject(const std::string& Path) {
   return Project;
 }
 
+namespace {
+// Whatever --player names must at least be a program: a game built on anything else cannot start.
+std::vector<std::uint8_t> ReadProgram(const std::string& Path) {
+  std::vector<std::uint8_t> Program = ReadWholeFile(Path);
+  if (!IsExecutable(Program)) ShowFatalError(Path + " is not a program: the player must be a copy of quor-player");
+  return Program;
+}
+} // namespace
+
 std::vector<std::uint8_t> ReadPlayer(const std::string& PlayerPath) {
-  if (!PlayerPath.empty()) return ReadWholeFile(PlayerPath);
+  if (!PlayerPath.empty()) return ReadProgram(PlayerPath);
   const std::string Tool = GetExecutablePath();
   const std::size_t Slash = Tool.rfind('/');
   const std::string Beside = (Slash == std::string::npos ? std::string() : Tool.substr(0, Slash + 1)) + "quor-player";
   if (access(Beside.c_str(), R_OK) != 0) ShowFatalError("no player beside quor at " + Beside + ": give one with --player PATH");
-  return ReadWholeFile(Beside);
+  return ReadProgram(Beside);
 }
 
 void WriteOutputFile(const std::string& Path, const std::vector<std::uint8_t>& Bytes, bool Executable) {

@@ -9,20 +9,17 @@
 #include <array>
 
 namespace quor::tools {
-namespace {
-
-bool IsExecutable(const std::vector<std::uint8_t>& File) {
-  constexpr std::array<std::uint8_t, 4> ElfMagic{0x7f, 'E', 'L', 'F'};
-  return File.size() >= ElfMagic.size() && std::equal(ElfMagic.begin(), ElfMagic.end(), File.begin());
-}
-
-} // namespace
 
 std::unique_ptr<TQuorComponent> LoadProjectFile(const std::string& Path) {
   const std::vector<std::uint8_t> File = ReadWholeFile(Path);
   if (!IsExecutable(File)) return ReadProjectData(File.data(), File.size());
   if (!HasAppendedProject(File)) ShowFatalError(Path + " is a program with no project appended");
   return ReadPackedProject(File);
+}
+
+bool IsExecutable(const std::vector<std::uint8_t>& File) {
+  constexpr std::array<std::uint8_t, 4> ElfMagic{0x7f, 'E', 'L', 'F'};
+  return File.size() >= ElfMagic.size() && std::equal(ElfMagic.begin(), ElfMagic.end(), File.begin());
 }
 
 } // namespace quor::tools

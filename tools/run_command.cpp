@@ -5,6 +5,7 @@
 #include "tools/project_building.h"
 #include "tools/tool_command.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,12 +48,26 @@ int RunGame(const std::string& Path, const std::vector<std::string>& Flags) {
   for (const std::string& Flag : Flags) Argv.push_back(const_cast<char*>(Flag.c_str()));
   Argv.push_back(nullptr);
   std::fflush(nullptr);
+  // The child reports a failed exec through a pipe that a successful exec closes.
+  int ExecReport[2];
+  if (pipe2(ExecReport, O_CLOEXEC) != 0) ShowFatalError(std::string("cannot start the game: ") + std::strerror(errno));
   const pid_t Child = fork();
   if (Child < 0) ShowFatalError(std::string("cannot start the game: ") + std::strerror(errno));
   if (Child == 0) {
     execv(Path.c_str(), Argv.data());
-    std::fprintf(stderr, "quor run: cannot start the game: %s\n", std::strerror(errno));
+    const int Error = errno;
+    (void)!write(ExecReport[1], &Error, sizeof Error);
     _exit(127);
+  }
+  close(ExecReport[1]);
+  int ExecError = 0;
+  ssize_t Reported = 0;
+  while ((Reported = read(ExecReport[0], &ExecError, sizeof ExecError)) < 0 && errno == EINTR) {
+  }
+  close(ExecReport[0]);
+  if (Reported == sizeof ExecError) {
+    waitpid(Child, nullptr, 0);
+    ShowFatalError(std::string("cannot start the game: ") + std::strerror(ExecError));
   }
   // Ctrl-C is the game's to handle: quor waits on, and removes the temporary game afterwards.
   const auto Interrupt = std::signal(SIGINT, SIG_IGN);

@@ -6,6 +6,7 @@
 #include "core/text_pool.h"
 #include "platform/files.h"
 #include "tests/support/child_process.h"
+#include "tests/support/virtual_display.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // The demo game, written by hand in the text format: it builds, plays, opens its window and round-trips.
 #include "tests/support/child_process.h"
+#include "tests/support/virtual_display.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -75,6 +75,16 @@ TEST_F(ToolCommands, ErrorsExitWithOneAndWriteNothing) {
   for (const auto& Entry : fs::directory_iterator(File(""))) Left.push_back(Entry.path().filename());
   EXPECT_THAT(Left, ::testing::UnorderedElementsAre("bad.xml", "existing"));
   EXPECT_EQ(Quor("check " + File("missing.xml").string()).ExitStatus, 1);
+  const fs::path Good = Write("good.xml", "<Project><Application/></Project>");
+  const TProgramResult NotAPlayer = Quor("build " + Good.string() + " --player " + Existing.string() + " -o " + File("out").string());
+  EXPECT_EQ(NotAPlayer.ExitStatus, 1);
+  EXPECT_THAT(NotAPlayer.Errors, ::testing::HasSubstr("is not a program"));
+  EXPECT_FALSE(fs::exists(File("out")));
+  for (const char* Command : {"check ", "dump ", "build "}) {
+    const TProgramResult Result = Quor(Command + File("").string());
+    EXPECT_EQ(Result.ExitStatus, 1) << Command;
+    EXPECT_THAT(Result.Errors, ::testing::HasSubstr("Is a directory")) << Command;
+  }
   EXPECT_EQ(Quor("build").ExitStatus, 1);
   EXPECT_EQ(Quor("build --bogus x.xml").ExitStatus, 1);
 }
@@ -98,6 +108,10 @@ TEST_F(ToolCommands, RunBuildsATemporaryGameAndPassesItsStatusOn) {
   const fs::path Source = Write("game.xml", Game);
   EXPECT_EQ(Quor("run " + Source.string() + " --player /bin/true").ExitStatus, 0);
   EXPECT_EQ(Quor("run " + Source.string() + " --player /bin/false").ExitStatus, 1);
+  const fs::path Broken = Write("broken-player", "\x7f" "ELF, but nothing a system can start");
+  const TProgramResult Unstartable = Quor("run " + Source.string() + " --player " + Broken.string());
+  EXPECT_EQ(Unstartable.ExitStatus, 1);
+  EXPECT_THAT(Unstartable.Errors, ::testing::HasSubstr("quor run: cannot start the game"));
 }
 
 TEST_F(ToolCommands, RenderRunsTextProjectsAndWatchesPropertiesByName) {

@@ -19,6 +19,17 @@ std::vector<std::uint8_t> Raw(std::initializer_list<std::uint8_t> MainStream) {
   return Project.Block();
 }
 
+void WriteProgram(const std::string& Path, const std::vector<std::uint8_t>& Bytes) {
+  std::ofstream(Path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(Bytes.data()), static_cast<std::streamsize>(Bytes.size()));
+  std::filesystem::permissions(Path, std::filesystem::perms::owner_all);
+}
+
+// Without a display no message box can wait for a click.
+test::TProgramResult RunWithoutDisplay(const std::string& Program) {
+  return test::RunProgram({"env", "-u", "DISPLAY", Program});
+}
+
 TEST_F(DamagedProjectPlayer, EndsWithAFatalMessageAndStatusOneNeverASignal) {
   const std::vector<std::uint8_t> Player = ReadWholeFile(QUOR_BUILD_DIR "/quor-player");
   std::vector<std::uint8_t> Oversized = Player;
@@ -37,14 +48,25 @@ TEST_F(DamagedProjectPlayer, EndsWithAFatalMessageAndStatusOneNeverASignal) {
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);
     const std::string Program = Directory.File(Case.Name);
-    std::ofstream(Program, std::ios::binary)
-        .write(reinterpret_cast<const char*>(Case.Game.data()), static_cast<std::streamsize>(Case.Game.size()));
-    std::filesystem::permissions(Program, std::filesystem::perms::owner_all);
-    // Without a display no message box can wait for a click.
-    const test::TProgramResult Result = test::RunProgram({"env", "-u", "DISPLAY", Program});
+    WriteProgram(Program, Case.Game);
+    const test::TProgramResult Result = RunWithoutDisplay(Program);
     EXPECT_EQ(Result.ExitStatus, 1);
     EXPECT_THAT(Result.Errors, testing::HasSubstr(Case.Message));
   }
+}
+
+TEST_F(DamagedProjectPlayer, FindsItsOwnFileWhateverTheLengthOfItsPath) {
+  const test::TTemporaryDirectory Directory;
+  std::string Folder = Directory.File(std::string(100, 'p'));
+  for (int I = 0; I < 2; ++I) Folder += "/" + std::string(100, 'p');
+  std::filesystem::create_directories(Folder);
+  const std::string Program = Folder + "/game";
+  ASSERT_GT(Program.size(), 255u);
+  WriteProgram(Program, PackProject(ReadWholeFile(QUOR_BUILD_DIR "/quor-player"), Raw({199, 0x00})));
+  // The project's own fault, so the player did read the project from its file.
+  const test::TProgramResult Result = RunWithoutDisplay(Program);
+  EXPECT_EQ(Result.ExitStatus, 1);
+  EXPECT_THAT(Result.Errors, testing::HasSubstr("Unknown class id 199"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // own window on a virtual X display.
 #include "tests/support/child_process.h"
 #include "tests/support/png_reader.h"
+#include "tests/support/virtual_display.h"
 #include "tests/support/x_window_capture.h"
 
 #include <gtest/gtest.h>

@@ -167,6 +167,7 @@ TEST_F(RenderCommand, RefusesWhatItCannotDoBeforeRunning) {
       {{Project, "--watch", "Ship.Position.X"}, "no component is named 'Ship'"},
       {{Project, "--fast"}, "unknown option --fast"},
       {{Directory.File("missing.quor")}, "Unable to open"},
+      {{Directory.File("")}, "Is a directory"},
   };
   for (const auto& Case : Cases) EXPECT_FATAL(Render(Case.Arguments), Case.Message);
 }

@@ -1,9 +1,8 @@
-// Test helpers: programs started from a test, their output and exit status, and a virtual X display.
+// Test helpers: programs started from a test, their output and exit status, and temporary directories.
 #pragma once
 
 #include <sys/types.h>
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,21 +56,6 @@ public:
 
 private:
   std::string Path;
-};
-
-// An X server of its own (Xvfb) on a display number it picks itself.
-class TVirtualDisplay {
-public:
-  // None when Xvfb is not installed; a server that does not come up is a test failure (none too).
-  static std::unique_ptr<TVirtualDisplay> Start(int ScreenWidth = 1280, int ScreenHeight = 1024);
-  // ":N", for DISPLAY.
-  const std::string& Name() const { return DisplayName; }
-
-private:
-  TVirtualDisplay() = default;
-  TTemporaryDirectory Directory;
-  std::unique_ptr<TChildProcess> Server;
-  std::string DisplayName;
 };
 
 } // namespace quor::test
