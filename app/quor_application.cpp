@@ -20,6 +20,22 @@ namespace {
 TQuorApplication* AppInstance = nullptr;
 
 constexpr const char* UntitledCaption = "Quor";
+
+// A fixed camera 10 units along +z looking towards -z; the translation sits on the projection
+// matrix so that every model starts from an identity model-view matrix.
+void SetUpCamera() {
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  SetPerspective(45.0, static_cast<double>(ScreenWidth) / static_cast<double>(ScreenHeight), 0.1, 100.0);
+  glTranslatef(0.0f, 0.0f, -10.0f);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+}
+
+void Present() {
+  glFlush();
+  SwapWindowBuffers();
+}
 } // namespace
 
 QUOR_REGISTER_CLASS(TQuorApplication, 43);
@@ -101,22 +117,6 @@ void TQuorApplication::MakeWorldCurrent() {
   SetClock(Clock.get());
   SetModels(Models.get());
   SetCollisionChecks(Collisions.get());
-}
-
-// A fixed camera 10 units along +z looking towards -z; the translation sits on the projection
-// matrix so that every model starts from an identity model-view matrix.
-void TQuorApplication::SetUpCamera() {
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  SetPerspective(45.0, static_cast<double>(ScreenWidth) / static_cast<double>(ScreenHeight), 0.1, 100.0);
-  glTranslatef(0.0f, 0.0f, -10.0f);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-}
-
-void TQuorApplication::Present() {
-  glFlush();
-  SwapWindowBuffers();
 }
 
 void TQuorApplication::Terminate() {

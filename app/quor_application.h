@@ -56,8 +56,6 @@ public:
 private:
   // Makes the clock, the models and the collision checks the ones every component reaches.
   void MakeWorldCurrent();
-  void SetUpCamera();
-  void Present();
   void Shutdown();
 
   bool WindowOpened = false;
