@@ -61,11 +61,20 @@ void SwitchToFullScreen(std::int32_t Width, std::int32_t Height) {
     ShowFatalError("Unable to switch to fullscreen.");
 }
 
+// Without a display SDL falls back to its offscreen driver: a window nobody sees and no key can
+// close. Offscreen windows are for the runs that ask for them (UseOffscreenDisplay, SDL_VIDEODRIVER).
+bool IsUnaskedOffscreenDisplay() {
+  const char* const Driver = SDL_GetCurrentVideoDriver();
+  const char* const Asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return Driver && SDL_strcasecmp(Driver, "offscreen") == 0 && !(Asked && SDL_strstr(Asked, "offscreen"));
+}
+
 } // namespace
 
 void OpenWindow(std::int32_t Width, std::int32_t Height, bool FullScreen, const char* Caption) {
   WindowIsFullScreen = FullScreen;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ShowFatalError("Failed to register window class");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || IsUnaskedOffscreenDisplay())
+    ShowFatalError("Failed to register window class");
   KeepOpenGLLoaded();
   RequestPixelFormat();
   // A fixed-size window (no sizing border) whose client area is exactly Width x Height.

@@ -94,5 +94,15 @@ TEST(Player, WithoutAGameOrAnApplicationItExplainsAndFails) {
   }
 }
 
+TEST(Player, WithoutADisplayItFailsInsteadOfRunningUnseen) {
+  const test::TTemporaryDirectory Directory;
+  const std::string Game = Directory.File("game");
+  MakeGame(Game, "Unseen");
+  // Empty values count as unset: SDL would fall back to its offscreen driver, a window no key reaches.
+  const test::TProgramResult Result = test::RunProgram({Game}, {"SDL_VIDEODRIVER=", "DISPLAY=", "WAYLAND_DISPLAY="}, 30);
+  EXPECT_EQ(Result.ExitStatus, 1);
+  EXPECT_THAT(Result.Errors, HasSubstr("Failed to register window class"));
+}
+
 } // namespace
 } // namespace quor
