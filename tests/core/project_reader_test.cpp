@@ -116,6 +116,17 @@ TEST_F(ProjectReader, ReferencesResolveForwardsAndByPropId) {
   EXPECT_EQ(Target.ObjectId, 0) << "ids are only used while reading";
 }
 
+TEST_F(ProjectReader, ALaterComponentTakesOverAnIdAndEveryIdEndsAtZero) {
+  TRawProject Project;
+  Project.Bytes({0x00, 0x02, 0x03});
+  Project.Bytes({test::EveryTypeId, 0x01, 0x00}).Int32(PropInteger, 3);
+  Project.Bytes({test::EveryTypeId, 0x01, 0x00}).Int32(PropInteger, 3);
+  Project.Bytes({test::EveryTypeId, 0x41, 0x00}).Int32(PropInteger, -5).Int32(PropComponentRef, 3);
+  const auto Root = Read(Project);
+  EXPECT_EQ(Child<TEveryType>(*Root, 2).Target, &Child<TEveryType>(*Root, 1));
+  EXPECT_TRUE(test::AllObjectIdsZero(*Root)) << "also the id taken over and the negative one";
+}
+
 TEST_F(ProjectReader, PropertyReferencesMayNameTheCellOfAnInteger) {
   // Expression code reads an integer's bits as a float, so the reference is kept; the writer too.
   TRawProject Project;
