@@ -38,11 +38,30 @@ void TFramebufferTexture::BeginRender() {
   BitmapRenderArea().Enter(Width, Height);
   glCallList(SetupList);
   glViewport(0, 0, Width, Height);
+  DrawFromBaseline();
+}
+
+// A bitmap first built by the material that uses it is drawn in the middle of the render pass;
+// the material's texturing, blending, polygon mode and colour would leak into its image. All of
+// them are attribute state the pop restores, except the texture matrix, which is kept aside.
+void TFramebufferTexture::DrawFromBaseline() {
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_TEXTURE_GEN_S);
+  glDisable(GL_TEXTURE_GEN_T);
+  glDisable(GL_BLEND);
+  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  glColor4f(1, 1, 1, 1);
+  glMatrixMode(GL_TEXTURE);
+  glGetFloatv(GL_TEXTURE_MATRIX, SavedTextureMatrix.data());
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
 }
 
 void TFramebufferTexture::EndRender() {
   glBindTexture(GL_TEXTURE_2D, TextureName);
   glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, Width, Height);
+  glMatrixMode(GL_TEXTURE);
+  glLoadMatrixf(SavedTextureMatrix.data());
   // The framebuffer binding is not attribute state: leave the area before popping, so the
   // draw buffer is restored on the framebuffer it was pushed from.
   BitmapRenderArea().Leave();

@@ -4,6 +4,7 @@
 #include "bitmap/dynamic_texture.h"
 #include "core/vector_types.h"
 
+#include <array>
 #include <vector>
 
 namespace quor {
@@ -20,8 +21,9 @@ public:
 
   void BeginSetupList() override;
   void EndSetupList() override;
-  // Pushes all attributes, directs drawing into the render area, runs the set-up list and sets
-  // the viewport to the texture's size. The matrices the list loads are not saved.
+  // Pushes all attributes, directs drawing into the render area, runs the set-up list, sets the
+  // viewport to the texture's size and turns off what a material may have left on. The matrices
+  // the list loads are not saved.
   void BeginRender() override;
   // Copies the area's lower-left corner into the texture and pops the attributes.
   void EndRender() override;
@@ -29,7 +31,10 @@ public:
   void Unbind() override {}
 
 private:
+  void DrawFromBaseline();
+
   std::uint32_t SetupList = 0;
+  std::array<float, 16> SavedTextureMatrix{};
 };
 
 } // namespace quor

@@ -70,7 +70,8 @@ struct TRenderRequest {
 
 [[noreturn]] void Refuse(const std::string& Text) { ShowFatalError(Text); }
 
-std::int32_t ParseCount(std::string_view Text, const std::string& What, std::int32_t Minimum) {
+// Minimum is wider than the count so that "one after the largest frame" stays representable.
+std::int32_t ParseCount(std::string_view Text, const std::string& What, std::int64_t Minimum) {
   std::int32_t Value = 0;
   const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
   if (Error != std::errc() || End != Text.data() + Text.size() || Text.empty() || Value < Minimum)
@@ -81,8 +82,9 @@ std::int32_t ParseCount(std::string_view Text, const std::string& What, std::int
 float ParseStep(std::string_view Text) {
   double Value = 0;
   const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
-  if (Error != std::errc() || End != Text.data() + Text.size() || Text.empty() || !std::isfinite(Value) || Value <= 0 ||
-      Value > std::numeric_limits<float>::max())
+  // A step that rounds to a float of 0 would leave the clock on real time.
+  if (Error != std::errc() || End != Text.data() + Text.size() || Text.empty() || !std::isfinite(Value) ||
+      Value > std::numeric_limits<float>::max() || static_cast<float>(Value) <= 0)
     Refuse("--dt must be a positive number of seconds, not '" + std::string(Text) + "'");
   return static_cast<float>(Value);
 }
@@ -102,7 +104,7 @@ TKeyHold ParseKeyHold(std::string_view Text) {
   TKeyHold Hold;
   Hold.From = ParseCount(Frames.substr(0, Dash), "--key's first frame", 1);
   if (Dash != std::string_view::npos) {
-    Hold.To = ParseCount(Frames.substr(Dash + 1), "--key's end frame", Hold.From + 1);
+    Hold.To = ParseCount(Frames.substr(Dash + 1), "--key's end frame", std::int64_t{Hold.From} + 1);
   }
   Hold.Code = ParseKeyName(Text.substr(Colon + 1));
   return Hold;
@@ -119,6 +121,11 @@ TMouseMove ParseMouseMove(std::string_view Text) {
   Move.X = ParseCount(Text.substr(Colon + 1, Comma - Colon - 1), "--mouse's X", 0);
   Move.Y = ParseCount(Text.substr(Comma + 1), "--mouse's Y", 0);
   return Move;
+}
+
+const std::string& ParseFileName(const std::string& Text) {
+  if (Text.empty()) Refuse("--out needs a file name");
+  return Text;
 }
 
 // A pattern holds exactly one %d (with an optional zero flag and width) and no other
@@ -163,7 +170,7 @@ TRenderRequest ParseRequest(const std::vector<std::string>& Arguments) {
     };
     if (Argument == "--frames") Request.Script.Frames = ParseCount(Value(), "--frames", 1);
     else if (Argument == "--dt") Request.Script.Step = ParseStep(Value());
-    else if (Argument == "--out") Request.Out = Value();
+    else if (Argument == "--out") Request.Out = ParseFileName(Value());
     else if (Argument == "--every") Request.Every = ParseCount(Value(), "--every", 1);
     else if (Argument == "--key") Request.Script.Keys.push_back(ParseKeyHold(Value()));
     else if (Argument == "--mouse") Request.Script.MouseMoves.push_back(ParseMouseMove(Value()));

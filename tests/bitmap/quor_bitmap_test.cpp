@@ -1,7 +1,10 @@
 // Bitmap sizes, images without producers, rebuilding on change, and the state around drawing.
 #include "bitmap/bitmap_rect.h"
 #include "bitmap/quor_bitmap.h"
+#include "bitmap/bitmap_zoom_rotate.h"
 #include "core/component_manager.h"
+#include "render/material.h"
+#include "render/render_state.h"
 #include "tests/bitmap/bitmap_image.h"
 #include "tests/support/gl_test_context.h"
 
@@ -142,6 +145,51 @@ TEST_F(QuorBitmap, DrawingRestoresAttributesAndLeavesTwoDimensionalMatrices) {
   glDisable(GL_LIGHTING);
   glDisable(GL_CULL_FACE);
   glDeleteTextures(1, &Other);
+}
+
+// A bitmap nobody updated before the first frame (say, one a model owns) is built when a material
+// first uses it, in the middle of the render pass, with that material's state in force.
+TEST_F(QuorBitmap, ABitmapFirstBuiltByAMaterialLooksAsIfBuiltBeforeTheFrame) {
+  InitRenderState(800, 600);
+  const auto MakeBitmap = [] {
+    auto* Made = CreateComponent<TQuorBitmap>();
+    test::AddRect(*Made, TRect4{-1, -1, 0, 0.5f}, TColor4{1, 0.5f, 0, 1});
+    CreateComponent<TBitmapZoomRotate>(&Made->Producers)->Rotation = 0.25f;
+    return std::unique_ptr<TQuorBitmap>(Made);
+  };
+  const std::unique_ptr<TQuorBitmap> Reference = MakeBitmap();
+  Reference->Update();
+  const test::TBitmapImage Expected = ReadBitmap(*Reference);
+
+  const struct {
+    const char* What;
+    void (*Configure)(TMaterial&);
+  } Cases[] = {
+      {"own coordinates", [](TMaterial& M) { M.TexCoords = 1; }},
+      {"sphere-mapped", [](TMaterial& M) { M.TexCoords = 0; }},
+      {"blended and coloured", [](TMaterial& M) { M.Blend = 2, M.Color = {0, 0, 1, 0.5f}, M.TexCoords = 1; }},
+      {"wireframe", [](TMaterial& M) { M.Shading = ShadingWireframe, M.TexCoords = 1; }},
+      {"texture matrix", [](TMaterial& M) { M.TextureScale = 2; }},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.What);
+    const std::unique_ptr<TQuorBitmap> Lazy = MakeBitmap();
+    const std::unique_ptr<TMaterial> Material(CreateComponent<TMaterial>());
+    Material->Texture = Lazy.get();
+    Case.Configure(*Material);
+    ApplyMaterial(Material.get());
+    GLfloat TextureMatrix[16] = {};
+    glGetFloatv(GL_TEXTURE_MATRIX, TextureMatrix);
+    EXPECT_EQ(TextureMatrix[0], Material->TextureScale);  // the material's texture matrix survives the build
+    ApplyMaterial(nullptr);
+
+    const test::TBitmapImage Image = ReadBitmap(*Lazy);
+    int Different = 0;
+    for (std::int32_t Y = 0; Y < Image.Height; ++Y)
+      for (std::int32_t X = 0; X < Image.Width; ++X)
+        Different += !testing::Value(Image.At(X, Y), PixelNear(Expected.At(X, Y)));
+    EXPECT_EQ(Different, 0);
+  }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // What the render commands put on the screen: meshes, sprites, rotations in turns, transforms, culling.
+#include "app/clock.h"
 #include "geometry/mesh_sphere.h"
 #include "render/render_mesh.h"
 #include "render/render_sprite.h"
@@ -86,6 +87,33 @@ TEST_F(RenderCommands, TransformLastsForTheRestOfItsListButAGroupRestoresTheMatr
   EXPECT_FALSE(FrameFromCentre(2 * PixelsPerUnit, 0).IsLit());
   EXPECT_TRUE(FrameFromCentre(2 * PixelsPerUnit, 2 * PixelsPerUnit).IsLit());
   EXPECT_TRUE(FrameFromCentre(4 * PixelsPerUnit, 2 * PixelsPerUnit).IsLit());
+}
+
+// A render effect stand-in that counts the per-frame updates it gets.
+class TUpdateCounter : public TQuorComponent {
+public:
+  void Update() override { ++Updates; }
+  int Updates = 0;
+};
+
+TUpdateCounter& AddCounter(TQuorComponentList& List) {
+  auto* Counter = new TUpdateCounter;
+  List.AddComponent(Counter);
+  return *Counter;
+}
+
+TEST_F(RenderCommands, GroupsPassTheModelsFrameUpdateOnToTheirChildren) {
+  TRenderTransformGroup& Outer = Add<TRenderTransformGroup>();
+  const TUpdateCounter& InOuter = AddCounter(Outer.Children);
+  const TUpdateCounter& InInner = AddCounter(AddTo<TRenderTransformGroup>(Outer.Children).Children);
+  TClock Clock;
+  TClock* const Running = GetClock();
+  SetClock(&Clock);
+  Viewer.Active = true;
+  Viewer.Update();
+  SetClock(Running);
+  EXPECT_EQ(InOuter.Updates, 1);
+  EXPECT_EQ(InInner.Updates, 1);
 }
 
 TEST_F(RenderCommands, SphereIsAClosedDiscFromEverySideIncludingItsPoles) {
