@@ -7,6 +7,7 @@
 #include "platform/fatal_error.h"
 
 #include <cstdio>
+#include <new>
 
 namespace quor {
 namespace {
@@ -47,6 +48,8 @@ std::unique_ptr<TQuorApplication> AdoptProject(std::unique_ptr<TQuorComponent> R
 int RunPlayer(int ArgumentCount, const char* const* Arguments) {
   SetCommandLineArguments(ArgumentCount, Arguments);
   ShowFatalErrorsInMessageBox(true);
+  // Project data can ask for more memory than there is (a huge bitmap): end with a message, not an abort.
+  std::set_new_handler([] { ShowFatalError("Out of memory"); });
   const std::unique_ptr<TQuorApplication> Application(LoadApplication());
   if (!GetProjectRoot()) {
     std::fprintf(stderr, "This Quor player has no game inside. Make one with: quor build GAME.xml -o GAME\n");

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -27,6 +28,9 @@ int main(int argc, char** argv) {
       return Command.Run(std::vector<std::string>(argv + 2, argv + argc));
     } catch (const quor::TQuorFatalError& Error) {
       std::fprintf(stderr, "quor %s: %s\n", Command.Name, Error.what());
+      return 1;
+    } catch (const std::bad_alloc&) {
+      std::fprintf(stderr, "quor %s: out of memory\n", Command.Name);
       return 1;
     }
   }

@@ -2,6 +2,7 @@
 #include "core/command.h"
 #include "core/component_manager.h"
 #include "core/quor_parent_component.h"
+#include "tests/core/project_test_classes.h"
 #include "tests/support/fatal_error_capture.h"
 
 #include <vector>
@@ -134,6 +135,25 @@ TEST_F(ComponentModel, DestroyingAComponentDetachesItAndListsDestroyLastToFirst)
   delete List;
   TTestThing::DestroyedLog = nullptr;
   EXPECT_EQ(Destroyed, (std::vector<const TTestThing*>{Third, Second}));
+}
+
+TEST_F(ComponentModel, SettingAnOwnedChildDestroysTheOneItReplaces) {
+  test::TEveryType Holder;
+  const TQuorProperty& Child = PropertyNamed(Holder, "Child");
+  TTestThing* First = CreateComponent<TTestThing>();
+  TTestThing* Second = CreateComponent<TTestThing>();
+  std::vector<const TTestThing*> Destroyed;
+  TTestThing::DestroyedLog = &Destroyed;
+  TPropertyValue Value;
+  for (TTestThing* Thing : {First, Second, Second}) {
+    Value.ComponentValue = Thing;
+    Holder.SetProperty(Child, Value);
+  }
+  EXPECT_EQ(Destroyed, (std::vector<const TTestThing*>{First})) << "setting the same child again keeps it";
+  Value.ComponentValue = nullptr;
+  Holder.SetProperty(Child, Value);
+  TTestThing::DestroyedLog = nullptr;
+  EXPECT_EQ(Destroyed, (std::vector<const TTestThing*>{First, Second}));
 }
 
 TEST_F(ComponentModel, ExecuteAllExecutesCommandsAndUpdatesTheRest) {

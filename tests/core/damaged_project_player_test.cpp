@@ -4,6 +4,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/fatal_error_capture.h"
 #include "tests/support/raw_project.h"
+#include "tests/support/virtual_display.h"
 
 #include <filesystem>
 #include <fstream>
@@ -67,6 +68,24 @@ TEST_F(DamagedProjectPlayer, FindsItsOwnFileWhateverTheLengthOfItsPath) {
   const test::TProgramResult Result = RunWithoutDisplay(Program);
   EXPECT_EQ(Result.ExitStatus, 1);
   EXPECT_THAT(Result.Errors, testing::HasSubstr("Unknown class id 199"));
+}
+
+TEST_F(DamagedProjectPlayer, WithADisplayTheMessageWaitsInABoxCaptionedQuorError) {
+  const std::unique_ptr<test::TVirtualDisplay> Display = test::TVirtualDisplay::Start();
+  if (!Display) {
+    if (!HasFailure()) GTEST_SKIP() << "Xvfb is not installed";
+    return;
+  }
+  const test::TTemporaryDirectory Directory;
+  const std::string Program = Directory.File("damaged");
+  WriteProgram(Program, PackProject(ReadWholeFile(QUOR_BUILD_DIR "/quor-player"), Raw({199, 0x00})));
+  const std::vector<std::string> Environment = {"DISPLAY=" + Display->Name(), "SDL_VIDEODRIVER=x11"};
+  test::TChildProcess Player({Program}, Environment, "", Directory.File("errors"));
+  const test::TProgramResult Search = test::RunProgram(
+      {"sh", "-c", "until xwininfo -name 'QUOR Error' > /dev/null 2>&1; do sleep 0.1; done"}, Environment, 60);
+  EXPECT_EQ(Search.ExitStatus, 0) << "no window captioned QUOR Error";
+  EXPECT_EQ(Player.WaitForExit(0.2), std::nullopt) << "the player waits for the box to be dismissed";
+  EXPECT_THAT(test::ReadTextFile(Directory.File("errors")), testing::HasSubstr("QUOR Error: Unknown class id 199"));
 }
 
 } // namespace
