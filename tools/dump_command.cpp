@@ -1,7 +1,6 @@
 // quor dump: writes a game or a data block back in the text project format.
 #include "tools/command_arguments.h"
 #include "tools/project_building.h"
-#include "tools/project_input.h"
 #include "tools/tool_command.h"
 #include "tools/xml_project_writer.h"
 
@@ -20,7 +19,7 @@ constexpr const char* Usage =
 int RunDump(const std::vector<std::string>& Arguments) {
   const TCommandArguments Parsed = ParseCommandArguments(Arguments, {{"-o", true}}, 1, 1, "dump");
   if (Parsed.Help) return PrintCommandHelp(Usage);
-  const std::string Text = WriteTextProject(*LoadProjectFile(Parsed.Positional[0]));
+  const std::string Text = WriteTextProject(*ReadBuiltProject(Parsed.Positional[0]));
   if (const auto Output = Parsed.Get("-o")) {
     WriteOutputFile(*Output, std::vector<std::uint8_t>(Text.begin(), Text.end()), false);
   } else {

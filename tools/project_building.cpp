@@ -22,15 +22,27 @@ std::vector<std::uint8_t> BuildProjectData(const std::string& Path) {
   return WriteProjectData(*Project.Root);
 }
 
+namespace {
+bool IsTextProject(const TSourceFile& Source) {
+  const std::size_t First = Source.GetText().find_first_not_of(" \t\r\n");
+  return First != std::string::npos && Source.GetText()[First] == '<';
+}
+} // namespace
+
 TTextProject ReadAnyProject(const std::string& Path) {
   TSourceFile Source = TSourceFile::Load(Path);
-  const std::size_t First = Source.GetText().find_first_not_of(" \t\r\n");
-  if (First != std::string::npos && Source.GetText()[First] == '<') return ReadTextProject(Source);
+  if (IsTextProject(Source)) return ReadTextProject(Source);
   // Project data keeps no names: its components go by the names its dump gives them.
   TTextProject Project;
   Project.Root = LoadProjectFile(Path);
   Project.Names = GenerateReferencedNames(*Project.Root);
   return Project;
+}
+
+std::unique_ptr<TQuorComponent> ReadBuiltProject(const std::string& Path) {
+  if (IsTextProject(TSourceFile::Load(Path)))
+    ShowFatalError(Path + " is a text project: dump reads a game or a data block that quor build made");
+  return LoadProjectFile(Path);
 }
 
 namespace {

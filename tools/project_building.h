@@ -4,6 +4,7 @@
 #include "tools/text_project.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ std::vector<std::uint8_t> BuildProjectData(const std::string& Path);
 // The project at Path: a text project (a file that starts with '<'), a packed game or a data
 // block, whose components go by the names quor dump gives them.
 TTextProject ReadAnyProject(const std::string& Path);
+
+// The project of the packed game or data block at Path; a text project there is refused with a
+// message that says so (it is built, not dumped).
+std::unique_ptr<TQuorComponent> ReadBuiltProject(const std::string& Path);
 
 // The player to pack games into: PlayerPath when given, else quor-player beside this program.
 std::vector<std::uint8_t> ReadPlayer(const std::string& PlayerPath);

@@ -80,6 +80,9 @@ TEST_F(ToolCommands, ErrorsExitWithOneAndWriteNothing) {
   EXPECT_EQ(NotAPlayer.ExitStatus, 1);
   EXPECT_THAT(NotAPlayer.Errors, ::testing::HasSubstr("is not a program"));
   EXPECT_FALSE(fs::exists(File("out")));
+  const TProgramResult DumpOfText = Quor("dump " + Good.string());
+  EXPECT_EQ(DumpOfText.ExitStatus, 1);
+  EXPECT_THAT(DumpOfText.Errors, ::testing::HasSubstr("good.xml is a text project"));
   for (const char* Command : {"check ", "dump ", "build "}) {
     const TProgramResult Result = Quor(Command + File("").string());
     EXPECT_EQ(Result.ExitStatus, 1) << Command;
