@@ -12,9 +12,11 @@ namespace quor::tools {
 namespace {
 
 // The value a new component holds, which also counts defaults that a class's constructor sets.
+// Runtime-only properties show their declared default: a new component may already have drawn a
+// run-time value (a model's random number).
 std::string DefaultText(const TQuorProperty& Property, const TQuorComponent& Fresh) {
-  TPropertyValue Value;
-  Fresh.GetProperty(Property, Value);
+  TPropertyValue Value = Property.DefaultValue;
+  if (!Property.RuntimeOnly) Fresh.GetProperty(Property, Value);
   if (Property.PropertyType == PropString && !Value.StringValue) return "none";
   if (IsPlainType(Property.PropertyType)) return FormatPlainValue(Property.PropertyType, Value);
   if (Property.PropertyType == PropComponentRef || Property.PropertyType == PropPropertyRef) return "none";
