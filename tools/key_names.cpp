@@ -18,8 +18,9 @@ std::optional<std::uint8_t> KeyCodeForName(std::string_view Name) {
   }};
   for (const auto& [KeyName, Code] : Names)
     if (Name == KeyName) return Code;
-  for (int Number = 1; Number <= 12; ++Number)
-    if (Name == "f" + std::to_string(Number)) return static_cast<std::uint8_t>(KeyF1 + Number - 1);
+  if (Name.size() > 1 && Name.front() == 'f')
+    for (int Number = 1; Number <= 12; ++Number)
+      if (Name.substr(1) == std::to_string(Number)) return static_cast<std::uint8_t>(KeyF1 + Number - 1);
   return std::nullopt;
 }
 
