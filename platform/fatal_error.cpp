@@ -11,6 +11,14 @@ namespace quor {
 namespace {
 std::atomic<bool> ThrowMode{false};
 std::atomic<bool> MessageBoxMode{false};
+
+// Standard error already has the text; where no box can be shown (no display, no fonts for it),
+// it also says why.
+void ShowInMessageBox(const char* Caption, const std::string& Text) {
+  if (!MessageBoxMode) return;
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Caption, Text.c_str(), nullptr) != 0)
+    std::fprintf(stderr, "Cannot show the message box: %s\n", SDL_GetError());
+}
 } // namespace
 
 void ThrowOnFatalError(bool Enabled) { ThrowMode = Enabled; }
@@ -18,15 +26,14 @@ void ShowFatalErrorsInMessageBox(bool Enabled) { MessageBoxMode = Enabled; }
 
 void ShowErrorMessage(const std::string& Text) {
   std::fprintf(stderr, "Error: %s\n", Text.c_str());
-  if (MessageBoxMode) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Error", Text.c_str(), nullptr);
+  ShowInMessageBox("Error", Text);
 }
 
 void ShowFatalError(const std::string& Text) {
   if (ThrowMode) throw TQuorFatalError(Text);
   std::fprintf(stderr, "QUOR Error: %s\n", Text.c_str());
   std::fflush(stderr);
-  // Fails quietly when no display is available; standard error already has the text.
-  if (MessageBoxMode) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "QUOR Error", Text.c_str(), nullptr);
+  ShowInMessageBox("QUOR Error", Text);
   // Exit status 1: a fatal error is a failure, never reported as success.
   std::_Exit(1);
 }
