@@ -1,5 +1,6 @@
 // quor: builds, runs, inspects and renders Quor projects.
 #include "platform/fatal_error.h"
+#include "platform/termination_signals.h"
 #include "tools/tool_command.h"
 
 #include <cstdio>
@@ -17,6 +18,7 @@ void PrintUsage(std::FILE* Out) {
 } // namespace
 
 int main(int argc, char** argv) {
+  quor::EndOnTerminationSignals();
   if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
     PrintUsage(argc < 2 ? stderr : stdout);
     return argc < 2 ? 1 : 0;

@@ -1,6 +1,7 @@
 // quor run: builds a text project to a temporary game and plays it, the development loop.
 #include "core/project_writer.h"
 #include "platform/fatal_error.h"
+#include "platform/termination_signals.h"
 #include "tools/command_arguments.h"
 #include "tools/project_building.h"
 #include "tools/tool_command.h"
@@ -24,15 +25,19 @@ constexpr const char* Usage =
     "screen, -s for no sound), removes it afterwards and exits with the game's status.\n\n"
     "  --player PATH   the player to copy (default: quor-player beside quor)\n";
 
-// A temporary game that is removed when the run ends.
+// A temporary game that is removed when the run ends, also when a signal ends it.
 class TTemporaryGame {
 public:
   explicit TTemporaryGame(const std::vector<std::uint8_t>& Game) {
     const char* Directory = std::getenv("TMPDIR");
     Path = std::string(Directory && *Directory ? Directory : "/tmp") + "/quor-run-" + std::to_string(getpid());
+    RemoveOnTermination(Path.c_str());
     WriteOutputFile(Path, Game, true);
   }
-  ~TTemporaryGame() { std::remove(Path.c_str()); }
+  ~TTemporaryGame() {
+    std::remove(Path.c_str());
+    RemoveOnTermination(nullptr);
+  }
   TTemporaryGame(const TTemporaryGame&) = delete;
   TTemporaryGame& operator=(const TTemporaryGame&) = delete;
 
@@ -69,14 +74,19 @@ int RunGame(const std::string& Path, const std::vector<std::string>& Flags) {
     waitpid(Child, nullptr, 0);
     ShowFatalError(std::string("cannot start the game: ") + std::strerror(ExecError));
   }
-  // Ctrl-C is the game's to handle: quor waits on, and removes the temporary game afterwards.
-  const auto Interrupt = std::signal(SIGINT, SIG_IGN);
+  // SIGINT and SIGTERM go on to the game, and quor waits for it to close down; SIGQUIT is the
+  // game's alone. The temporary game is removed afterwards.
   const auto Quit = std::signal(SIGQUIT, SIG_IGN);
+  ForwardTerminationSignals(Child);
   int Status = 0;
-  while (waitpid(Child, &Status, 0) < 0)
-    if (errno != EINTR) ShowFatalError(std::string("lost the game: ") + std::strerror(errno));
-  std::signal(SIGINT, Interrupt);
+  {
+    const TOrderlyTermination Orderly;
+    while (waitpid(Child, &Status, 0) < 0)
+      if (errno != EINTR) ShowFatalError(std::string("lost the game: ") + std::strerror(errno));
+  }
+  ForwardTerminationSignals(0);
   std::signal(SIGQUIT, Quit);
+  if (const int Signal = TerminationSignal()) return 128 + Signal;
   if (WIFEXITED(Status)) return WEXITSTATUS(Status);
   return 128 + (WIFSIGNALED(Status) ? WTERMSIG(Status) : 0);
 }
