@@ -1,6 +1,7 @@
 // quor run: builds a text project to a temporary game and plays it, the development loop.
 #include "core/project_writer.h"
 #include "platform/fatal_error.h"
+#include "platform/output_file.h"
 #include "tools/command_arguments.h"
 #include "tools/project_building.h"
 #include "tools/tool_command.h"
@@ -24,21 +25,28 @@ constexpr const char* Usage =
     "screen, -s for no sound), removes it afterwards and exits with the game's status.\n\n"
     "  --player PATH   the player to copy (default: quor-player beside quor)\n";
 
-// A temporary game that is removed when the run ends.
+// A temporary game that is removed when the run ends. It lives in a directory of its own that
+// nobody else can write to, so that no link planted under a guessable name redirects it.
 class TTemporaryGame {
 public:
   explicit TTemporaryGame(const std::vector<std::uint8_t>& Game) {
-    const char* Directory = std::getenv("TMPDIR");
-    Path = std::string(Directory && *Directory ? Directory : "/tmp") + "/quor-run-" + std::to_string(getpid());
+    const char* Temporary = std::getenv("TMPDIR");
+    Directory = std::string(Temporary && *Temporary ? Temporary : "/tmp") + "/quor-run-XXXXXX";
+    if (!mkdtemp(Directory.data())) ShowFatalError("cannot make a temporary directory: " + std::string(std::strerror(errno)));
+    Path = Directory + "/game";
     WriteOutputFile(Path, Game, true);
   }
-  ~TTemporaryGame() { std::remove(Path.c_str()); }
+  ~TTemporaryGame() {
+    std::remove(Path.c_str());
+    rmdir(Directory.c_str());
+  }
   TTemporaryGame(const TTemporaryGame&) = delete;
   TTemporaryGame& operator=(const TTemporaryGame&) = delete;
 
   const std::string& GetPath() const { return Path; }
 
 private:
+  std::string Directory;
   std::string Path;
 };
 
