@@ -187,9 +187,6 @@ void TQuorBinaryReader::EndRead() {
     const TQuorProperty* const Property = Target ? Target->GetProperties().GetPropertyById(Fixup.PropId) : nullptr;
     if (Property) {
       const std::int32_t Cells = PropertyReferenceCells(Property->PropertyType);
-      if (Cells == 0)
-        ShowFatalError("Property " + DescribeProperty(*Fixup.Property, *Fixup.Holder) + " refers to " +
-                       DescribeProperty(*Property, *Target) + ", which holds no number");
       if (Fixup.Slot->Index >= Cells)
         ShowFatalError("Property " + DescribeProperty(*Fixup.Property, *Fixup.Holder) + " refers to element " +
                        std::to_string(Fixup.Slot->Index) + " of " + DescribeProperty(*Property, *Target) +

@@ -21,6 +21,13 @@ TEST(RenderClasses, KeepTheirIdsPropertyOrderAndTypes) {
       {34, "TRenderTransformGroup", {"ObjectId", "Scale", "Translate", "Rotate", "Children"},
        {PropInteger, PropVector3, PropVector3, PropVector3, PropComponentList}},
       {36, "TRenderSetColor", {"ObjectId", "Color"}, {PropInteger, PropColor}},
+      {20, "TFont", {"ObjectId", "Glyphs"}, {PropInteger, PropComponentList}, {"Glyphs"}},
+      {35, "TRenderText",
+       {"ObjectId", "Text", "TextFloatRef", "X", "Y", "Scale", "RenderCharExpression", "CharX", "CharY", "CharI",
+        "CharRotate", "CharScale"},
+       {PropInteger, PropString, PropPropertyRef, PropFloat, PropFloat, PropFloat, PropExpression, PropFloat, PropFloat,
+        PropFloat, PropFloat, PropFloat},
+       {"CharX", "CharY", "CharI", "CharRotate", "CharScale"}},
   };
   for (const test::TClassLayout& Layout : Layouts) test::ExpectClassLayout(Layout);
 }
