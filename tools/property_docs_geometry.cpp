@@ -11,6 +11,19 @@ const TClassDocs Tables[] = {
          {.Property = "Rings", .Meaning = "rows of vertices from pole to pole, both poles counted", .Range = "at least 3"},
          {.Property = "Segments", .Meaning = "vertices around each ring", .Range = "at least 1"},
      }},
+    {"ImplicitPrimitive",
+     {{.Property = "Kind",
+       .Meaning = "the shape",
+       .Values = {{"torus", 0, "a ring about the x axis"}, {"sphere", 1, "a ball"}, {"rounded-cube", 2, "a cube with rounded edges"}}}}},
+    {"ImplicitCombine",
+     {
+         {.Property = "Kind",
+          .Meaning = "how the two shapes combine",
+          .Values = {{"union", 0, "either shape"},
+                     {"intersection", 1, "where both shapes are"},
+                     {"difference", 2, "the first shape with the second carved out"}}},
+         {.Property = "Blending", .Meaning = "width of the smooth seam between the shapes; 0 is a sharp edge"},
+     }},
 };
 
 } // namespace

@@ -42,6 +42,18 @@ const TClassDocs Tables[] = {
                      {"stop-first", 2, "moves the first model back out of the second, then runs its OnCollision"}}},
      }},
     {"SetModelState", {{.Property = "State", .Meaning = "the model state to enter"}}},
+    {"SteeringBehaviour",
+     {
+         {.Property = "Kind",
+          .Meaning = "which force the behaviour adds",
+          .Values = {{"seek", 0, "towards TargetModel"},
+                     {"separation", 1, "away from the nearby models of TargetCategory"},
+                     {"wander", 2, "a heading that noise turns"},
+                     {"flee", 3, "away from TargetModel"},
+                     {"expression", 4, "Force, as ForceExpression writes it"}}},
+         {.Property = "TargetModel", .Meaning = "the model to seek or flee"},
+         {.Property = "TargetCategory", .Meaning = "the category whose models separation avoids", .Range = "0 to 10"},
+     }},
 };
 
 } // namespace
