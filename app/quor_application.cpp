@@ -49,7 +49,8 @@ void SetAppInstance(TQuorApplication* Application) { AppInstance = Application; 
 TQuorApplication::TQuorApplication()
     : Clock(std::make_unique<TClock>()),
       Models(std::make_unique<TModels>(11)),
-      Collisions(std::make_unique<TCollisionChecks>(*Models)) {}
+      Collisions(std::make_unique<TCollisionChecks>(*Models)),
+      DefaultFont(CreateComponent<TFont>()) {}
 
 TQuorApplication::~TQuorApplication() {
   Terminating = true;
@@ -59,6 +60,7 @@ TQuorApplication::~TQuorApplication() {
   Models.reset();  // frees every live copy; no OnRemove runs while terminating
   if (GetCollisionChecks() == Collisions.get()) SetCollisionChecks(nullptr);
   Collisions.reset();
+  DefaultFont.reset();
   if (!ShutDownDone) Shutdown();
   if (AppInstance == this) AppInstance = nullptr;
 }

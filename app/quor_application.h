@@ -3,6 +3,7 @@
 
 #include "app/clock.h"
 #include "core/quor_component_list.h"
+#include "render/font.h"
 #include "world/collision_checks.h"
 #include "world/models.h"
 
@@ -20,7 +21,8 @@ enum class TSoundMode { Device, Off, Capture };
 class TQuorApplication : public TQuorComponent {
 public:
   TQuorApplication();
-  // Frees the clock, closes the window if Terminate has not, then the lists with their components.
+  // Frees the clock, the models, the collision checks and the default font, closes the window if
+  // Terminate has not, then the lists with their components.
   ~TQuorApplication() override;
   void DeclareProperties(TQuorPropertyList& List) override;
 
@@ -55,6 +57,8 @@ public:
   // The live models by category (0 to 10 exist from the start) and the declared collision checks.
   std::unique_ptr<TModels> Models;
   std::unique_ptr<TCollisionChecks> Collisions;
+  // The font text is drawn with: owned by no list and never stored in project data.
+  std::unique_ptr<TFont> DefaultFont;
   // Set by TSetAppState; none until the first switch, never none again after it.
   TAppState* CurrentState = nullptr;
   // Advanced first in every update pass; set and cleared by TMusicControl.

@@ -1,5 +1,6 @@
 // quor build: packs a text project into a copy of the player, a game that runs by itself.
 #include "core/project_writer.h"
+#include "platform/output_file.h"
 #include "tools/command_arguments.h"
 #include "tools/project_building.h"
 #include "tools/tool_command.h"
@@ -14,7 +15,7 @@ constexpr const char* Usage =
     "  -o OUT          the file to write\n"
     "  --player PATH   the player to copy (default: quor-player beside quor)\n"
     "  --data-only     write the project data block alone, without player and size\n\n"
-    "Nothing is written when the project has an error.\n";
+    "Nothing is written when the project has an error, or when OUT is IN or the player.\n";
 
 std::string DefaultOutput(const std::string& Input) {
   const std::string Extension = ".xml";
@@ -29,11 +30,14 @@ int RunBuild(const std::vector<std::string>& Arguments) {
   if (Parsed.Help) return PrintCommandHelp(Usage);
   const std::string& Input = Parsed.Positional[0];
   const std::string Output = Parsed.Get("-o").value_or(DefaultOutput(Input));
+  RefuseOutputOverInput(Output, Input);
   const std::vector<std::uint8_t> Data = BuildProjectData(Input);
   if (Parsed.Has("--data-only")) {
     WriteOutputFile(Output, Data, false);
   } else {
-    WriteOutputFile(Output, PackProject(ReadPlayer(Parsed.Get("--player").value_or("")), Data), true);
+    const std::string Player = FindPlayer(Parsed.Get("--player").value_or(""));
+    RefuseOutputOverInput(Output, Player);
+    WriteOutputFile(Output, PackProject(ReadPlayer(Player), Data), true);
   }
   return 0;
 }

@@ -22,10 +22,7 @@ TTextProject ReadAnyProject(const std::string& Path);
 std::unique_ptr<TQuorComponent> ReadBuiltProject(const std::string& Path);
 
 // The player to pack games into: PlayerPath when given, else quor-player beside this program.
+std::string FindPlayer(const std::string& PlayerPath);
 std::vector<std::uint8_t> ReadPlayer(const std::string& PlayerPath);
-
-// Writes Bytes to Path through a temporary file beside it, so that a failure leaves nothing
-// behind and an existing file untouched.
-void WriteOutputFile(const std::string& Path, const std::vector<std::uint8_t>& Bytes, bool Executable);
 
 } // namespace quor::tools

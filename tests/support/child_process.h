@@ -24,6 +24,9 @@ public:
   // signal ended it); none when it still runs then.
   std::optional<int> WaitForExit(double TimeoutSeconds);
 
+  // Sends Number to the program while it runs.
+  void Signal(int Number) const;
+
 private:
   pid_t Id = -1;
   std::optional<int> Status;
