@@ -8,6 +8,7 @@
 #include "tools/property_value_text.h"
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace quor::tools {
@@ -16,9 +17,13 @@ namespace {
 // The value a new component holds, which also counts defaults that a class's constructor sets.
 // Runtime-only properties show their declared default: a new component may already have drawn a
 // run-time value (a model's random number).
+// Properties bound to shared storage show the value it holds at program start.
 std::string DefaultText(const TQuorProperty& Property, const TQuorComponent& Fresh) {
   TPropertyValue Value = Property.DefaultValue;
-  if (!Property.RuntimeOnly) Fresh.GetProperty(Property, Value);
+  if (Property.StartValue)
+    std::memcpy(&Value, Property.StartValue, PropertyStorageSize(Property.PropertyType));
+  else if (!Property.RuntimeOnly)
+    Fresh.GetProperty(Property, Value);
   if (Property.PropertyType == PropString && !Value.StringValue) return "none";
   if (IsPlainType(Property.PropertyType)) return FormatPropertyText(Fresh, Property, Value);
   if (Property.PropertyType == PropComponentRef || Property.PropertyType == PropPropertyRef) return "none";
