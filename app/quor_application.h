@@ -3,6 +3,7 @@
 
 #include "app/clock.h"
 #include "core/quor_component_list.h"
+#include "render/font.h"
 #include "world/collision_checks.h"
 #include "world/models.h"
 
@@ -11,24 +12,31 @@
 namespace quor {
 
 class TAppState;
+class TMusic;
+
+// Where the application's notes go: to the sound device through the mixing thread, nowhere
+// ("-s": the queue is emptied every frame), or to an offline capture that renders them itself.
+enum class TSoundMode { Device, Off, Capture };
 
 class TQuorApplication : public TQuorComponent {
 public:
   TQuorApplication();
-  // Frees the clock, closes the window if Terminate has not, then the lists with their components.
+  // Frees the clock, the models, the collision checks and the default font, closes the window if
+  // Terminate has not, then the lists with their components.
   ~TQuorApplication() override;
   void DeclareProperties(TQuorPropertyList& List) override;
 
-  // The whole run: start-up (full screen with "-f"), then frames until the event loop ends.
+  // The whole run: start-up (full screen with "-f", no sound with "-s"), then frames until the
+  // event loop ends.
   void Run();
-  // Everything before the first frame: the window, one update of the whole project tree (which
-  // produces content such as bitmaps), then OnLoaded.
+  // Everything before the first frame: the window, the sound device when Sound is Device, one
+  // update of the whole project tree (which produces content such as bitmaps), then OnLoaded.
   void StartUp(bool FullScreen);
   // One frame: the clock, the update pass, the render pass. False once terminating.
   bool Frame();
   void UpdatePass();
   void RenderPass();
-  // Ends the run after the last frame: closes the window.
+  // Ends the run after the last frame: closes the window, then stops the sound device.
   void Terminate();
 
   // Whether the current state (none counts as yes) lets models move and collisions be tested
@@ -49,8 +57,13 @@ public:
   // The live models by category (0 to 10 exist from the start) and the declared collision checks.
   std::unique_ptr<TModels> Models;
   std::unique_ptr<TCollisionChecks> Collisions;
+  // The font text is drawn with: owned by no list and never stored in project data.
+  std::unique_ptr<TFont> DefaultFont;
   // Set by TSetAppState; none until the first switch, never none again after it.
   TAppState* CurrentState = nullptr;
+  // Advanced first in every update pass; set and cleared by TMusicControl.
+  TMusic* CurrentMusic = nullptr;
+  TSoundMode Sound = TSoundMode::Off;
   bool Terminating = false;
 
 private:
@@ -59,6 +72,7 @@ private:
   void Shutdown();
 
   bool WindowOpened = false;
+  bool SoundStarted = false;
   bool ShutDownDone = false;
 };
 

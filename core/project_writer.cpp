@@ -176,7 +176,6 @@ void TProjectWriter::WritePropertyRef(const TQuorComponent& Component, const TQu
     if (!Ref.Property || Ref.Component->GetProperties().GetPropertyById(Ref.Property->PropId) != Ref.Property)
       ShowFatalError(Where + " names no property of the component it refers to");
     Cells = PropertyReferenceCells(Ref.Property->PropertyType);
-    if (Cells == 0) ShowFatalError(Where + " refers to " + Ref.Property->Name + ", which holds no number");
   } else if (Ref.Property) {
     ShowFatalError(Where + " names a property but no component");
   }

@@ -1,4 +1,4 @@
-// Names, storage sizes and float cells of the property types.
+// Names, storage sizes, float cells and cell widths of the property types.
 #include "core/property_types.h"
 
 #include "core/owned_component.h"
@@ -46,7 +46,14 @@ std::int32_t PropertyFloatCells(TPropertyType Type) {
 }
 
 std::int32_t PropertyReferenceCells(TPropertyType Type) {
-  return Type == PropInteger ? 1 : PropertyFloatCells(Type);
+  const std::int32_t FloatCells = PropertyFloatCells(Type);
+  return FloatCells > 0 ? FloatCells : 1;
+}
+
+TCellWidth PropertyCellWidth(TPropertyType Type) {
+  if (PropertyFloatCells(Type) > 0 || Type == PropInteger) return TCellWidth::Word;
+  if (Type == PropByte || Type == PropBoolean) return TCellWidth::Byte;
+  return TCellWidth::None;
 }
 
 } // namespace quor

@@ -71,8 +71,15 @@ std::uint32_t PropertyStorageSize(TPropertyType Type);
 // rectangle, 0 for types that hold no float.
 std::int32_t PropertyFloatCells(TPropertyType Type);
 
-// 32-bit cells a property reference in project data may name: the float cells, and the one cell of
-// an integer, whose bits expression code reads as a float. Texts, references and lists hold none.
+// 32-bit cells a property reference may name: the float cells, and one cell of any other type.
 std::int32_t PropertyReferenceCells(TPropertyType Type);
+
+// How much of a property a reference's 32-bit cell reaches, by the property's type.
+enum class TCellWidth : std::uint8_t {
+  Word,  // a float cell or an integer: all 32 bits
+  Byte,  // a byte or boolean: its one byte, zero-extended when read; a store takes the low byte
+  None,  // a text, reference or list: reads 0, stores are dropped, so no address is ever exposed
+};
+TCellWidth PropertyCellWidth(TPropertyType Type);
 
 } // namespace quor

@@ -4,6 +4,8 @@
 #include "core/component_manager.h"
 #include "expr/expression_machine.h"
 
+#include <bit>
+
 namespace quor {
 
 void TExpOpBinary::DeclareProperties(TQuorPropertyList& List) {
@@ -15,7 +17,8 @@ void TExpOpBinary::Execute() {
   const float B = ExpressionStack.PopFloat();
   if (Kind == OpAssign) {
     // Written directly, without Change: content does not produce itself again because code stored.
-    *ExpressionStack.PopAddress() = B;
+    const TStoreTarget Target = ExpressionStack.PopTarget();
+    StoreCellBits(Target.Address, Target.Width, std::bit_cast<std::uint32_t>(B));
     return;
   }
   const float A = ExpressionStack.PopFloat();

@@ -13,7 +13,7 @@ enum TBinaryOpKind : std::uint8_t {
   OpMinus = 1,     // a - b
   OpMultiply = 2,  // a x b
   OpDivide = 3,    // a / b, infinities and NaNs unchecked
-  OpAssign = 4,    // stores b into the float cell at address a; pushes nothing
+  OpAssign = 4,    // stores b into the cell that a names (see TExpPropPtr); pushes nothing
 };
 
 class TExpOpBinary : public TExpBase {

@@ -1,4 +1,4 @@
-// Pushing the address of a property cell.
+// Pushing the store target of a property cell.
 #include "expr/exp_prop_ptr.h"
 
 #include "core/component_manager.h"
@@ -11,7 +11,7 @@ void TExpPropPtr::DeclareProperties(TQuorPropertyList& List) {
   List.AddProperty<&TExpPropPtr::Target>("Target", PropPropertyRef);
 }
 
-void TExpPropPtr::Execute() { ExpressionStack.PushAddress(Cell.StoreAddress(Target)); }
+void TExpPropPtr::Execute() { ExpressionStack.PushTarget(Cell.StoreTarget(Target)); }
 
 QUOR_REGISTER_CLASS(TExpPropPtr, 50);
 

@@ -1,4 +1,4 @@
-// TExpPropPtr: the instruction that pushes the address of a float property cell for a following OpAssign.
+// TExpPropPtr: the instruction that pushes where a property cell is stored, for a following OpAssign.
 #pragma once
 
 #include "expr/exp_base.h"
@@ -9,8 +9,8 @@ namespace quor {
 class TExpPropPtr : public TExpBase {
 public:
   void DeclareProperties(TQuorPropertyList& List) override;
-  // Only 32-bit float cells (a float or scalar, an element of a vector, colour or rectangle) can be
-  // targets; any other property is a fatal error, so no store ever reaches it.
+  // Any property can be a target: float and integer cells take the 32 bits, a byte or boolean the low
+  // byte, and a store into a text, reference or list is dropped.
   void Execute() override;
 
   TPropertyRef Target;

@@ -3,14 +3,19 @@
 
 #include "platform/fatal_error.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 
 namespace quor {
 
 TExpressionStack::~TExpressionStack() { std::free(Cells); }
 
 void TExpressionStack::Grow() {
-  const std::int32_t NewCapacity = GrowCapacity(Capacity);
+  if (Capacity >= MaxCount)
+    ShowFatalError("QuorArrayList bad index: expression code pushed more than " + std::to_string(MaxCount) +
+                   " values without popping them");
+  const std::int32_t NewCapacity = std::min(GrowCapacity(Capacity), MaxCount);
   auto* NewCells = static_cast<TCell*>(std::realloc(Cells, sizeof(TCell) * static_cast<std::size_t>(NewCapacity)));
   if (!NewCells) ShowFatalError("Out of memory");
   Cells = NewCells;

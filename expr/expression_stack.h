@@ -1,7 +1,8 @@
-// TExpressionStack: the value stack of the expression machine; each cell holds a number or a store address.
+// TExpressionStack: the value stack of the expression machine; each cell holds a number or a store target.
 #pragma once
 
 #include "core/quor_array_list.h"
+#include "expr/property_cell.h"
 
 #include <cstdint>
 
@@ -9,25 +10,29 @@ namespace quor {
 
 class TExpressionStack {
 public:
+  // Far above what compiled code needs (a code list holds at most 255 instructions, and compiled code
+  // leaves the stack as it found it); only hand-written code that pushes without popping gets here.
+  static constexpr std::int32_t MaxCount = 65536;
+
   constexpr TExpressionStack() = default;
   ~TExpressionStack();
   TExpressionStack(const TExpressionStack&) = delete;
   TExpressionStack& operator=(const TExpressionStack&) = delete;
 
-  void PushFloat(float Value) { PushCell(TCell{Value, nullptr}); }
-  // Only TExpPropPtr pushes addresses, and only of 32-bit float cells.
-  void PushAddress(float* Address) { PushCell(TCell{0.0f, Address}); }
-  // An empty stack is "QuorArrayList bad index"; an address where a number is wanted is fatal.
+  void PushFloat(float Value) { PushCell(TCell{Value, false, {}}); }
+  // Only TExpPropPtr pushes store targets.
+  void PushTarget(const TStoreTarget& Target) { PushCell(TCell{0.0f, true, Target}); }
+  // An empty stack is "QuorArrayList bad index"; a store target where a number is wanted is fatal.
   float PopFloat() {
     const TCell& Cell = PopCell();
-    if (Cell.Address) FailAddressUsedAsNumber();
+    if (Cell.HoldsTarget) FailAddressUsedAsNumber();
     return Cell.Value;
   }
-  // A number where a store address is wanted is fatal: numbers never become addresses.
-  float* PopAddress() {
+  // A number where a store target is wanted is fatal: numbers never become addresses.
+  TStoreTarget PopTarget() {
     const TCell& Cell = PopCell();
-    if (!Cell.Address) FailNumberUsedAsAddress();
-    return Cell.Address;
+    if (!Cell.HoldsTarget) FailNumberUsedAsAddress();
+    return Cell.Target;
   }
 
   // The machine never clears the stack; tools and tests use this to start from a known state after
@@ -38,10 +43,11 @@ public:
   std::int32_t GetCapacity() const { return Capacity; }
 
 private:
-  // A number, or (Address set) the cell a following OpAssign stores into.
+  // A number, or (HoldsTarget set) the cell a following OpAssign stores into.
   struct TCell {
     float Value;
-    float* Address;
+    bool HoldsTarget;
+    TStoreTarget Target;
   };
 
   void PushCell(const TCell& Cell) {
@@ -52,6 +58,7 @@ private:
     if (Count <= 0) FailBadIndex();
     return Cells[--Count];
   }
+  // Past MaxCount this is "QuorArrayList bad index".
   void Grow();
   [[noreturn]] static void FailAddressUsedAsNumber();
   [[noreturn]] static void FailNumberUsedAsAddress();

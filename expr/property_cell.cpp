@@ -29,26 +29,14 @@ std::int32_t CellIndex(const TPropertyRef& Ref) { return std::max<std::int32_t>(
 
 } // namespace
 
-void TPropertyCell::ResolveForRead(const TPropertyRef& Ref) {
-  CheckNamesOwnProperty(Ref);
-  const std::uint64_t Size = PropertyStorageSize(Ref.Property->PropertyType);
-  const std::uint64_t Offset = 4u * static_cast<std::uint64_t>(CellIndex(Ref));
-  if (Offset >= Size) ShowFatalError("Expression code reads beyond " + Describe(Ref));
-  Resolved = Ref;
-  Address = Ref.Component->GetPropertyAddress(*Ref.Property, Ref.Index);
-  ByteSized = Size - Offset < 4;  // only byte and boolean properties are narrower than a cell
-}
-
-void TPropertyCell::ResolveForStore(const TPropertyRef& Ref) {
+void TPropertyCell::Resolve(const TPropertyRef& Ref, const char* Access) {
   CheckNamesOwnProperty(Ref);
   const TPropertyType Type = Ref.Property->PropertyType;
-  const std::int32_t Cells = PropertyFloatCells(Type);
-  if (Cells == 0)
-    ShowFatalError("Expression code can only store into numbers, and " + Describe(Ref) + " is a " +
-                   PropertyTypeName(Type));
-  if (CellIndex(Ref) >= Cells) ShowFatalError("Expression code stores beyond " + Describe(Ref));
+  if (CellIndex(Ref) >= PropertyReferenceCells(Type))
+    ShowFatalError(std::string("Expression code ") + Access + " beyond " + Describe(Ref));
   Resolved = Ref;
   Address = Ref.Component->GetPropertyAddress(*Ref.Property, Ref.Index);
+  Width = PropertyCellWidth(Type);
 }
 
 } // namespace quor

@@ -1,44 +1,44 @@
 // TPropertyCell: a code component's property reference resolved to the 32-bit cell it names.
 #pragma once
 
+#include "core/cell_access.h"
 #include "core/property_types.h"
 
 #include <bit>
 #include <cstdint>
-#include <cstring>
 
 namespace quor {
 
+// Where an OpAssign stores: the cell's address and how much of the value it takes there.
+struct TStoreTarget {
+  void* Address;
+  TCellWidth Width;
+};
+
 // The reference is checked and resolved when first used and again only when it changes, so code that
 // runs per pixel pays one comparison per access. References must name a component, one of that
-// component's own properties and a cell inside the property's storage. One cell serves either reads
+// component's own properties and a cell of it (PropertyReferenceCells). One cell serves either reads
 // or stores (its code component does one of the two), never both.
 class TPropertyCell {
 public:
-  // The 32 bits stored in the cell, taken as a float whatever the property's type; a byte-sized
-  // property reads as its byte.
+  // The cell's 32 bits taken as a float whatever the property's type: a byte or boolean reads as its
+  // byte, a text, reference or list as 0.
   float Read(const TPropertyRef& Ref) {
-    if (!Address || !(Ref == Resolved)) ResolveForRead(Ref);
-    std::uint32_t Bits;
-    if (ByteSized)
-      Bits = *static_cast<const std::uint8_t*>(Address);
-    else
-      std::memcpy(&Bits, Address, sizeof(Bits));
-    return std::bit_cast<float>(Bits);
+    if (!Address || !(Ref == Resolved)) Resolve(Ref, "reads");
+    return std::bit_cast<float>(ReadCellBits(Address, Width));
   }
-  // The address of the cell for a store; only 32-bit float cells are accepted.
-  float* StoreAddress(const TPropertyRef& Ref) {
-    if (!Address || !(Ref == Resolved)) ResolveForStore(Ref);
-    return static_cast<float*>(Address);
+  // Where a store through the reference goes; see StoreCellBits.
+  TStoreTarget StoreTarget(const TPropertyRef& Ref) {
+    if (!Address || !(Ref == Resolved)) Resolve(Ref, "stores");
+    return {Address, Width};
   }
 
 private:
-  void ResolveForRead(const TPropertyRef& Ref);
-  void ResolveForStore(const TPropertyRef& Ref);
+  void Resolve(const TPropertyRef& Ref, const char* Access);
 
   TPropertyRef Resolved;
   void* Address = nullptr;
-  bool ByteSized = false;
+  TCellWidth Width = TCellWidth::None;
 };
 
 } // namespace quor

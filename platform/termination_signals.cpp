@@ -17,6 +17,7 @@ constexpr unsigned GraceSeconds = 1;
 std::atomic<int> Received{0};
 std::atomic<int> OrderlyScopes{0};
 std::atomic<const char*> FileToRemove{nullptr};
+std::atomic<const char*> DirectoryToRemove{nullptr};
 std::atomic<pid_t> Child{0};
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<const char*>::is_always_lock_free &&
               std::atomic<pid_t>::is_always_lock_free);
@@ -24,6 +25,7 @@ static_assert(std::atomic<int>::is_always_lock_free && std::atomic<const char*>:
 // Async-signal-safe calls only from here on.
 [[noreturn]] void EndNow(int Signal) {
   if (const char* const Path = FileToRemove.load()) unlink(Path);
+  if (const char* const Directory = DirectoryToRemove.load()) rmdir(Directory);
   _exit(128 + Signal);
 }
 
@@ -59,7 +61,10 @@ TOrderlyTermination::~TOrderlyTermination() { --OrderlyScopes; }
 
 int TerminationSignal() { return Received.load(); }
 
-void RemoveOnTermination(const char* Path) { FileToRemove = Path; }
+void RemoveOnTermination(const char* Path, const char* Directory) {
+  FileToRemove = Path;
+  DirectoryToRemove = Directory;
+}
 
 void ForwardTerminationSignals(pid_t Waited) { Child = Waited; }
 

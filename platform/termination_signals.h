@@ -24,9 +24,9 @@ public:
 // The signal that asked the program to end, or 0.
 int TerminationSignal();
 
-// The file at Path is removed when a signal ends the program outright; none removes nothing.
-// Path must stay valid until it is replaced.
-void RemoveOnTermination(const char* Path);
+// The file at Path, then the directory (when given), are removed when a signal ends the program
+// outright; none removes nothing. Both must stay valid until they are replaced.
+void RemoveOnTermination(const char* Path, const char* Directory);
 
 // Termination signals are passed on to Child (0: to nobody), a program this one waits for.
 void ForwardTerminationSignals(pid_t Child);

@@ -207,9 +207,6 @@ private:
       if (Path.size() == 1) Source.Fail(Node.Offset, "expected a variable or constant, '" + Path[0] + "' has no Value");
       Source.Fail(Node.Offset, *Error);
     }
-    if (PropertyFloatCells(Ref.Property->PropertyType) == 0)
-      Source.Fail(Node.Offset, "expected a property holding floats, " + Property + " is a " +
-                                   PropertyTypeName(Ref.Property->PropertyType));
     return Ref;
   }
 

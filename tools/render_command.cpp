@@ -4,7 +4,9 @@
 #include "app/headless_run.h"
 #include "app/program_entry.h"
 #include "platform/fatal_error.h"
+#include "platform/output_file.h"
 #include "platform/png_file.h"
+#include "tools/command_arguments.h"
 #include "tools/key_names.h"
 #include "tools/project_building.h"
 #include "tools/property_watch.h"
@@ -189,14 +191,16 @@ TRenderRequest ParseRequest(const std::vector<std::string>& Arguments) {
 
 int RunRender(const std::vector<std::string>& Arguments) {
   for (const std::string& Argument : Arguments)
-    if (Argument == "--help" || Argument == "-h") return std::fputs(Usage, stdout), 0;
+    if (Argument == "--help" || Argument == "-h") return PrintCommandHelp(Usage);
   TRenderRequest Request = ParseRequest(Arguments);
   const TPictureNames Names = ParsePictureNames(Request.Out, Request.Every > 0);
   std::int32_t LastPicture = 0;
   if (!Request.Out.empty()) {
     Request.Script.PictureEvery = Request.Every;
     Request.Script.OnPicture = [&](std::int32_t Frame, const TRgbImage& Picture) {
-      WritePngFile(Names.For(Frame), Picture);
+      const std::string Name = Names.For(Frame);
+      RefuseOutputOverInput(Name, Request.Input);
+      WritePngFile(Name, Picture);
       LastPicture = Frame;
     };
   }

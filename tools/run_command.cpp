@@ -3,99 +3,56 @@
 #include "platform/fatal_error.h"
 #include "platform/termination_signals.h"
 #include "tools/command_arguments.h"
+#include "tools/game_process.h"
+#include "tools/game_watch_loop.h"
 #include "tools/project_building.h"
 #include "tools/tool_command.h"
 
-#include <fcntl.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace quor::tools {
 namespace {
 
 constexpr const char* Usage =
-    "usage: quor run IN.xml [--player PATH] [-- FLAGS]\n\n"
+    "usage: quor run IN.xml [--watch] [--player PATH] [-- FLAGS]\n\n"
     "Builds the text project into a temporary game, runs it with FLAGS (such as -f for full\n"
     "screen, -s for no sound), removes it afterwards and exits with the game's status.\n\n"
+    "  --watch         rebuild and restart the game whenever IN.xml is saved; a build error is\n"
+    "                  shown and the loop waits for the next save; Ctrl-C ends the loop\n"
     "  --player PATH   the player to copy (default: quor-player beside quor)\n";
 
-// A temporary game that is removed when the run ends, also when a signal ends it.
-class TTemporaryGame {
-public:
-  explicit TTemporaryGame(const std::vector<std::uint8_t>& Game) {
-    const char* Directory = std::getenv("TMPDIR");
-    Path = std::string(Directory && *Directory ? Directory : "/tmp") + "/quor-run-" + std::to_string(getpid());
-    RemoveOnTermination(Path.c_str());
-    WriteOutputFile(Path, Game, true);
-  }
-  ~TTemporaryGame() {
-    std::remove(Path.c_str());
-    RemoveOnTermination(nullptr);
-  }
-  TTemporaryGame(const TTemporaryGame&) = delete;
-  TTemporaryGame& operator=(const TTemporaryGame&) = delete;
-
-  const std::string& GetPath() const { return Path; }
-
-private:
-  std::string Path;
-};
-
 int RunGame(const std::string& Path, const std::vector<std::string>& Flags) {
-  std::vector<char*> Argv;
-  Argv.push_back(const_cast<char*>(Path.c_str()));
-  for (const std::string& Flag : Flags) Argv.push_back(const_cast<char*>(Flag.c_str()));
-  Argv.push_back(nullptr);
-  std::fflush(nullptr);
-  // The child reports a failed exec through a pipe that a successful exec closes.
-  int ExecReport[2];
-  if (pipe2(ExecReport, O_CLOEXEC) != 0) ShowFatalError(std::string("cannot start the game: ") + std::strerror(errno));
-  const pid_t Child = fork();
-  if (Child < 0) ShowFatalError(std::string("cannot start the game: ") + std::strerror(errno));
-  if (Child == 0) {
-    execv(Path.c_str(), Argv.data());
-    const int Error = errno;
-    (void)!write(ExecReport[1], &Error, sizeof Error);
-    _exit(127);
-  }
-  close(ExecReport[1]);
-  int ExecError = 0;
-  ssize_t Reported = 0;
-  while ((Reported = read(ExecReport[0], &ExecError, sizeof ExecError)) < 0 && errno == EINTR) {
-  }
-  close(ExecReport[0]);
-  if (Reported == sizeof ExecError) {
-    waitpid(Child, nullptr, 0);
-    ShowFatalError(std::string("cannot start the game: ") + std::strerror(ExecError));
-  }
+  sigset_t Signals;
+  sigprocmask(SIG_SETMASK, nullptr, &Signals);
   // SIGINT and SIGTERM go on to the game, and quor waits for it to close down; SIGQUIT is the
   // game's alone. The temporary game is removed afterwards.
-  const auto Quit = std::signal(SIGQUIT, SIG_IGN);
+  const TOrderlyTermination Orderly;
+  const pid_t Child = StartGame(Path, Flags, Signals);
   ForwardTerminationSignals(Child);
+  if (const int Early = TerminationSignal()) kill(Child, Early);  // came while the game started
+  const auto Quit = std::signal(SIGQUIT, SIG_IGN);
   int Status = 0;
-  {
-    const TOrderlyTermination Orderly;
-    while (waitpid(Child, &Status, 0) < 0)
-      if (errno != EINTR) ShowFatalError(std::string("lost the game: ") + std::strerror(errno));
-  }
+  while (waitpid(Child, &Status, 0) < 0)
+    if (errno != EINTR) ShowFatalError(std::string("lost the game: ") + std::strerror(errno));
   ForwardTerminationSignals(0);
   std::signal(SIGQUIT, Quit);
   if (const int Signal = TerminationSignal()) return 128 + Signal;
-  if (WIFEXITED(Status)) return WEXITSTATUS(Status);
-  return 128 + (WIFSIGNALED(Status) ? WTERMSIG(Status) : 0);
+  return ExitStatusOf(Status);
 }
 
 int RunRun(const std::vector<std::string>& Arguments) {
-  const TCommandArguments Parsed = ParseCommandArguments(Arguments, {{"--player", true}}, 1, 1, "run");
+  const TCommandArguments Parsed =
+      ParseCommandArguments(Arguments, {{"--player", true}, {"--watch", false}}, 1, 1, "run");
   if (Parsed.Help) return PrintCommandHelp(Usage);
+  const std::string PlayerPath = Parsed.Get("--player").value_or("");
+  if (Parsed.Has("--watch")) return RunGameWatchLoop(Parsed.Positional[0], ReadPlayer(PlayerPath), Parsed.Passed);
   const std::vector<std::uint8_t> Data = BuildProjectData(Parsed.Positional[0]);
-  const TTemporaryGame Game(PackProject(ReadPlayer(Parsed.Get("--player").value_or("")), Data));
+  const TTemporaryGame Game;
+  Game.Write(PackProject(ReadPlayer(PlayerPath), Data));
   return RunGame(Game.GetPath(), Parsed.Passed);
 }
 

@@ -40,7 +40,10 @@ TEST_F(DumpTest, CompiledCodeDumpsAsSourceAndRoundTrips) {
         if (Score > Limit && this.Position.X < 4) { this.Position.X += 1; } else this.Position.Y = -1;
         while (Score > 100) Score -= 100;
       ]]></OnUpdate>
-      <Parts><TestShip OnUpdate="return Score &gt; Limit ? 1 : sin(Score);"/></Parts>
+      <Parts>
+        <TestShip OnUpdate="return Score &gt; Limit ? 1 : sin(Score);"/>
+        <TestShip Name="Flags" OnUpdate="this.Visible = Flags.Count + this.Level; Flags.Caption = 1;"/>
+      </Parts>
     </TestShip>
   </Project>)"));
   const std::vector<std::uint8_t> Data = WriteProjectData(*Project.Root);
@@ -49,6 +52,7 @@ TEST_F(DumpTest, CompiledCodeDumpsAsSourceAndRoundTrips) {
   EXPECT_THAT(Text, ::testing::HasSubstr("DefineVariable1 += this.Speed * 2;"));
   EXPECT_THAT(Text, ::testing::HasSubstr("if (DefineVariable1 > DefineConstant1 && this.Position.X < 4)"));
   EXPECT_THAT(Text, ::testing::HasSubstr("while (DefineVariable1 > 100)"));
+  EXPECT_THAT(Text, ::testing::HasSubstr("this.Visible = this.Count + this.Level;\n          this.Caption = 1;"));
   EXPECT_THAT(Text, ::testing::Not(::testing::HasSubstr("<ExpConstant")));
 }
 

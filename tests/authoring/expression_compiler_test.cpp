@@ -57,6 +57,18 @@ TEST_F(CompilerTest, AssignmentFormsStoreIntoVariablesAndElements) {
   EXPECT_FLOAT_EQ(Ship->Position.X, 5);
 }
 
+TEST_F(CompilerTest, PropertiesOfAnyTypeAreReadAndStoredByTheirCells) {
+  // 3.0f as an integer's bits; the float 2.0 stored into a byte keeps its low byte, 0.
+  Ship->Count = 0x40400000;
+  Ship->Level = 7;
+  const char* const Caption = Ship->Caption = "kept";
+  EXPECT_EQ(Run("return Ship.Count + Ship.Caption;"), 3);
+  Run("Ship.Count = 2; Ship.Level = 2; Ship.Caption = 2;");
+  EXPECT_EQ(Ship->Count, 0x40000000);
+  EXPECT_EQ(Ship->Level, 0);
+  EXPECT_EQ(Ship->Caption, Caption);
+}
+
 TEST_F(CompilerTest, NestedConditionalsPickOneBranch) {
   const char* const Source = R"(
     // else binds to the nearest if
@@ -115,7 +127,7 @@ TEST_F(CompilerTest, ErrorsAreLocatedAndSayWhatWasExpected) {
       {"Ship.Position", "code:1:1: expected an element of Position: X, Y or Z"},
       {"Ship.Tint.Q", "expected an element of Tint: R, G, B or A"},
       {"Ship.Nope", "code:1:1: expected a property of TestShip, not 'Nope'"},
-      {"Ship.Count", "expected a property holding floats, Count is a PropInteger"},
+      {"Ship.Count.1", "Count has no elements"},
       {"Ship", "'Ship' has no Value"},
       {"this.Speed", "'this' has no component here"},
       {"1 $ 2", "code:1:3: expected an expression, not '$'"},

@@ -116,6 +116,17 @@ TEST_F(ProjectReader, ReferencesResolveForwardsAndByPropId) {
   EXPECT_EQ(Target.ObjectId, 0) << "ids are only used while reading";
 }
 
+TEST_F(ProjectReader, ReferencesMayNameAPropertyOfAnyType) {
+  // Watch of a component to its own integer, text, byte, list, owned child and boolean.
+  for (const std::uint8_t PropId : {7, 5, 9, 11, 12, 13}) {
+    TRawProject Project;
+    Project.Bytes({test::EveryTypeId, 0x01, 0x01}).Int32(PropInteger, 1).Int32(PropPropertyRef, 1).Value(PropPropertyRef, {PropId, 0});
+    const auto Root = Read(Project);
+    const auto& Every = dynamic_cast<const TEveryType&>(*Root);
+    EXPECT_EQ(Every.Watch, (TPropertyRef{Root.get(), Root->GetProperties().GetPropertyById(PropId), 0})) << int(PropId);
+  }
+}
+
 TEST_F(ProjectReader, ALaterComponentTakesOverAnIdAndEveryIdEndsAtZero) {
   TRawProject Project;
   Project.Bytes({0x00, 0x02, 0x03});
@@ -254,13 +265,13 @@ TEST_F(ProjectReader, DamagedDataIsAClearFatalError) {
          });
        },
        "refers to element 1 of Integer of TEveryType, which has 1"},
-      {"property reference to a list",
+      {"property reference beyond a list's one cell",
        [] {
          return Block([](TRawProject& P) {
-           P.Bytes({test::EveryTypeId, 0x01, 0x01}).Int32(PropInteger, 1).Int32(PropPropertyRef, 1).Value(PropPropertyRef, {11, 0});
+           P.Bytes({test::EveryTypeId, 0x01, 0x01}).Int32(PropInteger, 1).Int32(PropPropertyRef, 1).Value(PropPropertyRef, {11, 1});
          });
        },
-       "refers to Items of TEveryType, which holds no number"},
+       "refers to element 1 of Items of TEveryType, which has 1"},
       {"nesting beyond the limit", [] { return Nested(MaxNestingDepth); }, "deeper than 1000 levels"},
   };
   for (const TDamagedCase& Case : Cases) {

@@ -1,5 +1,5 @@
 // Fixture for expression tests: a code list, a variable to read and store, an empty shared stack, and
-// a component with one property of each kind that code may read or store into (or must not).
+// a component with one property of each kind that code may read or store into.
 #pragma once
 
 #include "core/component_manager.h"
@@ -16,6 +16,7 @@ public:
     TQuorComponent::DeclareProperties(List);
     List.AddProperty<&TCellsOfEveryKind::Count>("Count", PropInteger);
     List.AddProperty<&TCellsOfEveryKind::Flag>("Flag", PropBoolean);
+    List.AddProperty<&TCellsOfEveryKind::Level>("Level", PropByte);
     List.AddProperty<&TCellsOfEveryKind::Position>("Position", PropVector3);
     List.AddProperty<&TCellsOfEveryKind::Color>("Color", PropColor);
     List.AddProperty<&TCellsOfEveryKind::Caption>("Caption", PropString);
@@ -24,6 +25,7 @@ public:
   }
   std::int32_t Count = 0;
   TQuorBool Flag = 0;
+  std::uint8_t Level = 0;  // right beside Flag: a byte cell's neighbour
   TVector3 Position;
   TColor4 Color;
   const char* Caption = nullptr;

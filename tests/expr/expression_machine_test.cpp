@@ -116,20 +116,40 @@ TEST_F(ExpressionTest, ResultRegisterKeepsItsValueUntilTheNextReturn) {
   EXPECT_TRUE(StackAsFound());
 }
 
-TEST_F(ExpressionTest, PropertyValuesAreReadAsRawBits) {
+TEST_F(ExpressionTest, CellsOfEveryTypeAreReadAndStoredWithinTheirProperty) {
   TCellsOfEveryKind* Cells = CreateComponent<TCellsOfEveryKind>(&Owner);
+  const char* const Caption = Cells->Caption = "kept";
+  Cells->Other = Variable;
   Cells->Count = 0x3F800000;
   Cells->Flag = 3;
+  Cells->Level = 0xAB;
   Cells->Position = TVector3{1, 2, 3};
-  Write.Value(PropertyRefByName(*Cells, "Count")).Return();
-  EXPECT_EQ(Run(), 1.0f);
-  TQuorComponentList Byte, Element;
-  TCodeBuilder(Byte).Value(PropertyRefByName(*Cells, "Flag")).Return();
-  RunCode(Byte);
-  EXPECT_EQ(std::bit_cast<std::uint32_t>(ResultRegister), 3u);
-  TCodeBuilder(Element).Value(PropertyRefByName(*Cells, "Position", 2)).Return();
-  RunCode(Element);
-  EXPECT_EQ(ResultRegister, 3);
+  const auto Read = [&](const char* Name, std::int32_t Index = 0) {
+    TQuorComponentList Code;
+    TCodeBuilder(Code).Value(PropertyRefByName(*Cells, Name, Index)).Return();
+    RunCode(Code);
+    return std::bit_cast<std::uint32_t>(ResultRegister);
+  };
+  EXPECT_EQ(Read("Count"), 0x3F800000u);  // an integer's bits, taken as a float
+  EXPECT_EQ(Read("Flag"), 3u);            // a byte without its neighbour
+  EXPECT_EQ(Read("Level"), 0xABu);
+  EXPECT_EQ(Read("Position", 2), std::bit_cast<std::uint32_t>(3.0f));
+  for (const char* Name : {"Caption", "Other", "Items"}) EXPECT_EQ(Read(Name), 0u) << Name;  // never an address
+
+  // A value whose low byte is not 0: bytes take that byte, integers all 32 bits, the rest nothing.
+  const float Stored = std::bit_cast<float>(0x3F8000C5u);
+  for (const char* Name : {"Count", "Flag", "Caption", "Other", "Items"}) {
+    TQuorComponentList Code;
+    TCodeBuilder(Code).Store(PropertyRefByName(*Cells, Name), Stored);
+    RunCode(Code);
+    EXPECT_TRUE(StackAsFound()) << Name;
+  }
+  EXPECT_EQ(Cells->Count, 0x3F8000C5);
+  EXPECT_EQ(Cells->Flag, 0xC5);
+  EXPECT_EQ(Cells->Level, 0xAB);
+  EXPECT_EQ(Cells->Caption, Caption);
+  EXPECT_EQ(Cells->Other, Variable);
+  EXPECT_EQ(Cells->Items.GetCount(), 0);
 }
 
 TEST_F(ExpressionTest, StoresWriteCellsWithoutMarkingChanges) {

@@ -1,5 +1,5 @@
-// What expression code is refused: numbers and addresses kept apart, stores only into float cells,
-// reads only inside a property, an empty stack and jumps before the first instruction.
+// What expression code is refused: numbers and addresses kept apart, cells outside their property, an
+// empty or overfull stack and jumps before the first instruction.
 #include "expr/define_constant.h"
 #include "tests/expr/expression_fixture.h"
 
@@ -31,18 +31,12 @@ TEST_F(SafeForm, RefusedCode) {
       {"address stored", [this](TCodeBuilder& W) { W.Ptr(VariableRef()).Ptr(VariableRef()).Op(OpAssign); },
        "address as a number"},
       {"address returned", [this](TCodeBuilder& W) { W.Ptr(VariableRef()).Return(); }, "address as a number"},
-      {"store into text", [this](TCodeBuilder& W) { W.Store(PropertyRefByName(*Cells, "Caption"), 1); },
-       "Caption is a PropString"},
-      {"store into reference", [this](TCodeBuilder& W) { W.Store(PropertyRefByName(*Cells, "Other"), 1); },
-       "only store into numbers"},
-      {"store into list", [this](TCodeBuilder& W) { W.Store(PropertyRefByName(*Cells, "Items"), 1); },
-       "only store into numbers"},
-      {"store into boolean", [this](TCodeBuilder& W) { W.Store(PropertyRefByName(*Cells, "Flag"), 1); },
-       "only store into numbers"},
-      {"store into integer", [this](TCodeBuilder& W) { W.Store(PropertyRefByName(*Cells, "ObjectId"), 1); },
-       "only store into numbers"},
       {"store past a vector", [this](TCodeBuilder& W) { W.Store(PropertyRefByName(*Cells, "Position", 3), 1); },
        "stores beyond TCellsOfEveryKind.Position"},
+      {"store past a boolean", [this](TCodeBuilder& W) { W.Store(PropertyRefByName(*Cells, "Flag", 1), 1); },
+       "stores beyond TCellsOfEveryKind.Flag"},
+      {"read past a text", [this](TCodeBuilder& W) { W.Value(PropertyRefByName(*Cells, "Caption", 1)); },
+       "reads beyond TCellsOfEveryKind.Caption"},
       {"read past a vector", [this](TCodeBuilder& W) { W.Value(PropertyRefByName(*Cells, "Position", 3)); },
        "reads beyond TCellsOfEveryKind.Position"},
       {"read no component", [](TCodeBuilder& W) { W.Value(TPropertyRef{}); }, "refers to no property"},
@@ -63,6 +57,13 @@ TEST_F(SafeForm, RefusedCode) {
     EXPECT_FATAL(RunCode(Code), C.Error);
     EXPECT_EQ(Variable->Value, 0);
   }
+}
+
+TEST_F(SafeForm, CodeThatPushesWithoutEndMeetsTheStackBound) {
+  Write.Constant(1).Jump(JumpAlways, -2);
+  EXPECT_FATAL(RunCode(Code), "QuorArrayList bad index");
+  EXPECT_LE(ExpressionStack.GetCapacity(), TExpressionStack::MaxCount);
+  ExpressionStack.Clear();
 }
 
 TEST_F(SafeForm, CodeListsHoldOnlyInstructions) {

@@ -6,6 +6,9 @@
 #include "render/render_mesh.h"
 #include "render/render_state.h"
 #include "render/use_material.h"
+#include "tools/code_components.h"
+#include "tools/expression_compiler.h"
+#include "tools/source_file.h"
 #include "world/models.h"
 
 namespace quor::test {
@@ -15,12 +18,14 @@ void RenderTest::SetUp() {
   InitRenderState(ScreenWidth, ScreenHeight);
   ApplyMaterial(nullptr);
   Application.reset(CreateComponent<TQuorApplication>());
+  SetAppInstance(Application.get());
   // Live as itself, as a model spawned without copying: the live set never frees it.
   Viewer.KeepOnRemove = true;
   Application->Models->AddModel(&Viewer);
 }
 
 void RenderTest::TearDown() {
+  SetAppInstance(nullptr);
   Application.reset();
   ApplyMaterial(nullptr);
   GLContextTest::TearDown();
@@ -46,5 +51,11 @@ TMaterial& RenderTest::Material() { return *CreateComponent<TMaterial>(&Scene); 
 void RenderTest::UseMaterial(TMaterial* Material) { Add<TUseMaterial>().Material = Material; }
 
 void RenderTest::DrawMesh(TMesh& Mesh) { Add<TRenderMesh>().Mesh = &Mesh; }
+
+void RenderTest::CompileInto(TQuorComponentList& Code, const std::string& Source, TQuorComponent& This) {
+  const tools::TSourceFile File("code", Source);
+  const tools::TExpressionSource Text{File.GetText(), [&](std::size_t Offset) { return File.Locate(Offset); }};
+  tools::AppendCodeComponents(tools::CompileExpression(Text, {}, &This), Code);
+}
 
 } // namespace quor::test

@@ -11,6 +11,7 @@
 #include "world/model.h"
 
 #include <memory>
+#include <string>
 
 namespace quor::test {
 
@@ -48,6 +49,11 @@ protected:
   TMaterial& Material();
   void UseMaterial(TMaterial* Material);
   void DrawMesh(TMesh& Mesh);
+  // Compiles Source in the expression language into Code, with "this" meaning This.
+  static void CompileInto(TQuorComponentList& Code, const std::string& Source, TQuorComponent& This);
+
+  // The application whose render pass draws the frames; it is the running application.
+  TQuorApplication& App() { return *Application; }
 
   TQuorComponentList Scene;  // meshes, materials and the model the commands belong to
   // The live model at the origin; its render list is what one frame draws.

@@ -68,6 +68,10 @@ TChildProcess::~TChildProcess() {
   waitpid(Id, &WaitStatus, 0);
 }
 
+void TChildProcess::Signal(int Number) const {
+  if (Id > 0 && !Status) kill(Id, Number);
+}
+
 std::optional<int> TChildProcess::WaitForExit(double TimeoutSeconds) {
   if (Status || Id <= 0) return Status;
   const auto Deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(TimeoutSeconds);

@@ -26,6 +26,9 @@ public:
   // The process id, for sending signals and looking into /proc.
   pid_t GetId() const { return Id; }
 
+  // Sends Number to the program while it runs.
+  void Signal(int Number) const;
+
 private:
   pid_t Id = -1;
   std::optional<int> Status;
