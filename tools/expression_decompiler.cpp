@@ -139,8 +139,7 @@ private:
       case TCodeOp::PropValue:
       case TCodeOp::PropPtr:
         Stack.push_back(Reference(I));
-        // Moved in whole: assigning in place draws a false overlapping-copy warning from GCC 12.
-        if (I.Op == TCodeOp::PropPtr) Stack.back()->Operator = std::string(AddressMark);
+        if (I.Op == TCodeOp::PropPtr) Stack.back()->Operator = AddressMark;
         ++P;
         break;
       case TCodeOp::Call: Stack.push_back(Call(I, Stack)); ++P; break;
@@ -392,13 +391,13 @@ private:
   TStatementPtr Assignment(TExprPtr Target, TExprPtr Value) {
     auto Statement = std::make_unique<TStatement>();
     Statement->Kind = TStatement::Assign;
+    Statement->Operator = "=";
     // t = t op v is written t op= v.
     if (Value->Kind == TExprNode::Arithmetic && Value->Operands[0]->Kind == TExprNode::Reference &&
         Value->Operands[0]->Path == Target->Path) {
-      Statement->Operator = std::move(Value->Operator);
+      Statement->Operator = Value->Operator + "=";
       Value = std::move(Value->Operands[1]);
     }
-    Statement->Operator += '=';
     Statement->Target = std::move(Target);
     Statement->Value = std::move(Value);
     return Statement;

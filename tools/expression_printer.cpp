@@ -28,14 +28,6 @@ TPrecedence PrecedenceOf(const TExprNode& Node) {
 
 std::string Print(const TExprNode& Node);
 
-// Appended to a fresh string rather than inserted in front of Text, where GCC 12's optimiser
-// reports overlapping copies that cannot happen.
-std::string Prefixed(char Sign, const std::string& Text) {
-  std::string Result(1, Sign);
-  Result += Text;
-  return Result;
-}
-
 // Node printed where at least Minimum binds, parenthesised otherwise.
 std::string PrintAt(const TExprNode& Node, int Minimum) {
   const std::string Text = Print(Node);
@@ -53,14 +45,11 @@ std::string Print(const TExprNode& Node) {
   }
   case TExprNode::Call: {
     std::string Text = Node.Name + "(";
-    for (std::size_t I = 0; I < Operands.size(); ++I) {
-      if (I) Text += ", ";
-      Text += Print(*Operands[I]);
-    }
+    for (std::size_t I = 0; I < Operands.size(); ++I) Text += (I ? ", " : "") + Print(*Operands[I]);
     return Text + ")";
   }
-  case TExprNode::Negate: return Prefixed('-', PrintAt(*Operands[0], LevelUnary));
-  case TExprNode::Not: return Prefixed('!', PrintAt(*Operands[0], LevelUnary));
+  case TExprNode::Negate: return "-" + PrintAt(*Operands[0], LevelUnary);
+  case TExprNode::Not: return "!" + PrintAt(*Operands[0], LevelUnary);
   case TExprNode::Conditional:
     return PrintAt(*Operands[0], LevelOr) + " ? " + Print(*Operands[1]) + " : " + Print(*Operands[2]);
   default: {

@@ -99,10 +99,7 @@ std::string JoinFloats(const TPropertyValue& Value, std::size_t Count) {
   float Members[4] = {};
   std::memcpy(Members, &Value, Count * sizeof(float));
   std::string Text;
-  for (std::size_t I = 0; I < Count; ++I) {
-    if (I) Text += ' ';
-    Text += FormatFloat(Members[I]);
-  }
+  for (std::size_t I = 0; I < Count; ++I) Text += (I ? " " : "") + FormatFloat(Members[I]);
   return Text;
 }
 

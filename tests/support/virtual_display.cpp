@@ -15,10 +15,9 @@ std::unique_ptr<TVirtualDisplay> TVirtualDisplay::Start(int ScreenWidth, int Scr
                                std::to_string(ScreenWidth) + "x" + std::to_string(ScreenHeight) + "x24"},
       std::vector<std::string>{}, NumberFile, Display->Directory.File("log"));
   for (int Attempt = 0; Attempt < 1000; ++Attempt) {
-    std::string Number = ReadTextFile(NumberFile);
+    const std::string Number = ReadTextFile(NumberFile);
     if (!Number.empty() && Number.back() == '\n') {
-      Number.pop_back();
-      Display->DisplayName = ":" + Number;
+      Display->DisplayName = ":" + Number.substr(0, Number.size() - 1);
       return Display;
     }
     if (Display->Server->WaitForExit(0.02)) break;
