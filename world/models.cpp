@@ -36,6 +36,7 @@ void TModels::AddToCategory(TModel* Model) {
                    " are live, the most there can be: a model that spawns without end?");
   GetCategory(Model->Category).Add(Model);
   ++LiveCount;
+  SeparationGrids.Invalidate();
 }
 
 void TModels::AddModel(TModel* Model) {
@@ -66,6 +67,7 @@ void TModels::RemoveAllModels() {
 }
 
 void TModels::FlushRemoved() {
+  if (RemoveQueue.GetCount() > 0) SeparationGrids.Invalidate();
   for (std::int32_t Index = 0; Index < RemoveQueue.GetCount(); ++Index) {
     TModel* const Model = RemoveQueue.Get(Index);
     GetCategory(Model->Category).Remove(Model);
@@ -77,12 +79,14 @@ void TModels::FlushRemoved() {
 }
 
 void TModels::UpdateModels() {
+  SeparationGrids.BeginPass();
   ForEachModel([](TModel& Model) {
     SetCurrentModel(&Model);
     Model.OnEveryFrame.ExecuteAll();
     Model.Update();
   });
   SetCurrentModel(nullptr);
+  SeparationGrids.EndPass();
   FlushRemoved();
 }
 
