@@ -6,36 +6,57 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <string>
 
 namespace quor {
 namespace {
 std::atomic<bool> ThrowMode{false};
 std::atomic<bool> MessageBoxMode{false};
+std::atomic<int> EndProcessScopes{0};
 
 // Standard error already has the text; where no box can be shown (no display, no fonts for it),
 // it also says why.
-void ShowInMessageBox(const char* Caption, const std::string& Text) {
+void ShowInMessageBox(const char* Caption, const char* Text) {
   if (!MessageBoxMode) return;
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Caption, Text.c_str(), nullptr) != 0)
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Caption, Text, nullptr) != 0)
     std::fprintf(stderr, "Cannot show the message box: %s\n", SDL_GetError());
 }
-} // namespace
 
-void ThrowOnFatalError(bool Enabled) { ThrowMode = Enabled; }
-void ShowFatalErrorsInMessageBox(bool Enabled) { MessageBoxMode = Enabled; }
-
-void ShowErrorMessage(const std::string& Text) {
-  std::fprintf(stderr, "Error: %s\n", Text.c_str());
-  ShowInMessageBox("Error", Text);
+// Set while memory is plentiful, so that printing it later allocates nothing.
+std::string& FatalErrorPrefix() {
+  static std::string Prefix = "QUOR Error: ";
+  return Prefix;
 }
 
-void ShowFatalError(const std::string& Text) {
-  if (ThrowMode) throw TQuorFatalError(Text);
-  std::fprintf(stderr, "QUOR Error: %s\n", Text.c_str());
+[[noreturn]] void EndProcess(const char* Text) {
+  std::fputs(FatalErrorPrefix().c_str(), stderr);
+  std::fputs(Text, stderr);
+  std::fputc('\n', stderr);
   std::fflush(stderr);
   ShowInMessageBox("QUOR Error", Text);
   // Exit status 1: a fatal error is a failure, never reported as success.
   std::_Exit(1);
 }
+} // namespace
+
+void ThrowOnFatalError(bool Enabled) { ThrowMode = Enabled; }
+void ShowFatalErrorsInMessageBox(bool Enabled) { MessageBoxMode = Enabled; }
+void SetFatalErrorPrefix(const std::string& Prefix) { FatalErrorPrefix() = Prefix; }
+
+TFatalErrorsEndProcess::TFatalErrorsEndProcess() { ++EndProcessScopes; }
+TFatalErrorsEndProcess::~TFatalErrorsEndProcess() { --EndProcessScopes; }
+
+void ShowErrorMessage(const std::string& Text) {
+  std::fprintf(stderr, "Error: %s\n", Text.c_str());
+  ShowInMessageBox("Error", Text.c_str());
+}
+
+void ShowFatalError(const std::string& Text) {
+  if (ThrowMode && EndProcessScopes == 0 && std::uncaught_exceptions() == 0) throw TQuorFatalError(Text);
+  EndProcess(Text.c_str());
+}
+
+void FailOutOfMemory() { EndProcess("Out of memory"); }
 
 } // namespace quor
