@@ -29,9 +29,9 @@ std::optional<TCode> ReadCodeComponents(const TQuorComponentList& List) {
     if (const auto* Constant = dynamic_cast<const TExpConstant*>(Component)) {
       I = {.Op = TCodeOp::Constant, .Constant = Constant->Constant};
     } else if (const auto* Value = dynamic_cast<const TExpPropValue*>(Component)) {
-      I = {.Op = TCodeOp::PropValue, .Ref = Value->Source};
+      I = {.Op = TCodeOp::PropValue, .Ref = Value->GetSource()};
     } else if (const auto* Ptr = dynamic_cast<const TExpPropPtr*>(Component)) {
-      I = {.Op = TCodeOp::PropPtr, .Ref = Ptr->Target};
+      I = {.Op = TCodeOp::PropPtr, .Ref = Ptr->GetTarget()};
     } else if (const auto* Binary = dynamic_cast<const TExpOpBinary*>(Component)) {
       I = {.Op = TCodeOp::Binary, .Kind = Binary->Kind};
     } else if (const auto* Jump = dynamic_cast<const TExpJump*>(Component)) {
