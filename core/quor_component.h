@@ -10,7 +10,12 @@ namespace quor {
 
 class TCommand;
 class TExpBase;
+class TQuorComponentList;
 struct TQuorComponentInfo;
+
+// Creates a component with its class defaults (component_manager.h).
+template <class T>
+T* CreateComponent(TQuorComponentList* OwnerList = nullptr);
 
 class TQuorComponent {
 public:
@@ -26,6 +31,9 @@ public:
   virtual TCommand* AsCommand() { return nullptr; }
   // Expression code answers itself too, so running a code list needs no type test either.
   virtual TExpBase* AsCode() { return nullptr; }
+  // Code or an animator is about to store straight into cells of Property (such stores mark
+  // nothing changed); a model learns here that its position may change outside its own movement.
+  virtual void NoteDirectStore(const TQuorProperty& Property) { static_cast<void>(Property); }
 
   // The registry entry of this component's exact class (fatal when unregistered).
   const TQuorComponentInfo& GetInfo() const;
@@ -54,7 +62,10 @@ protected:
   TQuorComponent() = default;
 
 private:
+  // Known from the start when CreateComponent made the component, found by its type otherwise.
   mutable const TQuorComponentInfo* Info = nullptr;
+  template <class T>
+  friend T* CreateComponent(TQuorComponentList* OwnerList);
 };
 
 // How messages name a component's property: "Position of TModel".

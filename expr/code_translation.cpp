@@ -1,6 +1,8 @@
 // Translating code components into the operations of the machine's run loop.
 #include "expr/code_translation.h"
 
+#include "core/quor_component.h"
+
 #include "expr/exp_constant.h"
 #include "expr/exp_func_call.h"
 #include "expr/exp_jump.h"
@@ -116,6 +118,8 @@ TOperation TranslateInstruction(TQuorComponent& Item) {
     Resolve(Op, TOpCode::Read, Value->GetSource(), "reads");
   } else if (auto* Ptr = dynamic_cast<TExpPropPtr*>(&Item)) {
     Resolve(Op, TOpCode::Target, Ptr->GetTarget(), "stores");
+    // The component learns that code may store into the property, before any store.
+    if (Op.Code == TOpCode::Target) Ptr->GetTarget().Component->NoteDirectStore(*Ptr->GetTarget().Property);
   } else if (auto* Binary = dynamic_cast<TExpOpBinary*>(&Item)) {
     WithKind(Op, BinaryCode(Binary->Kind), Binary->Kind);
   } else if (auto* Jump = dynamic_cast<TExpJump*>(&Item)) {

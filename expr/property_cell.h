@@ -4,6 +4,7 @@
 
 #include "core/cell_access.h"
 #include "core/property_types.h"
+#include "core/quor_component.h"
 
 #include <bit>
 #include <string>
@@ -37,7 +38,10 @@ public:
   }
   // Where a store through the reference goes; see StoreCellBits.
   TStoreTarget StoreTarget(const TPropertyRef& Ref) {
-    if (!(Ref == Resolved) || !Resolved.Component) Resolve(Ref, "stores");
+    if (!(Ref == Resolved) || !Resolved.Component) {
+      Resolve(Ref, "stores");
+      Ref.Component->NoteDirectStore(*Ref.Property);
+    }
     return Cell;
   }
 

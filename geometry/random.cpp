@@ -23,8 +23,8 @@ float TRandomGenerator::Next() {
 
 TRandomGenerator& RandomGenerator() { return ProgramGenerator; }
 
-float RandomSpread(float Base, float Spread) {
-  const float R = Random();
+float RandomSpread(TRandomGenerator& Generator, float Base, float Spread) {
+  const float R = Generator.Next();
   return static_cast<float>((double(R) * 2.0 - 1.0) * Spread + Base);
 }
 

@@ -24,6 +24,7 @@ TRandomGenerator& RandomGenerator();
 
 inline float Random() { return RandomGenerator().Next(); }
 // Base + (2 x Random - 1) x Spread: in [Base - Spread, Base + Spread) for a positive Spread.
-float RandomSpread(float Base, float Spread);
+float RandomSpread(TRandomGenerator& Generator, float Base, float Spread);
+inline float RandomSpread(float Base, float Spread) { return RandomSpread(RandomGenerator(), Base, Spread); }
 
 } // namespace quor

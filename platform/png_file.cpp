@@ -2,8 +2,12 @@
 #include "platform/png_file.h"
 
 #include "platform/fatal_error.h"
+#include "platform/output_file.h"
 
 #include <png.h>
+
+#include <cstdint>
+#include <vector>
 
 namespace quor {
 
@@ -15,12 +19,22 @@ void WritePngFile(const std::string& Path, const TRgbImage& Image) {
   Description.format = PNG_FORMAT_RGB;
   // Runs write a picture per frame; speed matters more than the last bytes of compression.
   Description.flags = PNG_IMAGE_FLAG_FAST;
-  const bool Written = png_image_write_to_file(&Description, Path.c_str(), 0, Image.Pixels.data(), 0, nullptr) != 0;
+  // Encoded in memory first: libpng's own file writer deletes the file when it fails, even one that
+  // was there before.
+  png_alloc_size_t Size = 0;
+  std::vector<std::uint8_t> Encoded;
+  bool Written = png_image_write_get_memory_size(Description, Size, 0, Image.Pixels.data(), 0, nullptr) != 0;
+  if (Written) {
+    Encoded.resize(Size);
+    Written = png_image_write_to_memory(&Description, Encoded.data(), &Size, 0, Image.Pixels.data(), 0, nullptr) != 0;
+  }
   if (!Written) {
     const std::string Reason = Description.message;
     png_image_free(&Description);
     ShowFatalError("Unable to write " + Path + ": " + Reason);
   }
+  Encoded.resize(Size);
+  WriteOutputFile(Path, Encoded, false);
 }
 
 } // namespace quor

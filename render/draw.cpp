@@ -24,6 +24,8 @@ void DrawMesh(TMesh& Mesh) {
   glDisableClientState(GL_TEXTURE_COORD_ARRAY);
 }
 
+void SetColorWhite() { glColor3f(1, 1, 1); }
+
 void DrawSpriteQuad(float X, float Y) {
   glBegin(GL_QUADS);
   glTexCoord2f(0, 0);

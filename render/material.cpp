@@ -3,6 +3,7 @@
 
 #include "core/component_manager.h"
 #include "geometry/quor_math.h"
+#include "render/draw.h"
 
 #include <GL/gl.h>
 
@@ -13,8 +14,6 @@ const TMaterial* Current = nullptr;
 // Whether the current material pushed the texture matrix. Remembered rather than re-tested at
 // unapply time, since expression code may have moved the texture values in between.
 bool TextureMatrixPushed = false;
-
-constexpr GLfloat White[3] = {1.0f, 1.0f, 1.0f};
 
 void SetBlendFunction(std::uint8_t Blend) {
   switch (Blend) {
@@ -86,7 +85,7 @@ void ApplyMaterial(const TMaterial* Material) {
   if (Current && Current != Material) UnapplyMaterial(*Current);
   if (Material) {
     // Also when Material is current: this is how re-applying it undoes a colour change.
-    if (ColorIsZero(Material->Color)) glColor3fv(White);
+    if (ColorIsZero(Material->Color)) SetColorWhite();
     else glColor4fv(&Material->Color.R);
   }
   if (Material == Current) return;
@@ -124,7 +123,7 @@ void UnapplyMaterial(const TMaterial& Material) {
   }
   if (Material.Blend != 0) glDisable(GL_BLEND);
   if (Material.DrawBackFace) glEnable(GL_CULL_FACE);
-  if (!ColorIsZero(Material.Color)) glColor3fv(White);
+  if (!ColorIsZero(Material.Color)) SetColorWhite();
   if (Material.Texture) UnapplyTexture(Material);
 }
 

@@ -1,9 +1,8 @@
 // quor classes: every registered class with its id and properties.
 #include "tools/class_reference.h"
 #include "tools/command_arguments.h"
+#include "tools/standard_output.h"
 #include "tools/tool_command.h"
-
-#include <cstdio>
 
 namespace quor::tools {
 namespace {
@@ -18,8 +17,7 @@ constexpr const char* Usage =
 int RunClasses(const std::vector<std::string>& Arguments) {
   const TCommandArguments Parsed = ParseCommandArguments(Arguments, {{"--markdown", false}}, 0, 0, "classes");
   if (Parsed.Help) return PrintCommandHelp(Usage);
-  std::fputs(ClassReference(Parsed.Has("--markdown") ? TReferenceStyle::Markdown : TReferenceStyle::PlainText).c_str(),
-             stdout);
+  WriteStandardOutput(ClassReference(Parsed.Has("--markdown") ? TReferenceStyle::Markdown : TReferenceStyle::PlainText));
   return 0;
 }
 

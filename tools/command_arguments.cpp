@@ -2,9 +2,9 @@
 #include "tools/command_arguments.h"
 
 #include "platform/fatal_error.h"
+#include "tools/standard_output.h"
 
 #include <cctype>
-#include <cstdio>
 
 namespace quor::tools {
 
@@ -62,7 +62,7 @@ TCommandArguments ParseCommandArguments(const std::vector<std::string>& Argument
 }
 
 int PrintCommandHelp(const char* Usage) {
-  std::fputs(Usage, stdout);
+  WriteStandardOutput(Usage);
   return 0;
 }
 

@@ -1,10 +1,12 @@
 // quor dump: writes a game or a data block back in the text project format.
+#include "platform/output_file.h"
 #include "tools/command_arguments.h"
 #include "tools/project_building.h"
+#include "tools/standard_output.h"
 #include "tools/tool_command.h"
 #include "tools/xml_project_writer.h"
 
-#include <cstdio>
+#include <optional>
 
 namespace quor::tools {
 namespace {
@@ -19,11 +21,13 @@ constexpr const char* Usage =
 int RunDump(const std::vector<std::string>& Arguments) {
   const TCommandArguments Parsed = ParseCommandArguments(Arguments, {{"-o", true}}, 1, 1, "dump");
   if (Parsed.Help) return PrintCommandHelp(Usage);
+  const std::optional<std::string> Output = Parsed.Get("-o");
+  if (Output) RefuseOutputOverInput(*Output, Parsed.Positional[0]);
   const std::string Text = WriteTextProject(*ReadBuiltProject(Parsed.Positional[0]));
-  if (const auto Output = Parsed.Get("-o")) {
+  if (Output) {
     WriteOutputFile(*Output, std::vector<std::uint8_t>(Text.begin(), Text.end()), false);
   } else {
-    std::fwrite(Text.data(), 1, Text.size(), stdout);
+    WriteStandardOutput(Text);
   }
   return 0;
 }

@@ -5,6 +5,7 @@
 #include "tools/command_arguments.h"
 #include "tools/expression_compiler.h"
 #include "tools/source_file.h"
+#include "tools/standard_output.h"
 #include "tools/tool_command.h"
 
 #include <cstdio>
@@ -35,6 +36,7 @@ int RunEval(const std::vector<std::string>& Arguments) {
   AppendCodeComponents(Code, List);
   RunCode(List);
   std::printf("%.9g\n", static_cast<double>(ResultRegister));
+  CheckWritten(stdout);
   return 0;
 }
 

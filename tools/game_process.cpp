@@ -2,7 +2,7 @@
 #include "tools/game_process.h"
 
 #include "platform/fatal_error.h"
-#include "tools/project_building.h"
+#include "platform/output_file.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -15,12 +15,19 @@
 
 namespace quor::tools {
 
+// The game lives in a directory of its own that nobody else can write to, so that no link planted
+// under a guessable name can redirect the writes (which follow links) onto another file.
 TTemporaryGame::TTemporaryGame() {
-  const char* Directory = std::getenv("TMPDIR");
-  Path = std::string(Directory && *Directory ? Directory : "/tmp") + "/quor-run-" + std::to_string(getpid());
+  const char* Temporary = std::getenv("TMPDIR");
+  Directory = std::string(Temporary && *Temporary ? Temporary : "/tmp") + "/quor-run-XXXXXX";
+  if (!mkdtemp(Directory.data())) ShowFatalError("cannot make a temporary directory: " + std::string(std::strerror(errno)));
+  Path = Directory + "/game";
 }
 
-TTemporaryGame::~TTemporaryGame() { std::remove(Path.c_str()); }
+TTemporaryGame::~TTemporaryGame() {
+  std::remove(Path.c_str());
+  rmdir(Directory.c_str());
+}
 
 void TTemporaryGame::Write(const std::vector<std::uint8_t>& Game) const { WriteOutputFile(Path, Game, true); }
 

@@ -23,6 +23,7 @@ public:
   const std::string& GetPath() const { return Path; }
 
 private:
+  std::string Directory;
   std::string Path;
 };
 

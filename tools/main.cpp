@@ -1,5 +1,6 @@
 // quor: builds, runs, inspects and renders Quor projects.
 #include "platform/fatal_error.h"
+#include "tools/standard_output.h"
 #include "tools/tool_command.h"
 
 #include <cstdio>
@@ -17,15 +18,24 @@ void PrintUsage(std::FILE* Out) {
 } // namespace
 
 int main(int argc, char** argv) {
+  quor::ThrowOnFatalError(true);
   if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
     PrintUsage(argc < 2 ? stderr : stdout);
+    try {
+      quor::tools::CheckWritten(stdout);
+      quor::tools::FlushStandardOutput();
+    } catch (const quor::TQuorFatalError& Error) {
+      std::fprintf(stderr, "quor: %s\n", Error.what());
+      return 1;
+    }
     return argc < 2 ? 1 : 0;
   }
   for (const auto& Command : quor::tools::ToolCommands()) {
     if (std::strcmp(argv[1], Command.Name) != 0) continue;
-    quor::ThrowOnFatalError(true);
     try {
-      return Command.Run(std::vector<std::string>(argv + 2, argv + argc));
+      const int Status = Command.Run(std::vector<std::string>(argv + 2, argv + argc));
+      quor::tools::FlushStandardOutput();
+      return Status;
     } catch (const quor::TQuorFatalError& Error) {
       std::fprintf(stderr, "quor %s: %s\n", Command.Name, Error.what());
       return 1;

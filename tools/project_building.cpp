@@ -8,17 +8,17 @@
 #include "tools/project_input.h"
 #include "tools/xml_project_reader.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 namespace quor::tools {
 
-std::vector<std::uint8_t> BuildProjectData(const std::string& Path) {
+std::vector<std::uint8_t> BuildProjectData(const std::string& Path, bool Strict) {
   const TTextProject Project = ReadTextProject(TSourceFile::Load(Path));
+  for (const std::string& Warning : Project.Warnings) std::fprintf(stderr, "%s\n", Warning.c_str());
+  if (Strict && !Project.Warnings.empty())
+    ShowFatalError(Path + ": " + std::to_string(Project.Warnings.size()) + " warning" +
+                   (Project.Warnings.size() == 1 ? "" : "s") + ", which --strict makes errors");
   return WriteProjectData(*Project.Root);
 }
 
@@ -54,32 +54,15 @@ std::vector<std::uint8_t> ReadProgram(const std::string& Path) {
 }
 } // namespace
 
-std::vector<std::uint8_t> ReadPlayer(const std::string& PlayerPath) {
-  if (!PlayerPath.empty()) return ReadProgram(PlayerPath);
+std::string FindPlayer(const std::string& PlayerPath) {
+  if (!PlayerPath.empty()) return PlayerPath;
   const std::string Tool = GetExecutablePath();
   const std::size_t Slash = Tool.rfind('/');
   const std::string Beside = (Slash == std::string::npos ? std::string() : Tool.substr(0, Slash + 1)) + "quor-player";
   if (access(Beside.c_str(), R_OK) != 0) ShowFatalError("no player beside quor at " + Beside + ": give one with --player PATH");
-  return ReadProgram(Beside);
+  return Beside;
 }
 
-void WriteOutputFile(const std::string& Path, const std::vector<std::uint8_t>& Bytes, bool Executable) {
-  std::string Temporary = Path + ".XXXXXX";
-  const int File = mkstemp(Temporary.data());
-  if (File < 0) ShowFatalError("cannot write " + Path + ": " + std::strerror(errno));
-  std::size_t Written = 0;
-  while (Written < Bytes.size()) {
-    const ssize_t Count = write(File, Bytes.data() + Written, Bytes.size() - Written);
-    if (Count <= 0) break;
-    Written += static_cast<std::size_t>(Count);
-  }
-  const bool Complete = Written == Bytes.size() && fchmod(File, Executable ? 0755 : 0644) == 0;
-  const int Error = errno;
-  if (close(File) != 0 || !Complete || std::rename(Temporary.c_str(), Path.c_str()) != 0) {
-    const std::string Reason = std::strerror(Complete ? errno : Error);
-    std::remove(Temporary.c_str());
-    ShowFatalError("cannot write " + Path + ": " + Reason);
-  }
-}
+std::vector<std::uint8_t> ReadPlayer(const std::string& PlayerPath) { return ReadProgram(FindPlayer(PlayerPath)); }
 
 } // namespace quor::tools

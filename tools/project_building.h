@@ -10,8 +10,9 @@
 
 namespace quor::tools {
 
-// The data block of the text project at Path; every error is fatal and located.
-std::vector<std::uint8_t> BuildProjectData(const std::string& Path);
+// The data block of the text project at Path; every error is fatal and located. Warnings are
+// printed on standard error; with Strict they are fatal too.
+std::vector<std::uint8_t> BuildProjectData(const std::string& Path, bool Strict = false);
 
 // The project at Path: a text project (a file that starts with '<'), a packed game or a data
 // block, whose components go by the names quor dump gives them.
@@ -22,10 +23,7 @@ TTextProject ReadAnyProject(const std::string& Path);
 std::unique_ptr<TQuorComponent> ReadBuiltProject(const std::string& Path);
 
 // The player to pack games into: PlayerPath when given, else quor-player beside this program.
+std::string FindPlayer(const std::string& PlayerPath);
 std::vector<std::uint8_t> ReadPlayer(const std::string& PlayerPath);
-
-// Writes Bytes to Path through a temporary file beside it, so that a failure leaves nothing
-// behind and an existing file untouched.
-void WriteOutputFile(const std::string& Path, const std::vector<std::uint8_t>& Bytes, bool Executable);
 
 } // namespace quor::tools

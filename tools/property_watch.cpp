@@ -4,6 +4,7 @@
 #include "core/quor_component.h"
 #include "platform/fatal_error.h"
 #include "tools/property_path.h"
+#include "tools/standard_output.h"
 
 #include <cstring>
 
@@ -39,6 +40,7 @@ void TPropertyWatch::PrintRow(std::FILE* Out, std::int32_t Frame, float Time) co
     std::fprintf(Out, ",%.9g", static_cast<double>(Value));
   }
   std::fputc('\n', Out);
+  CheckWritten(Out);  // a long run stops at the first failed row
 }
 
 } // namespace quor::tools

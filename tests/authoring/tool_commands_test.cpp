@@ -1,5 +1,5 @@
 // The quor command as users run it: exit statuses, messages, and nothing written on error.
-#include "tests/support/child_process.h"
+#include "tests/authoring/tool_commands_fixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,31 +12,6 @@ namespace quor::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-class ToolCommands : public ::testing::Test {
-protected:
-  // Runs quor with Arguments, split at spaces.
-  TProgramResult Quor(const std::string& Arguments) const {
-    std::vector<std::string> CommandLine = {QUOR_BUILD_DIR "/quor"};
-    std::istringstream Words(Arguments);
-    for (std::string Word; Words >> Word;) CommandLine.push_back(Word);
-    return RunProgram(CommandLine);
-  }
-  TProgramResult Quor(const std::vector<std::string>& Arguments) const {
-    std::vector<std::string> CommandLine = {QUOR_BUILD_DIR "/quor"};
-    CommandLine.insert(CommandLine.end(), Arguments.begin(), Arguments.end());
-    return RunProgram(CommandLine);
-  }
-
-  fs::path Write(const char* Name, const std::string& Text) const {
-    const fs::path Path = File(Name);
-    std::ofstream(Path, std::ios::binary) << Text;
-    return Path;
-  }
-  fs::path File(const char* Name) const { return Directory.File(Name); }
-
-  TTemporaryDirectory Directory;
-};
 
 constexpr const char* Game = R"(<Project>
   <DefineVariable Name="Score"/>

@@ -1,0 +1,269 @@
+// The continuation polygoniser. It finds the surface by a random search and bisection, lays a
+// lattice anchored on the point found, and walks from cube to neighbouring cube across the faces
+// the surface crosses, splitting each cube into six tetrahedra. Every function value, edge vertex
+// and cube is computed or entered once; the walk order alone decides the mesh, and the function
+// is evaluated in a fixed order, since expression code may draw from the shared random generator.
+#include "geometry/imp_process.h"
+
+#include "geometry/mesh.h"
+#include "geometry/random.h"
+
+#include <array>
+#include <cmath>
+
+namespace quor {
+namespace {
+
+constexpr int SearchTries = 10001;
+constexpr int ConvergeEvaluations = 10;
+
+// The offset of corner N (0..7) from its cube's lowest cell.
+constexpr TImpCell CornerOffset(int N) { return {(N >> 2) & 1, (N >> 1) & 1, N & 1}; }
+
+constexpr bool SortsAbove(const TImpCell& A, const TImpCell& B) {
+  if (A.I != B.I) return A.I > B.I;
+  if (A.J != B.J) return A.J > B.J;
+  return A.K > B.K;
+}
+
+// The seven steps from a cell to the lattice neighbours below it that the cube split connects it to:
+// the three axes, three face diagonals and one cube diagonal.
+constexpr std::array<TImpCell, TImpCorner::OwnedEdgeCount> OwnedEdgeSteps = {
+    {{-1, 0, 0}, {0, -1, 0}, {0, 0, -1}, {-1, 1, 0}, {0, -1, 1}, {-1, 0, 1}, {-1, -1, 1}}};
+
+// Which of two corners of a cube owns the lattice edge between them (the one whose cell sorts
+// above), and under which of its owned edges.
+struct TEdgeKey {
+  int Owner = -1;
+  int Slot = -1;
+};
+
+constexpr TEdgeKey EdgeKeyOf(int A, int B) {
+  const TImpCell CellA = CornerOffset(A), CellB = CornerOffset(B);
+  const bool AOwns = SortsAbove(CellA, CellB);
+  const TImpCell Owner = AOwns ? CellA : CellB, Other = AOwns ? CellB : CellA;
+  const TImpCell Step{Other.I - Owner.I, Other.J - Owner.J, Other.K - Owner.K};
+  for (int Slot = 0; Slot < TImpCorner::OwnedEdgeCount; ++Slot)
+    if (OwnedEdgeSteps[Slot] == Step) return {AOwns ? A : B, Slot};
+  return {};
+}
+
+constexpr std::array<std::array<TEdgeKey, 8>, 8> EdgeKeys = [] {
+  std::array<std::array<TEdgeKey, 8>, 8> Keys{};
+  for (int A = 0; A < 8; ++A)
+    for (int B = 0; B < 8; ++B)
+      if (A != B) Keys[A][B] = EdgeKeyOf(A, B);
+  return Keys;
+}();
+
+// The six tetrahedra of a cube, all sharing the diagonal from corner 6 to corner 1.
+constexpr int Tetrahedra[6][4] = {{0, 2, 4, 1}, {6, 2, 1, 4}, {6, 2, 3, 1}, {6, 4, 1, 5}, {6, 1, 3, 5}, {6, 3, 7, 5}};
+
+// The six edges of a tetrahedron (A, B, C, D) as positions in it: AB, AC, AD, BC, BD, CD.
+constexpr int TetrahedronEdges[6][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
+
+constexpr bool EveryTetrahedronEdgeHasAKey() {
+  for (const auto& Tetrahedron : Tetrahedra)
+    for (const auto& Edge : TetrahedronEdges)
+      if (EdgeKeys[Tetrahedron[Edge[0]]][Tetrahedron[Edge[1]]].Slot < 0) return false;
+  return true;
+}
+static_assert(EveryTetrahedronEdgeHasAKey());
+
+// Triangles by which corners of a tetrahedron are positive (8 A + 4 B + 2 C + D), as numbers 1..6
+// of the edges in TetrahedronEdges order; 0 ends the list.
+constexpr std::uint8_t TetrahedronTriangles[16][2][3] = {
+    {},
+    {{5, 6, 3}},
+    {{2, 6, 4}},
+    {{3, 5, 4}, {3, 4, 2}},
+    {{1, 4, 5}},
+    {{3, 1, 4}, {3, 4, 6}},
+    {{1, 2, 6}, {1, 6, 5}},
+    {{1, 2, 3}},
+    {{1, 3, 2}},
+    {{1, 5, 6}, {1, 6, 2}},
+    {{1, 3, 6}, {1, 6, 4}},
+    {{1, 5, 4}},
+    {{3, 2, 4}, {3, 4, 5}},
+    {{6, 2, 4}},
+    {{5, 3, 6}},
+    {},
+};
+
+// The neighbours in the order the walk tries them: the step to the neighbour's cell, the axis bit
+// that flips across the face, and the four corners of the cube on that face.
+struct TFace {
+  TImpCell Step;
+  int AxisBit;
+  int Corners[4];
+};
+constexpr TFace Faces[6] = {
+    {{-1, 0, 0}, 4, {0, 1, 2, 3}}, {{1, 0, 0}, 4, {4, 5, 6, 7}}, {{0, -1, 0}, 2, {0, 1, 4, 5}},
+    {{0, 1, 0}, 2, {2, 3, 6, 7}},  {{0, 0, -1}, 1, {0, 2, 4, 6}}, {{0, 0, 1}, 1, {1, 3, 5, 7}},
+};
+
+TVector3 Midpoint(const TVector3& A, const TVector3& B) {
+  return TVector3{(A.X + B.X) * 0.5f, (A.Y + B.Y) * 0.5f, (A.Z + B.Z) * 0.5f};
+}
+
+bool BeyondBounds(std::int32_t Index, std::int32_t Bounds) { return std::llabs(std::int64_t{Index}) > Bounds; }
+
+} // namespace
+
+TImpProcess::TImpProcess(TImplicitFunction& Function, float Size, std::int32_t Bounds, TImpMeshArrays& Output)
+    : Function(Function), Size(Size), Bounds(Bounds), Output(Output) {}
+
+void TImpProcess::Polygonize(float X, float Y, float Z, TRandomGenerator& Generator) {
+  Delta = Size / 100.0f;
+  TProbe In, Out;
+  const bool FoundIn = FindPoint(true, X, Y, Z, Generator, In);
+  const bool FoundOut = FindPoint(false, X, Y, Z, Generator, Out);
+  if (!FoundIn || !FoundOut) return;
+  Start = Converge(In.Point, Out.Point, true);
+
+  TImpCube First{};
+  for (int N = 0; N < 8; ++N) First.Corners[N] = SetCorner(CornerOffset(N));
+  SetCenter(First.Cell);
+  Cubes.push_back(First);
+  while (!Cubes.empty()) {
+    const TImpCube Current = Cubes.back();
+    for (const auto& Tetrahedron : Tetrahedra)
+      if (!DoTetrahedron(Current, Tetrahedron[0], Tetrahedron[1], Tetrahedron[2], Tetrahedron[3])) return;
+    Cubes.pop_back();
+    for (int Face = 0; Face < 6; ++Face) TestFace(Current, Face);
+  }
+}
+
+bool TImpProcess::FindPoint(bool Positive, float X, float Y, float Z, TRandomGenerator& Generator, TProbe& Found) {
+  float Range = Size;
+  for (int Try = 0; Try < SearchTries; ++Try) {
+    const float Spread = Range * 0.5f;
+    // Three draws, in x, y, z order.
+    Found.Point.X = RandomSpread(Generator, X, Spread);
+    Found.Point.Y = RandomSpread(Generator, Y, Spread);
+    Found.Point.Z = RandomSpread(Generator, Z, Spread);
+    Found.Value = ValueAt(Found.Point);
+    if ((Found.Value > 0) == Positive) return true;
+    Range = static_cast<float>(Range * 1.0005);
+  }
+  return false;
+}
+
+// Bisection: eleven midpoints, the function evaluated at the first ten.
+TVector3 TImpProcess::Converge(const TVector3& P1, const TVector3& P2, bool FirstPositive) {
+  TVector3 Pos = FirstPositive ? P1 : P2, Neg = FirstPositive ? P2 : P1;
+  for (int Evaluation = 0;; ++Evaluation) {
+    const TVector3 P = Midpoint(Pos, Neg);
+    if (Evaluation == ConvergeEvaluations) return P;
+    (ValueAt(P) > 0 ? Pos : Neg) = P;
+  }
+}
+
+std::int32_t TImpProcess::SetCorner(const TImpCell& Cell) {
+  TImpCellEntry& Entry = Cells.Find(Cell);
+  if (Entry.Corner != TImpCellEntry::NoCorner) return Entry.Corner;
+  TImpCorner Corner;
+  Corner.Position = TVector3{static_cast<float>(Start.X + (Cell.I - 0.5) * Size),
+                             static_cast<float>(Start.Y + (Cell.J - 0.5) * Size),
+                             static_cast<float>(Start.Z + (Cell.K - 0.5) * Size)};
+  Corner.Value = ValueAt(Corner.Position);
+  Entry.Corner = static_cast<std::int32_t>(Corners.size());
+  Corners.push_back(Corner);
+  return Entry.Corner;
+}
+
+bool TImpProcess::SetCenter(const TImpCell& Cell) {
+  TImpCellEntry& Entry = Cells.Find(Cell);
+  const bool Visited = Entry.Visited;
+  Entry.Visited = true;
+  return Visited;
+}
+
+std::int32_t TImpProcess::VertexId(const TImpCube& Cube, int A, int B) {
+  const TEdgeKey Key = EdgeKeys[A][B];
+  const std::int32_t Owner = Cube.Corners[Key.Owner];
+  const std::int32_t Known = Corners[Owner].EdgeVertex[Key.Slot];
+  if (Known != TImpCorner::NoVertex) return Known;
+  if (static_cast<std::int64_t>(Output.Vertices.size()) >= MaxMeshVertices) {
+    VertexLimitReached = true;
+    return TImpCorner::NoVertex;
+  }
+  const TImpCorner &CornerA = Corners[Cube.Corners[A]], &CornerB = Corners[Cube.Corners[B]];
+  // A corner of value 0 is negative here as everywhere, so the bisection runs towards the zero.
+  const TVector3 P = Converge(CornerA.Position, CornerB.Position, CornerA.Value > 0);
+  const TVector3 N = SurfaceNormal(P);
+  const auto Id = static_cast<std::int32_t>(Output.Vertices.size());
+  Output.Vertices.push_back(P);
+  Output.Normals.push_back(N);
+  Corners[Owner].EdgeVertex[Key.Slot] = Id;
+  return Id;
+}
+
+// Forward differences of step Delta: the normal points towards increasing value.
+TVector3 TImpProcess::SurfaceNormal(const TVector3& P) {
+  const float F = ValueAt(P);
+  TVector3 N;
+  N.X = Evaluate(Function, P.X + Delta, P.Y, P.Z) - F;
+  N.Y = Evaluate(Function, P.X, P.Y + Delta, P.Z) - F;
+  N.Z = Evaluate(Function, P.X, P.Y, P.Z + Delta) - F;
+  const auto Length = static_cast<float>(std::sqrt(double(N.X) * N.X + double(N.Y) * N.Y + double(N.Z) * N.Z));
+  if (Length != 0.0f) {
+    const float Factor = 1.0f / Length;
+    N = TVector3{N.X * Factor, N.Y * Factor, N.Z * Factor};
+  }
+  return N;
+}
+
+bool TImpProcess::DoTetrahedron(const TImpCube& Cube, int A, int B, int C, int D) {
+  const int Vertex[4] = {A, B, C, D};
+  bool Positive[4];
+  int Index = 0;
+  for (int N = 0; N < 4; ++N) {
+    Positive[N] = IsPositive(Cube.Corners[Vertex[N]]);
+    Index = 2 * Index + (Positive[N] ? 1 : 0);
+  }
+  if (Index == 0 || Index == 15) return true;
+
+  std::int32_t EdgeVertex[7];  // by edge number 1..6
+  for (int Edge = 0; Edge < 6; ++Edge) {
+    const int From = TetrahedronEdges[Edge][0], To = TetrahedronEdges[Edge][1];
+    if (Positive[From] == Positive[To]) continue;
+    EdgeVertex[Edge + 1] = VertexId(Cube, Vertex[From], Vertex[To]);
+    if (EdgeVertex[Edge + 1] == TImpCorner::NoVertex) return false;
+  }
+  for (const auto& Triangle : TetrahedronTriangles[Index]) {
+    if (Triangle[0] == 0) break;
+    // Written last to first, so that each triangle turns counter-clockwise seen from the positive side.
+    for (int Corner = 2; Corner >= 0; --Corner)
+      Output.Indices.push_back(static_cast<std::uint16_t>(EdgeVertex[Triangle[Corner]]));
+  }
+  return true;
+}
+
+void TImpProcess::TestFace(const TImpCube& Old, int FaceNumber) {
+  const TFace& Face = Faces[FaceNumber];
+  const bool Sign = IsPositive(Old.Corners[Face.Corners[0]]);
+  if (IsPositive(Old.Corners[Face.Corners[1]]) == Sign && IsPositive(Old.Corners[Face.Corners[2]]) == Sign &&
+      IsPositive(Old.Corners[Face.Corners[3]]) == Sign)
+    return;
+  const TImpCell Cell{Old.Cell.I + Face.Step.I, Old.Cell.J + Face.Step.J, Old.Cell.K + Face.Step.K};
+  if (BeyondBounds(Cell.I, Bounds) || BeyondBounds(Cell.J, Bounds) || BeyondBounds(Cell.K, Bounds)) return;
+  if (SetCenter(Cell)) return;
+
+  TImpCube Next;
+  Next.Cell = Cell;
+  // Across a face towards lower indices the new cube shares its corners with the axis bit set.
+  const bool SharedBitSet = Face.Step.I + Face.Step.J + Face.Step.K < 0;
+  for (int N = 0; N < 8; ++N) {
+    if (((N & Face.AxisBit) != 0) == SharedBitSet) {
+      Next.Corners[N] = Old.Corners[N ^ Face.AxisBit];
+    } else {
+      const TImpCell Offset = CornerOffset(N);
+      Next.Corners[N] = SetCorner({Cell.I + Offset.I, Cell.J + Offset.J, Cell.K + Offset.K});
+    }
+  }
+  Cubes.push_back(Next);
+}
+
+} // namespace quor

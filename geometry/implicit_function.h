@@ -1,0 +1,24 @@
+// TImplicitFunction: the base of the scalar functions of space whose zero set an implicit mesh shows.
+#pragma once
+
+#include "core/quor_component_list.h"
+
+namespace quor {
+
+// A value above 0 counts as positive (outside, for the primitives); 0 and below as negative.
+class TImplicitFunction : public TQuorComponent {
+public:
+  void DeclareProperties(TQuorPropertyList& List) override;
+  // The function's own value at the point; callers go through Evaluate, which applies Offset.
+  virtual float FunctionValue(float X, float Y, float Z) = 0;
+
+  // Added to the point before FunctionValue sees it, so nested offsets add up.
+  TVector3 Offset;
+};
+
+// Function's value at (X, Y, Z) moved by its Offset, each sum rounded to 32 bits.
+inline float Evaluate(TImplicitFunction& Function, float X, float Y, float Z) {
+  return Function.FunctionValue(X + Function.Offset.X, Y + Function.Offset.Y, Z + Function.Offset.Z);
+}
+
+} // namespace quor

@@ -1,0 +1,20 @@
+// Writing the files the tools make without ever destroying what was there before.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quor {
+
+// Writes Bytes to Path; a failure is fatal. A symbolic link is written through to its target. A
+// regular file there (or none) is replaced through a temporary file beside it, so that a failure
+// leaves nothing behind and the old file untouched; anything else (a device, a pipe) is written
+// directly, never replaced.
+void WriteOutputFile(const std::string& Path, const std::vector<std::uint8_t>& Bytes, bool Executable);
+
+// Fatal when Output is the file Input is, however either is spelt (relative, through links), so
+// that writing a result never replaces its source. Nothing to check when either does not exist.
+void RefuseOutputOverInput(const std::string& Output, const std::string& Input);
+
+} // namespace quor

@@ -1,0 +1,71 @@
+// The beams command.
+#include "render/render_beams.h"
+
+#include "app/clock.h"
+#include "core/component_manager.h"
+#include "geometry/random.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace quor {
+namespace {
+
+constexpr float FullTurn = 2 * std::numbers::pi_v<float>;
+
+// Wrapped to one turn in double precision, so that the angle keeps the precision of a small
+// float over hours of turning; sine and cosine see the same direction.
+float TurnedAngle(float Angle, float Speed, float DeltaTime) {
+  return static_cast<float>(std::fmod(double(Angle) + double(Speed) * DeltaTime, 2 * std::numbers::pi));
+}
+
+void EdgeVertex(float Angle, float Length) {
+  const float Cos = std::cos(Angle), Sin = std::sin(Angle);
+  glTexCoord2f(0.5f + Cos / 2, 0.5f + Sin / 2);
+  glVertex3f(Cos * Length, Sin * Length, 0);
+}
+
+} // namespace
+
+void TRenderBeams::DeclareProperties(TQuorPropertyList& List) {
+  TCommand::DeclareProperties(List);
+  List.AddProperty<&TRenderBeams::BeamCount>("BeamCount", PropInteger);
+  List.AddProperty<&TRenderBeams::Length>("Length", PropFloat);
+  List.AddProperty<&TRenderBeams::BeamWidth>("BeamWidth", PropFloat);
+  List.AddProperty<&TRenderBeams::Speed>("Speed", PropFloat).Default(2.0f);
+}
+
+void TRenderBeams::Update() {
+  const std::int32_t Wanted = std::min(BeamCount, MaxBeams);
+  while (static_cast<std::int32_t>(Beams.size()) < Wanted) AddBeam();
+  const float DeltaTime = GetClock()->DeltaTime;
+  for (TBeam& Beam : Beams) Beam.Angle = TurnedAngle(Beam.Angle, Beam.Speed, DeltaTime);
+}
+
+void TRenderBeams::AddBeam() {
+  // The draws come in this order from the shared generator.
+  TBeam Beam;
+  Beam.Width = RandomSpread(BeamWidth, 0.1f * BeamWidth);
+  Beam.Angle = Random() * FullTurn;
+  Beam.Speed = RandomSpread(Speed, 0.5f * Speed);
+  if (Random() < 0.5f) Beam.Speed = -Beam.Speed;
+  Beams.push_back(Beam);
+}
+
+void TRenderBeams::Execute() {
+  glBegin(GL_TRIANGLES);
+  for (const TBeam& Beam : Beams) {
+    glTexCoord2f(0.52f, 0.52f);
+    glVertex3f(0, 0, 0);
+    EdgeVertex(Beam.Angle - Beam.Width / 2, Length);
+    EdgeVertex(Beam.Angle + Beam.Width / 2, Length);
+  }
+  glEnd();
+}
+
+QUOR_REGISTER_CLASS(TRenderBeams, 33);
+
+} // namespace quor

@@ -1,0 +1,125 @@
+// The particles command.
+#include "render/render_particles.h"
+
+#include "app/quor_application.h"
+#include "core/component_manager.h"
+#include "expr/exp_base.h"
+#include "expr/expression_machine.h"
+#include "geometry/quor_math.h"
+#include "geometry/random.h"
+#include "render/draw.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace quor {
+namespace {
+
+constexpr float FullTurn = 2 * std::numbers::pi_v<float>;
+
+float ApplicationDeltaTime() {
+  const TQuorApplication* const Application = GetAppInstance();
+  return Application ? Application->DeltaTime : 0.0f;
+}
+
+} // namespace
+
+void TRenderParticles::DeclareProperties(TQuorPropertyList& List) {
+  TCommand::DeclareProperties(List);
+  List.AddProperty<&TRenderParticles::ParticlesPerSecond>("ParticlesPerSecond", PropFloat);
+  List.AddProperty<&TRenderParticles::Direction>("Direction", PropFloat);
+  List.AddProperty<&TRenderParticles::Spread>("Spread", PropFloat);
+  List.AddProperty<&TRenderParticles::ParticleWidth>("ParticleWidth", PropFloat);
+  List.AddProperty<&TRenderParticles::ParticleHeight>("ParticleHeight", PropFloat);
+  List.AddProperty<&TRenderParticles::Speed>("Speed", PropFloat);
+  List.AddProperty<&TRenderParticles::Radius>("Radius", PropFloat);
+  List.AddProperty<&TRenderParticles::ParticleLifetime>("ParticleLifetime", PropFloat);
+  List.AddProperty<&TRenderParticles::AnimateAlpha>("AnimateAlpha", PropFloat);
+  List.AddProperty<&TRenderParticles::Duration>("Duration", PropFloat);
+  List.AddProperty<&TRenderParticles::BeginTime>("BeginTime", PropFloat);
+  List.AddProperty<&TRenderParticles::OnEmitExpression>("OnEmitExpression", PropExpression).ElementsOf<TExpBase>();
+  List.AddProperty<&TRenderParticles::Color>("Color", PropColor).Runtime();
+}
+
+void TRenderParticles::Update() {
+  const float DeltaTime = ApplicationDeltaTime();
+  AgeAndMove(DeltaTime);
+  Emit(DeltaTime);
+}
+
+void TRenderParticles::AgeAndMove(float DeltaTime) {
+  const float Fade = AnimateAlpha * DeltaTime;
+  for (std::size_t I = 0; I < Particles.size();) {
+    TParticle& Particle = Particles[I];
+    Particle.Life -= DeltaTime;
+    if (Particle.Life > 0) {
+      Particle.X += Particle.VelocityX;
+      Particle.Y += Particle.VelocityY;
+      Particle.Color.A = Clamp(Particle.Color.A + Fade, 0, 1);
+      ++I;
+    } else {
+      // The last particle takes the slot and is aged in this same pass.
+      Particle = Particles.back();
+      Particles.pop_back();
+    }
+  }
+}
+
+void TRenderParticles::Emit(float DeltaTime) {
+  Elapsed += DeltaTime;
+  const double SinceBegin = Elapsed - BeginTime;
+  if (SinceBegin <= 0) return;
+  if (Duration != 0 && SinceBegin >= Duration) return;
+  Accumulator += DeltaTime;
+  const float Wanted = std::trunc(ParticlesPerSecond * Accumulator);
+  if (!(Wanted >= 1)) return;
+  Accumulator -= Wanted * (1 / ParticlesPerSecond);
+  // Beyond the limit the rate's particles are not made at all, random draws included.
+  const std::size_t Room = MaxParticles - Particles.size();
+  const std::size_t Count = Wanted < static_cast<float>(Room) ? static_cast<std::size_t>(Wanted) : Room;
+  for (std::size_t I = 0; I < Count; ++I) EmitOne();
+}
+
+void TRenderParticles::EmitOne() {
+  TParticle Particle;
+  Particle.Width = ParticleWidth;
+  Particle.Height = ParticleHeight;
+  Particle.Life = ParticleLifetime;
+  // The draws come in this order from the shared generator; the distance is uniform, so
+  // particles crowd towards the centre.
+  const float StartAngle = Random() * FullTurn;
+  const float StartDistance = Random() * Radius;
+  Particle.X = std::sin(StartAngle) * StartDistance;
+  Particle.Y = std::cos(StartAngle) * StartDistance;
+  const float Heading = RandomSpread(Direction, Spread);
+  Particle.VelocityX = std::sin(Heading) * Speed;
+  Particle.VelocityY = std::cos(Heading) * Speed;
+  Color = TColor4{1, 1, 1, 1};
+  RunCode(OnEmitExpression);
+  Particle.Color = Color;
+  Particles.push_back(Particle);
+}
+
+void TRenderParticles::Execute() {
+  glBegin(GL_QUADS);
+  for (const TParticle& Particle : Particles) {
+    glColor4fv(&Particle.Color.R);
+    const float W = Particle.Width * 0.5f, H = Particle.Height * 0.5f;
+    glTexCoord2f(0, 0);
+    glVertex2f(Particle.X - W, Particle.Y - H);
+    glTexCoord2f(1, 0);
+    glVertex2f(Particle.X + W, Particle.Y - H);
+    glTexCoord2f(1, 1);
+    glVertex2f(Particle.X + W, Particle.Y + H);
+    glTexCoord2f(0, 1);
+    glVertex2f(Particle.X - W, Particle.Y + H);
+  }
+  glEnd();
+  SetColorWhite();
+}
+
+QUOR_REGISTER_CLASS(TRenderParticles, 38);
+
+} // namespace quor

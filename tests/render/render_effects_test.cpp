@@ -1,0 +1,326 @@
+// Beams, nets and particles: their per-frame simulation, the shared generator's draws, their
+// limits, and what they put on the screen.
+#include "app/clock.h"
+#include "geometry/random.h"
+#include "render/render_beams.h"
+#include "render/render_net.h"
+#include "render/render_particles.h"
+#include "render/render_sprite.h"
+#include "render/render_transform.h"
+#include "render/render_transform_group.h"
+#include "tests/render/render_fixture.h"
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace quor::test {
+namespace {
+
+constexpr int PixelsPerUnit = 72;
+constexpr float Pi = std::numbers::pi_v<float>;
+
+class RenderEffects : public RenderTest {
+protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    Running = GetClock();
+    SetClock(&Clock);
+  }
+  void TearDown() override {
+    SetClock(Running);
+    RenderTest::TearDown();
+  }
+  // One frame's time step as the application hands it out, then Command's update.
+  void Step(TQuorComponent& Command, float DeltaTime) {
+    Clock.DeltaTime = DeltaTime;
+    App().DeltaTime = DeltaTime;
+    Command.Update();
+  }
+  TRenderParticles& Particles(float PerSecond, float Lifetime) {
+    TRenderParticles& Made = Add<TRenderParticles>();
+    Made.ParticlesPerSecond = PerSecond;
+    Made.ParticleLifetime = Lifetime;
+    Made.ParticleWidth = Made.ParticleHeight = 1;
+    return Made;
+  }
+
+  TClock Clock;
+  TClock* Running = nullptr;
+};
+
+TEST_F(RenderEffects, BeamsAreAddedUpToTheCountButNeverRemoved) {
+  TRenderBeams& Beams = Add<TRenderBeams>();
+  Beams.BeamCount = 3;
+  Beams.BeamWidth = 0.5f;
+  // The same sequence the shared generator is about to give, drawn in the documented order.
+  TRandomGenerator Expected(RandomGenerator().GetSeed());
+  const auto Spread = [&](float Base, float Amount) {
+    return static_cast<float>((double(Expected.Next()) * 2 - 1) * Amount + Base);
+  };
+  Step(Beams, 0);
+  ASSERT_EQ(Beams.GetBeams().size(), 3u);
+  for (const TBeam& Beam : Beams.GetBeams()) {
+    EXPECT_EQ(Beam.Width, Spread(0.5f, 0.05f));
+    EXPECT_EQ(Beam.Angle, static_cast<float>(std::fmod(double(Expected.Next() * 2 * Pi), 2 * std::numbers::pi)));
+    float Speed = Spread(2, 1);
+    if (Expected.Next() < 0.5f) Speed = -Speed;
+    EXPECT_EQ(Beam.Speed, Speed);
+    EXPECT_TRUE(Beam.Width >= 0.45f && Beam.Width <= 0.55f) << Beam.Width;
+    EXPECT_TRUE(std::abs(Beam.Speed) >= 1 && std::abs(Beam.Speed) <= 3) << Beam.Speed;
+  }
+  Beams.BeamCount = 5;
+  Step(Beams, 0);
+  EXPECT_EQ(Beams.GetBeams().size(), 5u);
+  Beams.BeamCount = 1;
+  Step(Beams, 0);
+  EXPECT_EQ(Beams.GetBeams().size(), 5u);
+}
+
+TEST_F(RenderEffects, BeamsTurnBySpeedTimesTheStepAndStayWithinATurnOverHours) {
+  TRenderBeams& Beams = Add<TRenderBeams>();
+  Beams.BeamCount = 4;
+  Beams.Speed = -2;
+  Step(Beams, 0);
+  const std::vector<TBeam> Before = Beams.GetBeams();
+  Step(Beams, 0.05f);
+  for (std::size_t I = 0; I < Before.size(); ++I) {
+    const float Turned = std::remainder(Beams.GetBeams()[I].Angle - Before[I].Angle, 2 * Pi);
+    EXPECT_NEAR(Turned, Before[I].Speed * 0.05f, 1e-6f);
+    EXPECT_NEAR(std::abs(Turned), 0.1f, 0.05f);  // speeds within half of 2 either way
+  }
+  // After two hours at 60 frames a second a step still turns each beam as in the first frame.
+  for (int I = 0; I < 2 * 3600 * 60; ++I) Step(Beams, 1.0f / 60);
+  const std::vector<TBeam> Later = Beams.GetBeams();
+  Step(Beams, 0.05f);
+  for (std::size_t I = 0; I < Later.size(); ++I) {
+    EXPECT_LT(std::abs(Later[I].Angle), 2 * Pi);
+    const float Turned = std::remainder(Beams.GetBeams()[I].Angle - Later[I].Angle, 2 * Pi);
+    EXPECT_NEAR(Turned, Later[I].Speed * 0.05f, 1e-6f);
+  }
+}
+
+TEST_F(RenderEffects, ABeamIsATriangleFromTheOriginOutToItsLength) {
+  TRenderBeams& Beams = Add<TRenderBeams>();
+  Beams.BeamCount = 1;
+  Beams.BeamWidth = 0.6f;
+  Beams.Length = 3;
+  Step(Beams, 0);
+  RenderFrame();
+  const float Angle = Beams.GetBeams()[0].Angle;
+  const auto At = [&](float Along, float Distance) {
+    return FrameFromCentre(static_cast<int>(std::cos(Along) * Distance * PixelsPerUnit),
+                           static_cast<int>(std::sin(Along) * Distance * PixelsPerUnit));
+  };
+  EXPECT_TRUE(At(Angle, 2).IsLit());
+  EXPECT_FALSE(At(Angle, 3.3f).IsLit());
+  EXPECT_FALSE(At(Angle + Pi, 2).IsLit());
+  EXPECT_FALSE(At(Angle + 0.5f, 2).IsLit());
+}
+
+TEST_F(RenderEffects, ASingleCellNetCoversTheUnitSquareAndIsRebuiltBeforeItsExpressionEachFrame) {
+  Add<TRenderTransform>().Scale = {4, 4, 1};
+  TRenderNet& Net = Add<TRenderNet>();
+  RenderFrame();
+  const TMesh& Grid = *Net.GetMesh();
+  EXPECT_EQ(Grid.VertexCount(), 4);
+  EXPECT_EQ(Grid.IndexCount(), 6);
+  EXPECT_EQ(Grid.Vertices.front(), (TVector3{-0.5f, -0.5f, 0}));
+  EXPECT_EQ(Grid.Vertices.back(), (TVector3{0.5f, 0.5f, 0}));
+  EXPECT_TRUE(FrameFromCentre(0, 0).IsLit());
+  EXPECT_TRUE(FrameFromCentre(130, 130).IsLit());
+  EXPECT_FALSE(FrameFromCentre(160, 0).IsLit());
+
+  CompileInto(Net.VertexExpression, "this.Vertex.Z += 1; this.TexCoord.X = this.Vertex.X * 2;", Net);
+  for (int Frame = 0; Frame < 3; ++Frame) {
+    RenderFrame();
+    for (std::size_t V = 0; V < 4; ++V) {
+      EXPECT_EQ(Grid.Vertices[V].Z, 1.0f);
+      EXPECT_EQ(Grid.TextureCoords[V].S, Grid.Vertices[V].X * 2);
+      EXPECT_EQ(Grid.TextureCoords[V].T, 0.5f - Grid.Vertices[V].Y);
+    }
+  }
+  EXPECT_EQ(Net.Vertex, Grid.Vertices.back());
+}
+
+TEST_F(RenderEffects, NetsBeyondSixteenBitIndicesAreCutToFit) {
+  const struct {
+    std::int32_t XCount, YCount;
+    std::int32_t LimitedX, LimitedY;
+  } Cases[] = {
+      {62, 62, 62, 62},         {254, 254, 254, 254},     {255, 254, 254, 254},  {1000, 1000, 254, 254},
+      {10000, 10, 5459, 10},    {10, 100000, 10, 5459},   {0, 40000, 0, 32766},  {-1, 100000, -1, 100000},
+      {70000, 70000, 254, 254},
+  };
+  for (const auto& Case : Cases) {
+    const auto [X, Y] = LimitedNetCounts(Case.XCount, Case.YCount);
+    EXPECT_EQ(X, Case.LimitedX) << Case.XCount << " x " << Case.YCount;
+    EXPECT_EQ(Y, Case.LimitedY) << Case.XCount << " x " << Case.YCount;
+  }
+  TRenderNet& Net = Add<TRenderNet>();
+  Net.XCount = 300;
+  Net.YCount = 300;
+  RenderFrame();
+  const TMesh& Grid = *Net.GetMesh();
+  EXPECT_EQ(Grid.VertexCount(), 65536);
+  for (const std::uint16_t Index : Grid.Indices) ASSERT_LT(Index, Grid.VertexCount());
+}
+
+TEST_F(RenderEffects, ParticlesAreEmittedAtTheirRate) {
+  const struct {
+    float PerSecond, DeltaTime;
+    std::vector<std::size_t> Counts;  // after each update
+  } Cases[] = {
+      {4, 0.0625f, {0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3}},
+      {20, 0.1f, {2, 4, 6, 8}},
+      {0, 0.1f, {0, 0, 0}},
+      {-5, 0.1f, {0, 0, 0}},
+  };
+  for (const auto& Case : Cases) {
+    ClearRenderList();
+    TRenderParticles& Emitter = Particles(Case.PerSecond, 100);
+    std::vector<std::size_t> Counts;
+    for (std::size_t I = 0; I < Case.Counts.size(); ++I) {
+      Step(Emitter, Case.DeltaTime);
+      Counts.push_back(Emitter.GetParticles().size());
+    }
+    EXPECT_EQ(Counts, Case.Counts) << Case.PerSecond << " per second at " << Case.DeltaTime;
+  }
+}
+
+TEST_F(RenderEffects, EmissionStartsAfterBeginTimeAndLastsForDurationWhileParticlesLiveOn) {
+  TRenderParticles& Emitter = Particles(10, 100);
+  Emitter.BeginTime = 1;
+  Emitter.Duration = 2;
+  std::vector<std::size_t> Counts;
+  for (int I = 0; I < 40; ++I) {
+    Step(Emitter, 0.1f);
+    Counts.push_back(Emitter.GetParticles().size());
+  }
+  EXPECT_EQ(Counts[8], 0u) << "nothing during the first second";
+  EXPECT_GT(Counts[11], 0u);
+  EXPECT_EQ(Counts[28], 19u + Counts[9]);
+  EXPECT_EQ(Counts[39], Counts[28]) << "emission ends 3 s after the start; the particles stay";
+}
+
+TEST_F(RenderEffects, AParticleLivingOneStepIsDrawnInExactlyOneFrame) {
+  TRenderParticles& Emitter = Particles(20, 0.05f);
+  Emitter.Duration = 0.075f;  // emits once, in the first update
+  std::vector<bool> Drawn;
+  for (int Frame = 0; Frame < 3; ++Frame) {
+    Step(Emitter, 0.05f);
+    RenderFrame();
+    Drawn.push_back(FrameFromCentre(0, 0).IsLit());
+  }
+  EXPECT_EQ(Drawn, (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(RenderEffects, ParticlesMoveByTheirSpeedPerFrameInTheirDirection) {
+  const struct {
+    float Direction;
+    float X, Y;
+  } Cases[] = {{0, 0, 0.5f}, {Pi / 2, 0.5f, 0}, {Pi, 0, -0.5f}};
+  for (const auto& Case : Cases) {
+    ClearRenderList();
+    TRenderParticles& Emitter = Particles(10, 100);
+    Emitter.Direction = Case.Direction;
+    Emitter.Speed = 0.5f;
+    Emitter.Duration = 0.15f;
+    Step(Emitter, 0.1f);
+    ASSERT_EQ(Emitter.GetParticles().size(), 1u);
+    EXPECT_EQ(Emitter.GetParticles()[0].X, 0.0f);
+    // Moved once per frame, however long the frame.
+    Step(Emitter, 0.1f);
+    Step(Emitter, 0.02f);
+    const TParticle& Moved = Emitter.GetParticles()[0];
+    EXPECT_NEAR(Moved.X, 2 * Case.X, 1e-6f) << Case.Direction;
+    EXPECT_NEAR(Moved.Y, 2 * Case.Y, 1e-6f) << Case.Direction;
+  }
+}
+
+TEST_F(RenderEffects, ParticleAlphaAnimatesWithinZeroToOne) {
+  const struct {
+    float AnimateAlpha;
+    const char* OnEmit;
+    std::vector<float> Alphas;  // after each of five updates of 0.25 s
+  } Cases[] = {
+      {-1, "", {1, 0.75f, 0.5f, 0.25f, 0}},
+      {-3, "", {1, 0.25f, 0, 0, 0}},
+      {1, "this.Color.A = 0.5;", {0.5f, 0.75f, 1, 1, 1}},
+  };
+  for (const auto& Case : Cases) {
+    ClearRenderList();
+    TRenderParticles& Emitter = Particles(4, 100);
+    Emitter.AnimateAlpha = Case.AnimateAlpha;
+    Emitter.Duration = 0.3f;
+    CompileInto(Emitter.OnEmitExpression, Case.OnEmit, Emitter);
+    std::vector<float> Alphas;
+    for (int I = 0; I < 5; ++I) {
+      Step(Emitter, 0.25f);
+      Alphas.push_back(Emitter.GetParticles().at(0).Color.A);
+    }
+    EXPECT_EQ(Alphas, Case.Alphas) << Case.AnimateAlpha;
+  }
+}
+
+TEST_F(RenderEffects, OnEmitExpressionColoursEachParticleAndTheColourIsWhiteAfterDrawing) {
+  const struct {
+    const char* OnEmit;
+    TScreenPixel Particle;
+  } Cases[] = {
+      {"this.Color.G = 0; this.Color.B = 0;", {255, 0, 0, 255}},
+      {"", {255, 255, 255, 255}},
+  };
+  TMaterial& Flat = Material();
+  Flat.Lighting = 0;
+  for (const auto& Case : Cases) {
+    ClearRenderList();
+    UseMaterial(&Flat);
+    TRenderParticles& Emitter = Particles(10, 100);
+    Emitter.Duration = 0.15f;
+    CompileInto(Emitter.OnEmitExpression, Case.OnEmit, Emitter);
+    auto& After = Add<TRenderTransformGroup>();
+    After.Translate = {3, 0, 0};
+    AddTo<TRenderSprite>(After.Children);
+    Step(Emitter, 0.1f);
+    RenderFrame();
+    EXPECT_EQ(FrameFromCentre(0, 0), Case.Particle) << Case.OnEmit;
+    EXPECT_EQ(FrameFromCentre(3 * PixelsPerUnit, 0), (TScreenPixel{255, 255, 255, 255})) << Case.OnEmit;
+  }
+}
+
+TEST_F(RenderEffects, AbsurdRatesAndCountsStopAtTheLimits) {
+  TRenderParticles& Emitter = Particles(1e12f, 100);
+  Step(Emitter, 0.1f);
+  EXPECT_EQ(Emitter.GetParticles().size(), TRenderParticles::MaxParticles);
+  Step(Emitter, 0.1f);
+  EXPECT_EQ(Emitter.GetParticles().size(), TRenderParticles::MaxParticles);
+
+  TRenderBeams& Beams = Add<TRenderBeams>();
+  Beams.BeamCount = std::numeric_limits<std::int32_t>::max();
+  Step(Beams, 0.1f);
+  EXPECT_EQ(Beams.GetBeams().size(), std::size_t{TRenderBeams::MaxBeams});
+}
+
+TEST_F(RenderEffects, TheModelAdvancesEffectsInItsListAndInGroupsAndClonesStartAfresh) {
+  TRenderBeams& Direct = Add<TRenderBeams>();
+  Direct.BeamCount = 2;
+  auto& Group = Add<TRenderTransformGroup>();
+  TRenderParticles& Nested = AddTo<TRenderParticles>(Group.Children);
+  Nested.ParticlesPerSecond = 10;
+  Nested.ParticleLifetime = 100;
+  Viewer.Active = true;
+  Clock.DeltaTime = App().DeltaTime = 0.1f;
+  Viewer.Update();
+  EXPECT_EQ(Direct.GetBeams().size(), 2u);
+  EXPECT_EQ(Nested.GetParticles().size(), 1u);
+
+  const std::unique_ptr<TQuorComponent> Copy(Viewer.Clone());
+  const auto& CopiedList = static_cast<TModel&>(*Copy).OnRender;
+  EXPECT_TRUE(static_cast<TRenderBeams*>(CopiedList.Get(0))->GetBeams().empty());
+  const auto& CopiedGroup = *static_cast<TRenderTransformGroup*>(CopiedList.Get(1));
+  EXPECT_TRUE(static_cast<TRenderParticles*>(CopiedGroup.Children.Get(0))->GetParticles().empty());
+}
+
+} // namespace
+} // namespace quor::test
