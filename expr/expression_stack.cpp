@@ -22,7 +22,7 @@ void TExpressionStack::Grow() {
   TCell* const Storage = Cells ? Cells - 1 : nullptr;
   auto* NewStorage =
       static_cast<TCell*>(std::realloc(Storage, sizeof(TCell) * (static_cast<std::size_t>(NewCapacity) + 1)));
-  if (!NewStorage) ShowFatalError("Out of memory");
+  if (!NewStorage) FailOutOfMemory();
   NewStorage[0] = TCell{nullptr, 0.0f, TTag::Bottom};
   Cells = NewStorage + 1;
   Capacity = NewCapacity;
