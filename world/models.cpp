@@ -27,8 +27,9 @@ void TModels::EnsureCategory(std::int32_t Index) {
 }
 
 void TModels::AddToCategory(TModel* Model) {
-  GetCategory(Model->Category).Add(Model);
-  SeparationGrids.Invalidate();
+  TModelList& Category = GetCategory(Model->Category);
+  Category.Add(Model);
+  SeparationGrids.Appended(Category, *Model);
 }
 
 void TModels::AddModel(TModel* Model) {
