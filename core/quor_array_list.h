@@ -104,7 +104,7 @@ private:
   void Grow() {
     const std::int32_t NewCapacity = GrowCapacity(Capacity);
     auto* NewItems = static_cast<T**>(std::realloc(Items, sizeof(T*) * static_cast<std::size_t>(NewCapacity)));
-    if (!NewItems) ShowFatalError("Out of memory");
+    if (!NewItems) FailOutOfMemory();
     Items = NewItems;
     Capacity = NewCapacity;
   }

@@ -17,7 +17,7 @@ void TExpressionStack::Grow() {
                    " values without popping them");
   const std::int32_t NewCapacity = std::min(GrowCapacity(Capacity), MaxCount);
   auto* NewCells = static_cast<TCell*>(std::realloc(Cells, sizeof(TCell) * static_cast<std::size_t>(NewCapacity)));
-  if (!NewCells) ShowFatalError("Out of memory");
+  if (!NewCells) FailOutOfMemory();
   Cells = NewCells;
   Capacity = NewCapacity;
 }

@@ -1,50 +1,81 @@
-// The lattice-cell table: linear probing, doubled when half full, so each look-up is a short scan.
+// The lattice-cell table: blocks of cells behind a linear-probing hash table that doubles when half
+// full; the block of the previous look-up is remembered, since the walk mostly stays in it.
 #include "geometry/imp_cell_table.h"
+
+#include <algorithm>
 
 namespace quor {
 namespace {
 
-constexpr int InitialSlotBits = 12;
+constexpr int InitialSlotBits = 8;
 
 } // namespace
 
 TImpCellTable::TImpCellTable() : Slots(std::size_t{1} << InitialSlotBits), HashShift(64 - InitialSlotBits) {}
 
-std::size_t TImpCellTable::SlotOf(const TImpCell& Cell) const {
-  std::uint64_t Hash = static_cast<std::uint32_t>(Cell.I) * 0x9E3779B97F4A7C15ull;
-  Hash ^= static_cast<std::uint32_t>(Cell.J) * 0xC2B2AE3D27D4EB4Full;
-  Hash ^= static_cast<std::uint32_t>(Cell.K) * 0x165667B19E3779F9ull;
+std::int32_t& TImpCellTable::CornerOf(const TImpCell& Cell) {
+  int CellInBlock = 0;
+  return BlockOf(Cell, CellInBlock).Corner[CellInBlock];
+}
+
+bool TImpCellTable::Visit(const TImpCell& Cell) {
+  int CellInBlock = 0;
+  TBlock& Block = BlockOf(Cell, CellInBlock);
+  const std::uint64_t Bit = std::uint64_t{1} << CellInBlock;
+  const bool Visited = (Block.Visited & Bit) != 0;
+  Block.Visited |= Bit;
+  return Visited;
+}
+
+TImpCellTable::TBlock& TImpCellTable::BlockOf(const TImpCell& Cell, int& CellInBlock) {
+  constexpr std::int32_t Mask = (1 << BlockBits) - 1;
+  // Arithmetic shifts, so that negative indices fall into the blocks below zero.
+  const TImpCell Block{Cell.I >> BlockBits, Cell.J >> BlockBits, Cell.K >> BlockBits};
+  CellInBlock = (Cell.I & Mask) << (2 * BlockBits) | (Cell.J & Mask) << BlockBits | (Cell.K & Mask);
+  if (LastIndex < 0 || !(Block == LastBlock)) {
+    LastIndex = FindBlock(Block);
+    LastBlock = Block;
+  }
+  return Blocks[static_cast<std::size_t>(LastIndex)];
+}
+
+std::size_t TImpCellTable::SlotOf(const TImpCell& Block) const {
+  std::uint64_t Hash = static_cast<std::uint32_t>(Block.I) * 0x9E3779B97F4A7C15ull;
+  Hash ^= static_cast<std::uint32_t>(Block.J) * 0xC2B2AE3D27D4EB4Full;
+  Hash ^= static_cast<std::uint32_t>(Block.K) * 0x165667B19E3779F9ull;
   // The high bits of the products depend on every bit of the indices.
   return static_cast<std::size_t>(Hash >> HashShift);
 }
 
-TImpCellEntry& TImpCellTable::Find(const TImpCell& Cell) {
+std::int32_t TImpCellTable::FindBlock(const TImpCell& Block) {
   const std::size_t Mask = Slots.size() - 1;
-  for (std::size_t Slot = SlotOf(Cell);; Slot = (Slot + 1) & Mask) {
-    TImpCellEntry& Entry = Slots[Slot];
-    if (!Entry.Used) {
-      if (2 * (UsedCount + 1) > Slots.size()) {
-        Grow();
-        return Find(Cell);
-      }
-      Entry.Cell = Cell;
-      Entry.Used = true;
-      ++UsedCount;
-      return Entry;
+  for (std::size_t Slot = SlotOf(Block);; Slot = (Slot + 1) & Mask) {
+    TBlockSlot& Entry = Slots[Slot];
+    if (Entry.Index >= 0) {
+      if (Entry.Block == Block) return Entry.Index;
+      continue;
     }
-    if (Entry.Cell == Cell) return Entry;
+    if (2 * (Blocks.size() + 1) > Slots.size()) {
+      GrowSlots();
+      return FindBlock(Block);
+    }
+    Entry.Block = Block;
+    Entry.Index = static_cast<std::int32_t>(Blocks.size());
+    TBlock& Added = Blocks.emplace_back();
+    std::fill(std::begin(Added.Corner), std::end(Added.Corner), NoCorner);
+    return Entry.Index;
   }
 }
 
-void TImpCellTable::Grow() {
-  std::vector<TImpCellEntry> Old(2 * Slots.size());
+void TImpCellTable::GrowSlots() {
+  std::vector<TBlockSlot> Old(2 * Slots.size());
   Old.swap(Slots);
   --HashShift;
   const std::size_t Mask = Slots.size() - 1;
-  for (const TImpCellEntry& Entry : Old) {
-    if (!Entry.Used) continue;
-    std::size_t Slot = SlotOf(Entry.Cell);
-    while (Slots[Slot].Used) Slot = (Slot + 1) & Mask;
+  for (const TBlockSlot& Entry : Old) {
+    if (Entry.Index < 0) continue;
+    std::size_t Slot = SlotOf(Entry.Block);
+    while (Slots[Slot].Index >= 0) Slot = (Slot + 1) & Mask;
     Slots[Slot] = Entry;
   }
 }

@@ -1,5 +1,7 @@
-// TImpCellTable: what the polygoniser knows about each lattice cell it has touched, in one
-// open-addressing hash table whose size follows the surface, not the lattice.
+// TImpCellTable: what the polygoniser knows about each lattice cell it has touched: the cell's
+// corner record and whether the walk has entered the cube based there. Cells are kept in small
+// blocks found through a hash table, so memory follows the surface, not the lattice, and cells
+// near each other (as the walk visits them) share a block.
 #pragma once
 
 #include <cstdint>
@@ -13,31 +15,40 @@ struct TImpCell {
   bool operator==(const TImpCell&) const = default;
 };
 
-struct TImpCellEntry {
-  TImpCell Cell;
-  // Index of the cell's corner record, or NoCorner while its value is not computed.
-  std::int32_t Corner = NoCorner;
-  // The cube whose lowest corner is this cell has been entered by the walk.
-  bool Visited = false;
-  bool Used = false;
-
-  static constexpr std::int32_t NoCorner = -1;
-};
-
 class TImpCellTable {
 public:
+  static constexpr std::int32_t NoCorner = -1;
+
   TImpCellTable();
-  // The entry of Cell, made (with no corner and not visited) when the cell is new. The reference
-  // stays valid until the next call.
-  TImpCellEntry& Find(const TImpCell& Cell);
+  // The index of the cell's corner record, NoCorner until it is set; the reference stays valid
+  // until the next call.
+  std::int32_t& CornerOf(const TImpCell& Cell);
+  // Whether the cube based at Cell was entered before; marks it entered.
+  bool Visit(const TImpCell& Cell);
 
 private:
-  void Grow();
-  std::size_t SlotOf(const TImpCell& Cell) const;
+  static constexpr int BlockBits = 2;  // blocks of 4 x 4 x 4 cells
+  static constexpr int BlockCells = 1 << (3 * BlockBits);
 
-  std::vector<TImpCellEntry> Slots;  // a power of two in size, at most half of them used
-  std::size_t UsedCount = 0;
-  int HashShift;  // 64 minus the number of slot bits
+  struct TBlock {
+    std::int32_t Corner[BlockCells];
+    std::uint64_t Visited = 0;  // one bit per cell
+  };
+  struct TBlockSlot {
+    TImpCell Block;
+    std::int32_t Index = -1;  // into Blocks; -1 while the slot is free
+  };
+
+  TBlock& BlockOf(const TImpCell& Cell, int& CellInBlock);
+  std::int32_t FindBlock(const TImpCell& Block);
+  std::size_t SlotOf(const TImpCell& Block) const;
+  void GrowSlots();
+
+  std::vector<TBlock> Blocks;
+  std::vector<TBlockSlot> Slots;  // a power of two in size, at most half of them used
+  int HashShift;                  // 64 minus the number of slot bits
+  TImpCell LastBlock;
+  std::int32_t LastIndex = -1;
 };
 
 } // namespace quor

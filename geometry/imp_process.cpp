@@ -8,7 +8,10 @@
 #include "geometry/mesh.h"
 #include "geometry/random.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <initializer_list>
 #include <cmath>
 
 namespace quor {
@@ -96,15 +99,30 @@ constexpr std::uint8_t TetrahedronTriangles[16][2][3] = {
 struct TFace {
   TImpCell Step;
   int AxisBit;
-  int Corners[4];
+  std::uint8_t Mask;  // the four corners of the cube on that face, one bit each
 };
+constexpr std::uint8_t CornerBits(std::initializer_list<int> Corners) {
+  std::uint8_t Bits = 0;
+  for (const int Corner : Corners) Bits = static_cast<std::uint8_t>(Bits | 1u << Corner);
+  return Bits;
+}
 constexpr TFace Faces[6] = {
-    {{-1, 0, 0}, 4, {0, 1, 2, 3}}, {{1, 0, 0}, 4, {4, 5, 6, 7}}, {{0, -1, 0}, 2, {0, 1, 4, 5}},
-    {{0, 1, 0}, 2, {2, 3, 6, 7}},  {{0, 0, -1}, 1, {0, 2, 4, 6}}, {{0, 0, 1}, 1, {1, 3, 5, 7}},
+    {{-1, 0, 0}, 4, CornerBits({0, 1, 2, 3})}, {{1, 0, 0}, 4, CornerBits({4, 5, 6, 7})},
+    {{0, -1, 0}, 2, CornerBits({0, 1, 4, 5})}, {{0, 1, 0}, 2, CornerBits({2, 3, 6, 7})},
+    {{0, 0, -1}, 1, CornerBits({0, 2, 4, 6})}, {{0, 0, 1}, 1, CornerBits({1, 3, 5, 7})},
 };
 
 TVector3 Midpoint(const TVector3& A, const TVector3& B) {
   return TVector3{(A.X + B.X) * 0.5f, (A.Y + B.Y) * 0.5f, (A.Z + B.Z) * 0.5f};
+}
+
+// Picks by masking the bits, which compilers keep free of branches.
+float Select(std::uint32_t Mask, float IfSet, float IfClear) {
+  return std::bit_cast<float>((std::bit_cast<std::uint32_t>(IfSet) & Mask) |
+                              (std::bit_cast<std::uint32_t>(IfClear) & ~Mask));
+}
+TVector3 Select(std::uint32_t Mask, const TVector3& IfSet, const TVector3& IfClear) {
+  return TVector3{Select(Mask, IfSet.X, IfClear.X), Select(Mask, IfSet.Y, IfClear.Y), Select(Mask, IfSet.Z, IfClear.Z)};
 }
 
 bool BeyondBounds(std::int32_t Index, std::int32_t Bounds) { return std::llabs(std::int64_t{Index}) > Bounds; }
@@ -112,7 +130,7 @@ bool BeyondBounds(std::int32_t Index, std::int32_t Bounds) { return std::llabs(s
 } // namespace
 
 TImpProcess::TImpProcess(TImplicitFunction& Function, float Size, std::int32_t Bounds, TImpMeshArrays& Output)
-    : Function(Function), Size(Size), Bounds(Bounds), Output(Output) {}
+    : Function(Function), Reorderable(Function.IsPure()), Size(Size), Bounds(Bounds), Output(Output) {}
 
 void TImpProcess::Polygonize(float X, float Y, float Z, TRandomGenerator& Generator) {
   Delta = Size / 100.0f;
@@ -120,19 +138,27 @@ void TImpProcess::Polygonize(float X, float Y, float Z, TRandomGenerator& Genera
   const bool FoundIn = FindPoint(true, X, Y, Z, Generator, In);
   const bool FoundOut = FindPoint(false, X, Y, Z, Generator, Out);
   if (!FoundIn || !FoundOut) return;
-  Start = Converge(In.Point, Out.Point, true);
+  TVector3 Pos = In.Point, Neg = Out.Point;
+  ConvergeAll(&Pos, &Neg, 1);
+  Start = Pos;
 
   TImpCube First{};
   for (int N = 0; N < 8; ++N) First.Corners[N] = SetCorner(CornerOffset(N));
+  First.Positive = PositiveCorners(First);
   SetCenter(First.Cell);
   Cubes.push_back(First);
   while (!Cubes.empty()) {
     const TImpCube Current = Cubes.back();
-    for (const auto& Tetrahedron : Tetrahedra)
-      if (!DoTetrahedron(Current, Tetrahedron[0], Tetrahedron[1], Tetrahedron[2], Tetrahedron[3])) return;
+    for (const auto& Tetrahedron : Tetrahedra) {
+      if (!DoTetrahedron(Current, Tetrahedron[0], Tetrahedron[1], Tetrahedron[2], Tetrahedron[3])) {
+        MakePendingVertices();
+        return;
+      }
+    }
     Cubes.pop_back();
     for (int Face = 0; Face < 6; ++Face) TestFace(Current, Face);
   }
+  MakePendingVertices();
 }
 
 bool TImpProcess::FindPoint(bool Positive, float X, float Y, float Z, TRandomGenerator& Generator, TProbe& Found) {
@@ -150,54 +176,69 @@ bool TImpProcess::FindPoint(bool Positive, float X, float Y, float Z, TRandomGen
   return false;
 }
 
-// Bisection: eleven midpoints, the function evaluated at the first ten.
-TVector3 TImpProcess::Converge(const TVector3& P1, const TVector3& P2, bool FirstPositive) {
-  TVector3 Pos = FirstPositive ? P1 : P2, Neg = FirstPositive ? P2 : P1;
-  for (int Evaluation = 0;; ++Evaluation) {
-    const TVector3 P = Midpoint(Pos, Neg);
-    if (Evaluation == ConvergeEvaluations) return P;
-    (ValueAt(P) > 0 ? Pos : Neg) = P;
+// Bisection: eleven midpoints, the function evaluated at the first ten. The edges are bisected
+// side by side, so that evaluations of one do not wait for those of another.
+void TImpProcess::ConvergeAll(TVector3* Pos, TVector3* Neg, std::size_t Count) {
+  for (int Evaluation = 0; Evaluation < ConvergeEvaluations; ++Evaluation) {
+    for (std::size_t Edge = 0; Edge < Count; ++Edge) {
+      const TVector3 P = Midpoint(Pos[Edge], Neg[Edge]);
+      // Selected, not branched on: the sign is a coin toss that a branch predictor cannot learn.
+      const std::uint32_t Positive = 0u - static_cast<std::uint32_t>(ValueAt(P) > 0);
+      Pos[Edge] = Select(Positive, P, Pos[Edge]);
+      Neg[Edge] = Select(Positive, Neg[Edge], P);
+    }
   }
+  for (std::size_t Edge = 0; Edge < Count; ++Edge) Pos[Edge] = Midpoint(Pos[Edge], Neg[Edge]);
 }
 
 std::int32_t TImpProcess::SetCorner(const TImpCell& Cell) {
-  TImpCellEntry& Entry = Cells.Find(Cell);
-  if (Entry.Corner != TImpCellEntry::NoCorner) return Entry.Corner;
+  std::int32_t& Known = Cells.CornerOf(Cell);
+  if (Known != TImpCellTable::NoCorner) return Known;
   TImpCorner Corner;
   Corner.Position = TVector3{static_cast<float>(Start.X + (Cell.I - 0.5) * Size),
                              static_cast<float>(Start.Y + (Cell.J - 0.5) * Size),
                              static_cast<float>(Start.Z + (Cell.K - 0.5) * Size)};
   Corner.Value = ValueAt(Corner.Position);
-  Entry.Corner = static_cast<std::int32_t>(Corners.size());
+  Known = static_cast<std::int32_t>(Corners.size());
   Corners.push_back(Corner);
-  return Entry.Corner;
+  return Known;
 }
 
-bool TImpProcess::SetCenter(const TImpCell& Cell) {
-  TImpCellEntry& Entry = Cells.Find(Cell);
-  const bool Visited = Entry.Visited;
-  Entry.Visited = true;
-  return Visited;
-}
+bool TImpProcess::SetCenter(const TImpCell& Cell) { return Cells.Visit(Cell); }
 
 std::int32_t TImpProcess::VertexId(const TImpCube& Cube, int A, int B) {
   const TEdgeKey Key = EdgeKeys[A][B];
-  const std::int32_t Owner = Cube.Corners[Key.Owner];
-  const std::int32_t Known = Corners[Owner].EdgeVertex[Key.Slot];
+  std::int32_t& Known = Corners[static_cast<std::size_t>(Cube.Corners[Key.Owner])].EdgeVertex[Key.Slot];
   if (Known != TImpCorner::NoVertex) return Known;
-  if (static_cast<std::int64_t>(Output.Vertices.size()) >= MaxMeshVertices) {
+  const std::size_t Id = Output.Vertices.size();
+  if (static_cast<std::int64_t>(Id) >= MaxMeshVertices) {
     VertexLimitReached = true;
     return TImpCorner::NoVertex;
   }
-  const TImpCorner &CornerA = Corners[Cube.Corners[A]], &CornerB = Corners[Cube.Corners[B]];
+  Known = static_cast<std::int32_t>(Id);
+  const TImpCorner &CornerA = Corners[static_cast<std::size_t>(Cube.Corners[A])],
+                   &CornerB = Corners[static_cast<std::size_t>(Cube.Corners[B])];
   // A corner of value 0 is negative here as everywhere, so the bisection runs towards the zero.
-  const TVector3 P = Converge(CornerA.Position, CornerB.Position, CornerA.Value > 0);
-  const TVector3 N = SurfaceNormal(P);
-  const auto Id = static_cast<std::int32_t>(Output.Vertices.size());
-  Output.Vertices.push_back(P);
-  Output.Normals.push_back(N);
-  Corners[Owner].EdgeVertex[Key.Slot] = Id;
-  return Id;
+  const bool APositive = CornerA.Value > 0;
+  Output.Vertices.push_back(APositive ? CornerA.Position : CornerB.Position);
+  PendingNeg.push_back(APositive ? CornerB.Position : CornerA.Position);
+  // Evaluations that may act (expression code) keep the order of one vertex after the other.
+  if (!Reorderable) MakePendingVertices();
+  return Known;
+}
+
+// The walk needs only the ids of vertices, so a pure function's vertices are all made after it,
+// many side by side.
+void TImpProcess::MakePendingVertices() {
+  constexpr std::size_t SideBySide = 16;
+  const std::size_t First = Output.Vertices.size() - PendingNeg.size();
+  for (std::size_t Done = 0; Done < PendingNeg.size(); Done += SideBySide) {
+    const std::size_t Count = std::min(SideBySide, PendingNeg.size() - Done);
+    ConvergeAll(&Output.Vertices[First + Done], &PendingNeg[Done], Count);
+  }
+  for (std::size_t Vertex = First; Vertex < Output.Vertices.size(); ++Vertex)
+    Output.Normals.push_back(SurfaceNormal(Output.Vertices[Vertex]));
+  PendingNeg.clear();
 }
 
 // Forward differences of step Delta: the normal points towards increasing value.
@@ -220,7 +261,7 @@ bool TImpProcess::DoTetrahedron(const TImpCube& Cube, int A, int B, int C, int D
   bool Positive[4];
   int Index = 0;
   for (int N = 0; N < 4; ++N) {
-    Positive[N] = IsPositive(Cube.Corners[Vertex[N]]);
+    Positive[N] = (Cube.Positive >> Vertex[N] & 1) != 0;
     Index = 2 * Index + (Positive[N] ? 1 : 0);
   }
   if (Index == 0 || Index == 15) return true;
@@ -243,10 +284,8 @@ bool TImpProcess::DoTetrahedron(const TImpCube& Cube, int A, int B, int C, int D
 
 void TImpProcess::TestFace(const TImpCube& Old, int FaceNumber) {
   const TFace& Face = Faces[FaceNumber];
-  const bool Sign = IsPositive(Old.Corners[Face.Corners[0]]);
-  if (IsPositive(Old.Corners[Face.Corners[1]]) == Sign && IsPositive(Old.Corners[Face.Corners[2]]) == Sign &&
-      IsPositive(Old.Corners[Face.Corners[3]]) == Sign)
-    return;
+  const std::uint8_t OnFace = Old.Positive & Face.Mask;
+  if (OnFace == 0 || OnFace == Face.Mask) return;  // the surface does not cross the face
   const TImpCell Cell{Old.Cell.I + Face.Step.I, Old.Cell.J + Face.Step.J, Old.Cell.K + Face.Step.K};
   if (BeyondBounds(Cell.I, Bounds) || BeyondBounds(Cell.J, Bounds) || BeyondBounds(Cell.K, Bounds)) return;
   if (SetCenter(Cell)) return;
@@ -263,7 +302,15 @@ void TImpProcess::TestFace(const TImpCube& Old, int FaceNumber) {
       Next.Corners[N] = SetCorner({Cell.I + Offset.I, Cell.J + Offset.J, Cell.K + Offset.K});
     }
   }
+  Next.Positive = PositiveCorners(Next);
   Cubes.push_back(Next);
+}
+
+std::uint8_t TImpProcess::PositiveCorners(const TImpCube& Cube) const {
+  std::uint8_t Positive = 0;
+  for (int N = 0; N < 8; ++N)
+    if (Corners[static_cast<std::size_t>(Cube.Corners[N])].Value > 0) Positive |= std::uint8_t(1u << N);
+  return Positive;
 }
 
 } // namespace quor

@@ -35,6 +35,7 @@ struct TImpCorner {
 struct TImpCube {
   TImpCell Cell;
   std::int32_t Corners[8];
+  std::uint8_t Positive;  // bit N set when corner N's value is above 0
 };
 
 class TImpProcess {
@@ -57,21 +58,26 @@ private:
   };
 
   bool FindPoint(bool Positive, float X, float Y, float Z, TRandomGenerator& Generator, TProbe& Found);
-  TVector3 Converge(const TVector3& P1, const TVector3& P2, bool FirstPositive);
+  // Bisects each segment from a positive point Pos[N] to a negative point Neg[N]; the point
+  // found is left in Pos[N].
+  void ConvergeAll(TVector3* Pos, TVector3* Neg, std::size_t Count);
   std::int32_t SetCorner(const TImpCell& Cell);
   // Whether the cube at Cell was entered before; marks it entered.
   bool SetCenter(const TImpCell& Cell);
-  // The vertex on the edge between two corners of Cube with values of opposite sign, made once;
-  // NoVertex when the mesh has no room for it.
+  // The vertex on the edge between two corners of Cube with values of opposite sign, made once
+  // (at once, or after the walk when evaluations may be reordered); NoVertex when the mesh has no
+  // room for it.
   std::int32_t VertexId(const TImpCube& Cube, int A, int B);
+  void MakePendingVertices();
   TVector3 SurfaceNormal(const TVector3& P);
   // False when the vertex limit stopped it.
   bool DoTetrahedron(const TImpCube& Cube, int A, int B, int C, int D);
   void TestFace(const TImpCube& Old, int Face);
   float ValueAt(const TVector3& P) { return Evaluate(Function, P.X, P.Y, P.Z); }
-  bool IsPositive(std::int32_t Corner) const { return Corners[Corner].Value > 0; }
+  std::uint8_t PositiveCorners(const TImpCube& Cube) const;
 
   TImplicitFunction& Function;
+  const bool Reorderable;  // evaluating the function has no effect, so the order may change
   const float Size;
   const std::int32_t Bounds;
   float Delta = 0;  // the step of the gradient estimate
@@ -81,6 +87,9 @@ private:
   std::vector<TImpCorner> Corners;
   TImpCellTable Cells;
   bool VertexLimitReached = false;
+  // The negative ends of the edges of the last vertices, which hold their edge's positive end
+  // until they are made.
+  std::vector<TVector3> PendingNeg;
 };
 
 } // namespace quor

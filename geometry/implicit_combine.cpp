@@ -33,6 +33,11 @@ float TImplicitCombine::FunctionValue(float X, float Y, float Z) {
   }
 }
 
+bool TImplicitCombine::IsPure() const {
+  return Children.GetCount() >= 2 && static_cast<const TImplicitFunction*>(Children.Get(0))->IsPure() &&
+         static_cast<const TImplicitFunction*>(Children.Get(1))->IsPure();
+}
+
 QUOR_REGISTER_CLASS(TImplicitCombine, 19);
 
 } // namespace quor

@@ -15,6 +15,8 @@ public:
   // Evaluates Children items 0 and 1 (fewer is a bad index) and blends them. A Kind above 2
   // answers the first function's value.
   float FunctionValue(float X, float Y, float Z) override;
+  // Both functions are pure (with fewer than two, evaluating is the fatal bad index).
+  bool IsPure() const override;
 
   std::uint8_t Kind = CombineUnion;
   // Width of the smooth transition between the shapes; 0 gives a sharp edge.

@@ -11,6 +11,9 @@ public:
   void DeclareProperties(TQuorPropertyList& List) override;
   // The function's own value at the point; callers go through Evaluate, which applies Offset.
   virtual float FunctionValue(float X, float Y, float Z) = 0;
+  // Whether evaluating has no effect beyond the value, so that evaluations may run in any order
+  // (expression code may draw random numbers or write properties).
+  virtual bool IsPure() const { return false; }
 
   // Added to the point before FunctionValue sees it, so nested offsets add up.
   TVector3 Offset;

@@ -14,6 +14,7 @@ public:
   void DeclareProperties(TQuorPropertyList& List) override;
   // Negative inside, positive outside. A Kind above 2 is the sphere.
   float FunctionValue(float X, float Y, float Z) override;
+  bool IsPure() const override { return true; }
 
   std::uint8_t Kind = PrimitiveTorus;
   // The torus's tube radius and ring radius; the ring lies in the y-z plane, around the x axis.

@@ -1,7 +1,10 @@
 // Category lists, the per-frame model pass and deferred removal.
 #include "world/models.h"
 
+#include "core/run_nesting.h"
 #include "world/current_model.h"
+
+#include <string>
 
 namespace quor {
 namespace {
@@ -14,6 +17,7 @@ void SetModels(TModels* Models) { LiveModels = Models; }
 TModels::TModels(std::int32_t CategoryCount) { EnsureCategory(CategoryCount - 1); }
 
 TModels::~TModels() {
+  const TFatalErrorsEndProcess NoThrowingFromHere;  // a model moved to a missing category fails the flush
   Terminating = true;
   RemoveAllModels();
   FlushRemoved();
@@ -26,7 +30,14 @@ void TModels::EnsureCategory(std::int32_t Index) {
   while (Categories.GetCount() <= Index) Categories.Add(TModelList::CreateReferenced());
 }
 
-void TModels::AddToCategory(TModel* Model) { GetCategory(Model->Category).Add(Model); }
+void TModels::AddToCategory(TModel* Model) {
+  if (LiveCount >= MaxLiveModels)
+    ShowFatalError("A model is spawned while " + std::to_string(MaxLiveModels) +
+                   " are live, the most there can be: a model that spawns without end?");
+  GetCategory(Model->Category).Add(Model);
+  ++LiveCount;
+  SeparationGrids.Invalidate();
+}
 
 void TModels::AddModel(TModel* Model) {
   EnsureCategory(Model->Category);
@@ -35,6 +46,7 @@ void TModels::AddModel(TModel* Model) {
 
 void TModels::RemoveModel(TModel* Model) {
   if (Model->RemovalQueued) return;
+  const TRunNesting Level("RemoveModel");  // a chain of children is removed by recursion
   Model->Active = false;
   Model->RemovalQueued = true;
   RemoveQueue.Add(Model);
@@ -55,9 +67,11 @@ void TModels::RemoveAllModels() {
 }
 
 void TModels::FlushRemoved() {
+  if (RemoveQueue.GetCount() > 0) SeparationGrids.Invalidate();
   for (std::int32_t Index = 0; Index < RemoveQueue.GetCount(); ++Index) {
     TModel* const Model = RemoveQueue.Get(Index);
     GetCategory(Model->Category).Remove(Model);
+    --LiveCount;
     Model->RemovalQueued = false;
     if (Model->KeepOnRemove) RemoveQueue.Put(Index, nullptr);
   }
@@ -65,12 +79,14 @@ void TModels::FlushRemoved() {
 }
 
 void TModels::UpdateModels() {
+  SeparationGrids.BeginPass();
   ForEachModel([](TModel& Model) {
     SetCurrentModel(&Model);
     Model.OnEveryFrame.ExecuteAll();
     Model.Update();
   });
   SetCurrentModel(nullptr);
+  SeparationGrids.EndPass();
   FlushRemoved();
 }
 

@@ -2,8 +2,13 @@
 #pragma once
 
 #include "world/model.h"
+#include "world/separation_grids.h"
 
 namespace quor {
+
+// Far beyond what a game keeps alive (hundreds) and far below what exhausts a machine: a project
+// that spawns without end stops at this many live models with a fatal message.
+constexpr std::int32_t MaxLiveModels = 100000;
 
 class TModels {
 public:
@@ -19,6 +24,7 @@ public:
   std::int32_t GetCategoryCount() const { return Categories.GetCount(); }
   // Appends empty category lists until list Index exists.
   void EnsureCategory(std::int32_t Index);
+  // Fatal when MaxLiveModels models are live already.
   void AddToCategory(TModel* Model);
   // How spawning makes a model live: its category list is created when missing.
   void AddModel(TModel* Model);
@@ -33,6 +39,9 @@ public:
   // The per-frame pass: every model's OnEveryFrame and Update with CurrentModel set, in category
   // and list order, then the flush. Models added during the pass wait for the next one.
   void UpdateModels();
+
+  // Separation's neighbour search during the pass.
+  TSeparationGrids SeparationGrids;
 
   // VisitModel(Model) for every live model, categories in ascending order, models in list order.
   // Every count is taken before its walk, so models and categories added meanwhile are not visited.
@@ -50,6 +59,7 @@ private:
   TQuorArrayList<TModelList> Categories;
   // Owning: clearing it frees the copies still in it.
   TModelList RemoveQueue;
+  std::int32_t LiveCount = 0;  // entries in the category lists
   bool Terminating = false;
 };
 

@@ -1,8 +1,10 @@
 // The polygoniser's flat tables give the very mesh, vertex for vertex and triangle for triangle,
 // that a plain transcription of the method with ordered maps for its tables gives.
 #include "core/component_manager.h"
+#include "expr/code_builder.h"
 #include "geometry/imp_process.h"
 #include "geometry/implicit_combine.h"
+#include "geometry/implicit_expression.h"
 #include "geometry/implicit_primitive.h"
 
 #include <gtest/gtest.h>
@@ -190,12 +192,24 @@ TEST(ImpProcess, GivesTheMeshOfThePlainMethodVertexForVertexAndTriangleForTriang
     Ball->Kind = PrimitiveSphere;
     Ball->Offset = Offset;
   }
+  // Expression code may act, so its evaluations keep their order: one vertex after the other.
+  auto* Coded = CreateComponent<TImplicitExpression>(&Functions);
+  Coded->Offset = {0.3f, 0, 0};
+  const TPropertyRef X = PropertyRefByName(*Coded, "X"), Y = PropertyRefByName(*Coded, "Y"),
+                     Z = PropertyRefByName(*Coded, "Z");
+  TCodeBuilder(Coded->Expression)
+      .Value(X).Value(X).Op(OpMultiply)
+      .Value(Y).Value(Y).Op(OpMultiply).Op(OpPlus)
+      .Value(Z).Value(Z).Op(OpMultiply).Op(OpPlus)
+      .Constant(1).Op(OpMinus)
+      .Return();
   const struct {
     TImplicitFunction* Function;
     float Size;
     std::int32_t Bounds;
     std::uint32_t Seed;
-  } Cases[] = {{Sphere, 0.25f, 10, 0}, {Sphere, 0.05f, 10, 77}, {Torus, 0.04f, 30, 5}, {Blobs, 0.08f, 40, 1234567}};
+  } Cases[] = {{Sphere, 0.25f, 10, 0}, {Sphere, 0.05f, 10, 77}, {Torus, 0.04f, 30, 5}, {Blobs, 0.08f, 40, 1234567},
+               {Coded, 0.2f, 20, 99}};
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Seed);
     TRandomGenerator Generator(Case.Seed), PlainGenerator(Case.Seed);

@@ -86,11 +86,18 @@ TVector3 Cross(const TVector3& A, const TVector3& B) {
   return {A.Y * B.Z - A.Z * B.Y, A.Z * B.X - A.X * B.Z, A.X * B.Y - A.Y * B.X};
 }
 
+// The volumes the three surfaces enclose: a unit sphere, a torus of radii 0.5 and 0.2, and two
+// unit spheres 1.2 apart (their overlap lens counted once; a blend of width 0.5 adds little).
+constexpr double Pi = 3.14159265358979;
+constexpr double SphereVolume = 4.0 / 3 * Pi, TorusVolume = 2 * Pi * Pi * 0.5 * 0.2 * 0.2;
+constexpr double BlobsVolume = 2 * SphereVolume - Pi / 12 * (4 + 1.2) * (2 - 1.2) * (2 - 1.2);
+
 struct TClosedCase {
   const char* Name;
   float CubeSize;
   std::int32_t Bounds;
   int Handles;  // the genus: triangles = 2 x vertices + 4 x (handles - 1)
+  double Volume;
 };
 
 class ClosedSurfaceTest : public MeshImplicitTest, public ::testing::WithParamInterface<TClosedCase> {
@@ -132,18 +139,25 @@ TEST_P(ClosedSurfaceTest, IsClosedFacesOutAndHasUnitNormalsPointingOut) {
               Evaluate(Function, P.X, P.Y, P.Z))
         << V;
   }
+  // Consistently turned (IsClosed) and enclosing a positive volume: counter-clockwise seen from
+  // outside. Slivers aside, each face also agrees with its vertex normals.
+  double Volume = 0;
+  int Agreeing = 0;
   for (int T = 0; T < Triangles; ++T) {
     const TVector3 &A = Result.Vertices[Result.Indices[3 * T]], &B = Result.Vertices[Result.Indices[3 * T + 1]],
                    &C = Result.Vertices[Result.Indices[3 * T + 2]];
-    // Counter-clockwise seen from outside: the face normal agrees with the vertex normals.
+    Volume += VecDot(A, Cross(B, C)) / 6.0;
     const TVector3 Face = Cross(Minus(B, A), Minus(C, A));
-    ASSERT_GT(VecDot(Face, Result.Normals[Result.Indices[3 * T]]), 0.0f) << T;
+    Agreeing += VecDot(Face, Result.Normals[Result.Indices[3 * T]]) > 0 ? 1 : 0;
   }
+  EXPECT_NEAR(Volume, Case.Volume, 0.02 * Case.Volume);
+  EXPECT_GT(Agreeing, 0.99 * Triangles);
 }
 
 INSTANTIATE_TEST_SUITE_P(Surfaces, ClosedSurfaceTest,
-                         ::testing::Values(TClosedCase{"sphere", 0.25f, 10, 0}, TClosedCase{"torus", 0.05f, 20, 1},
-                                           TClosedCase{"blobs", 0.1f, 30, 0}),
+                         ::testing::Values(TClosedCase{"sphere", 0.25f, 10, 0, SphereVolume},
+                                           TClosedCase{"torus", 0.05f, 20, 1, TorusVolume},
+                                           TClosedCase{"blobs", 0.1f, 30, 0, BlobsVolume}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(MeshImplicitTest, TheDefaultLatticeCutsAPatchOutOfTheUnitSphere) {
