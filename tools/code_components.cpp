@@ -27,8 +27,8 @@ void AppendCodeComponents(const TCode& Code, TQuorComponentList& List) {
     if (I.Cell < 0) continue;
     const TPropertyRef Cell = PropertyRefByName(*List.Get(First + I.Cell), "Constant");
     TQuorComponent* Instruction = List.Get(First + static_cast<std::int32_t>(Index));
-    if (auto* Value = dynamic_cast<TExpPropValue*>(Instruction)) Value->Source = Cell;
-    if (auto* Ptr = dynamic_cast<TExpPropPtr*>(Instruction)) Ptr->Target = Cell;
+    if (auto* Value = dynamic_cast<TExpPropValue*>(Instruction)) Value->SetSource(Cell);
+    if (auto* Ptr = dynamic_cast<TExpPropPtr*>(Instruction)) Ptr->SetTarget(Cell);
   }
 }
 
@@ -48,9 +48,9 @@ std::optional<TCode> ReadCodeComponents(const TQuorComponentList& List) {
     if (const auto* Constant = dynamic_cast<const TExpConstant*>(Component)) {
       I = {.Op = TCodeOp::Constant, .Constant = Constant->Constant};
     } else if (const auto* Value = dynamic_cast<const TExpPropValue*>(Component)) {
-      I = {.Op = TCodeOp::PropValue, .Ref = Value->Source, .Cell = CellIndex(List, Value->Source)};
+      I = {.Op = TCodeOp::PropValue, .Ref = Value->GetSource(), .Cell = CellIndex(List, Value->GetSource())};
     } else if (const auto* Ptr = dynamic_cast<const TExpPropPtr*>(Component)) {
-      I = {.Op = TCodeOp::PropPtr, .Ref = Ptr->Target, .Cell = CellIndex(List, Ptr->Target)};
+      I = {.Op = TCodeOp::PropPtr, .Ref = Ptr->GetTarget(), .Cell = CellIndex(List, Ptr->GetTarget())};
     } else if (const auto* Binary = dynamic_cast<const TExpOpBinary*>(Component)) {
       I = {.Op = TCodeOp::Binary, .Kind = Binary->Kind};
     } else if (const auto* Jump = dynamic_cast<const TExpJump*>(Component)) {
