@@ -13,9 +13,15 @@ const TClassDocs Tables[] = {
     {"Material",
      {
          {.Property = "Texture", .Meaning = "the bitmap drawn on the surface, or none"},
-         {.Property = "TextureScale", .Meaning = "factor on the texture coordinates; 2 repeats the texture twice each way"},
-         {.Property = "TextureX", .Meaning = "shift of the texture across", .Unit = "texture widths"},
-         {.Property = "TextureY", .Meaning = "shift of the texture up", .Unit = "texture heights"},
+         {.Property = "TextureScale",
+          .Meaning = "factor on the texture coordinates (2 repeats the texture twice each way); with TextureX and "
+                     "TextureY all 1 (the defaults) the texture is left as it is"},
+         {.Property = "TextureX",
+          .Meaning = "added to the across texture coordinate once any of the three is not 1",
+          .Unit = "texture widths"},
+         {.Property = "TextureY",
+          .Meaning = "added to the up texture coordinate once any of the three is not 1",
+          .Unit = "texture heights"},
          {.Property = "Shading",
           .Meaning = "how faces are filled",
           .Values = {{"smooth", 0, "colours blended across faces"},

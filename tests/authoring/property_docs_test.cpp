@@ -1,9 +1,11 @@
 // Every property of every class the tool knows is documented for authors.
 #include "tests/support/child_process.h"
+#include "tools/property_docs.h"
 
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 #include <sstream>
 
 namespace quor::test {
@@ -40,6 +42,16 @@ TEST(PropertyDocs, EveryPropertyOfEveryClassHasAMeaning) {
   }
   Settle();
   EXPECT_GT(Properties, 300);
+}
+
+// Tables filled from several places at once must not hold two entries for one property: only one
+// of them would ever be shown.
+TEST(PropertyDocs, EachPropertyHasOneEntry) {
+  std::set<std::string> Seen;
+  for (const tools::TClassDocs* Class : tools::AllClassDocs())
+    for (const tools::TPropertyDoc& Doc : Class->Properties)
+      EXPECT_TRUE(Seen.insert(std::string(Class->Element) + "." + Doc.Property).second)
+          << Class->Element << "." << Doc.Property << " has two entries";
 }
 
 } // namespace
