@@ -25,6 +25,7 @@ constexpr float DeltaTime = 1.0f / 60;
 class TCountContact : public TCommand {
 public:
   void Execute() override { ++Contacts; }
+  bool KeepsToCurrentModel() const override { return true; }
   static inline std::int64_t Contacts = 0;
 };
 QUOR_REGISTER_CLASS(TCountContact, 250);

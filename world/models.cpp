@@ -1,6 +1,7 @@
 // Category lists, the per-frame model pass and deferred removal.
 #include "world/models.h"
 
+#include "core/reach_watch.h"
 #include "core/run_nesting.h"
 #include "world/current_model.h"
 
@@ -47,6 +48,7 @@ void TModels::AddModel(TModel* Model) {
 void TModels::RemoveModel(TModel* Model) {
   if (Model->RemovalQueued) return;
   const TRunNesting Level("RemoveModel");  // a chain of children is removed by recursion
+  TReachWatch::NoteTouched(Model);
   Model->Active = false;
   Model->RemovalQueued = true;
   RemoveQueue.Add(Model);
