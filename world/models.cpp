@@ -35,9 +35,10 @@ void TModels::AddToCategory(TModel* Model) {
   if (LiveCount >= MaxLiveModels)
     ShowFatalError("A model is spawned while " + std::to_string(MaxLiveModels) +
                    " are live, the most there can be: a model that spawns without end?");
-  GetCategory(Model->Category).Add(Model);
+  TModelList& Category = GetCategory(Model->Category);
+  Category.Add(Model);
   ++LiveCount;
-  SeparationGrids.Invalidate();
+  SeparationGrids.Appended(Category, *Model);
 }
 
 void TModels::AddModel(TModel* Model) {
