@@ -89,8 +89,11 @@ TEST_F(ToolCommands, RunningOutOfMemoryEndsWithAMessage) {
   };
   for (const auto& Case : Cases) {
     const std::string Project = Write("hungry.xml", Case.Project).string();
+    // Mesa's software rasteriser threads crash by themselves when their allocations fail under the
+    // limit; drawing on the main thread leaves only our own allocations to fail.
     const TProgramResult Result = RunProgram(
-        {"sh", "-c", std::string("ulimit -v ") + Case.Limit + " && exec \"$0\" render \"$1\" --frames 40", QUOR_BUILD_DIR "/quor", Project});
+        {"sh", "-c", std::string("ulimit -v ") + Case.Limit + " && exec \"$0\" render \"$1\" --frames 40", QUOR_BUILD_DIR "/quor", Project},
+        {"LP_NUM_THREADS=0"});
     EXPECT_EQ(Result.ExitStatus, 1) << Case.Limit;
     EXPECT_THAT(Result.Errors, HasSubstr(Case.Message));
   }
