@@ -4,10 +4,13 @@
 #include "app/app_state.h"
 #include "app/program_entry.h"
 #include "app/screen_size.h"
+#include "audio/music.h"
+#include "audio/synthesizer.h"
 #include "core/component_manager.h"
 #include "platform/command_line.h"
 #include "platform/event_loop.h"
 #include "platform/perspective.h"
+#include "platform/sound_output.h"
 #include "platform/window.h"
 #include "render/material.h"
 #include "render/render_model.h"
@@ -73,6 +76,7 @@ void TQuorApplication::DeclareProperties(TQuorPropertyList& List) {
 }
 
 void TQuorApplication::Run() {
+  Sound = HasCommandLineFlag("s") ? TSoundMode::Off : TSoundMode::Device;
   StartUp(HasCommandLineFlag("f"));
   RunEventLoop([](void* Application) { return static_cast<TQuorApplication*>(Application)->Frame(); }, this);
 }
@@ -82,6 +86,10 @@ void TQuorApplication::StartUp(bool FullScreen) {
   OpenWindow(ScreenWidth, ScreenHeight, FullScreen, Caption ? Caption : UntitledCaption);
   WindowOpened = true;
   InitRenderState(ScreenWidth, ScreenHeight);
+  if (Sound == TSoundMode::Device) {
+    StartSoundOutput();
+    SoundStarted = true;
+  }
   if (TQuorComponent* const Root = GetProjectRoot()) Root->Update();
   OnLoaded.ExecuteAll();
 }
@@ -96,10 +104,15 @@ bool TQuorApplication::Frame() {
 }
 
 void TQuorApplication::UpdatePass() {
+  if (CurrentMusic) CurrentMusic->Advance(Clock->DeltaTime);
   if (CurrentState) CurrentState->OnUpdate.ExecuteAll();
   OnUpdate.ExecuteAll();
   if (ModelUpdatesAllowed()) Models->UpdateModels();
   if (CollisionsAllowed()) Collisions->CheckCollisions();
+  if (Sound == TSoundMode::Off)
+    Synthesizer().DiscardPendingNotes();
+  else
+    Synthesizer().StartPendingNotes();
 }
 
 void TQuorApplication::RenderPass() {
@@ -129,6 +142,8 @@ void TQuorApplication::Terminate() {
 void TQuorApplication::Shutdown() {
   if (WindowOpened) CloseWindow();
   WindowOpened = false;
+  if (SoundStarted) StopSoundOutput();
+  SoundStarted = false;
   ShutDownDone = true;
 }
 

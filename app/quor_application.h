@@ -12,6 +12,11 @@
 namespace quor {
 
 class TAppState;
+class TMusic;
+
+// Where the application's notes go: to the sound device through the mixing thread, nowhere
+// ("-s": the queue is emptied every frame), or to an offline capture that renders them itself.
+enum class TSoundMode { Device, Off, Capture };
 
 class TQuorApplication : public TQuorComponent {
 public:
@@ -21,16 +26,17 @@ public:
   ~TQuorApplication() override;
   void DeclareProperties(TQuorPropertyList& List) override;
 
-  // The whole run: start-up (full screen with "-f"), then frames until the event loop ends.
+  // The whole run: start-up (full screen with "-f", no sound with "-s"), then frames until the
+  // event loop ends.
   void Run();
-  // Everything before the first frame: the window, one update of the whole project tree (which
-  // produces content such as bitmaps), then OnLoaded.
+  // Everything before the first frame: the window, the sound device when Sound is Device, one
+  // update of the whole project tree (which produces content such as bitmaps), then OnLoaded.
   void StartUp(bool FullScreen);
   // One frame: the clock, the update pass, the render pass. False once terminating.
   bool Frame();
   void UpdatePass();
   void RenderPass();
-  // Ends the run after the last frame: closes the window.
+  // Ends the run after the last frame: closes the window, then stops the sound device.
   void Terminate();
 
   // Whether the current state (none counts as yes) lets models move and collisions be tested
@@ -55,6 +61,9 @@ public:
   std::unique_ptr<TFont> DefaultFont;
   // Set by TSetAppState; none until the first switch, never none again after it.
   TAppState* CurrentState = nullptr;
+  // Advanced first in every update pass; set and cleared by TMusicControl.
+  TMusic* CurrentMusic = nullptr;
+  TSoundMode Sound = TSoundMode::Off;
   bool Terminating = false;
 
 private:
@@ -63,6 +72,7 @@ private:
   void Shutdown();
 
   bool WindowOpened = false;
+  bool SoundStarted = false;
   bool ShutDownDone = false;
 };
 

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <string>
 
@@ -107,6 +108,8 @@ void BM_UpdatePass(benchmark::State& State) {
 BENCHMARK(BM_UpdatePass)
     ->ArgsProduct({{1000, 10000}, {0, 1}, {0, 1}, {int(TPairSearch::AllPairs), int(TPairSearch::SortedSweep)}})
     ->Unit(benchmark::kMillisecond);
+// Growth of the sweep in the dense scene with lists: 20,000 against 10,000 models.
+BENCHMARK(BM_UpdatePass)->Args({20000, 1, 1, int(TPairSearch::SortedSweep)})->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quor
@@ -119,5 +122,10 @@ int main(int argc, char** argv) {
           const std::string Scene = quor::SceneName(Count, Dense, Counting);
           Reporter.PrintRatio(Scene + " all-pairs / sweep time per frame", Scene + " all-pairs", Scene + " sweep", "%.1f");
         }
+    const std::string Dense = " dense counting sweep";
+    if (const auto Time = Reporter.TimeOf("10000" + Dense)) std::printf("10000%s: %.2f ms per frame (target 10)\n", Dense.c_str(), *Time);
+    // n log n growth from 10,000 to 20,000 is 2 x log(20000) / log(10000) = 2.15; quadratic is 4.
+    Reporter.PrintRatio("20000 / 10000" + Dense + " time per frame (n log n: 2.15, quadratic: 4)", "20000" + Dense,
+                        "10000" + Dense);
   });
 }

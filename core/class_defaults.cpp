@@ -17,10 +17,14 @@ bool SameText(const char* A, const char* B) {
 
 bool TClassDefaults::HoldsDefault(const TQuorComponent& Component, const TQuorProperty& Property,
                                   const TPropertyValue& Value) {
-  std::unique_ptr<TQuorComponent>& Prototype = Prototypes[typeid(Component)];
-  if (!Prototype) Prototype.reset(Component.GetInfo().Create(nullptr));
   TPropertyValue Default;
-  Prototype->GetProperty(Property, Default);
+  if (Property.StartValue) {
+    std::memcpy(&Default, Property.StartValue, PropertyStorageSize(Property.PropertyType));
+  } else {
+    std::unique_ptr<TQuorComponent>& Prototype = Prototypes[typeid(Component)];
+    if (!Prototype) Prototype.reset(Component.GetInfo().Create(nullptr));
+    Prototype->GetProperty(Property, Default);
+  }
   switch (Property.PropertyType) {
   case PropString: return SameText(Value.StringValue, Default.StringValue);
   case PropPropertyRef: return Value.PropertyRefValue == Default.PropertyRefValue;

@@ -48,10 +48,16 @@ private:
 // The one registry, created on first use and never destroyed.
 TQuorComponentManager& ComponentManager();
 
-// Creates a component with its class defaults, placed in OwnerList when one is given.
+// The registry entry of class T, set when T registers; none for a class that never does.
 template <class T>
-T* CreateComponent(TQuorComponentList* OwnerList = nullptr) {
+inline const TQuorComponentInfo* RegisteredInfo = nullptr;
+
+// Creates a component with its class defaults, placed in OwnerList when one is given. The class
+// entry comes with it, so that neither this nor anything later looks the class up by its type.
+template <class T>
+T* CreateComponent(TQuorComponentList* OwnerList) {
   T* Component = new T();
+  Component->Info = RegisteredInfo<T>;
   Component->ApplyDefaults();
   if (OwnerList) OwnerList->AddComponent(Component);
   return Component;
@@ -64,6 +70,7 @@ void TQuorComponentManager::Register(std::int32_t Id, const char* ClassName) {
   Entry->ClassName = ClassName;
   Entry->Create = [](TQuorComponentList* OwnerList) -> TQuorComponent* { return CreateComponent<T>(OwnerList); };
   Entry->ClassRef = typeid(T);
+  RegisteredInfo<T> = Entry.get();
   Register(std::move(Entry));
 }
 

@@ -76,7 +76,8 @@ TQuorComponent* TQuorBinaryReader::ReadComponent(TQuorComponentList* OwnerList) 
   std::unique_ptr<TQuorComponent> Unowned(OwnerList ? nullptr : Component);
   ComponentsRead.push_back(Component);
 
-  std::vector<const TQuorProperty*> Deferred;
+  // The lists and owned components come after the values; nested reads stack their own above these.
+  const std::size_t DeferredStart = Deferred.size();
   MainStream.BitsBegin();
   for (const TQuorProperty* Property : Component->GetProperties()) {
     if (Property->RuntimeOnly || !MainStream.ReadBit()) continue;
@@ -89,7 +90,8 @@ TQuorComponent* TQuorBinaryReader::ReadComponent(TQuorComponentList* OwnerList) 
     Component->SetProperty(*Property, Value);
   }
   MainStream.BitsEnd();
-  for (const TQuorProperty* Property : Deferred) ReadChildren(*Component, *Property);
+  for (std::size_t I = DeferredStart; I < Deferred.size(); ++I) ReadChildren(*Component, *Deferred[I]);
+  Deferred.resize(DeferredStart);
 
   if (Component->ObjectId > 0) {
     ObjectTable[Component->ObjectId] = Component;

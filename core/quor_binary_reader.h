@@ -66,6 +66,8 @@ private:
   std::unordered_map<std::int32_t, TQuorComponent*> ObjectTable;
   std::int64_t TableSize = 0;
   std::vector<TQuorComponent*> ComponentsRead;
+  // The list and owned-component properties still to read, of every component being read.
+  std::vector<const TQuorProperty*> Deferred;
   int Depth = 0;
 };
 

@@ -10,7 +10,12 @@ namespace quor {
 
 class TCommand;
 class TExpBase;
+class TQuorComponentList;
 struct TQuorComponentInfo;
+
+// Creates a component with its class defaults (component_manager.h).
+template <class T>
+T* CreateComponent(TQuorComponentList* OwnerList = nullptr);
 
 class TQuorComponent {
 public:
@@ -54,7 +59,10 @@ protected:
   TQuorComponent() = default;
 
 private:
+  // Known from the start when CreateComponent made the component, found by its type otherwise.
   mutable const TQuorComponentInfo* Info = nullptr;
+  template <class T>
+  friend T* CreateComponent(TQuorComponentList* OwnerList);
 };
 
 // How messages name a component's property: "Position of TModel".

@@ -6,10 +6,11 @@
 
 namespace quor {
 
+// Detaching the last item is a pop, not a search from the front, so freeing a list is linear.
 TQuorComponentList::~TQuorComponentList() {
   while (GetCount() > 0) {
-    TQuorComponent* Component = Last();
-    RemoveComponent(Component);
+    TQuorComponent* Component = Pop();
+    Component->OwnerList = nullptr;
     delete Component;
   }
 }

@@ -27,6 +27,9 @@ struct TQuorProperty {
   // References and lists: the class their components must derive from; none accepts any.
   TComponentClassTest AcceptsClass = nullptr;
   std::string AcceptedClassName;
+  // Properties bound to shared storage: the value that storage holds at program start. Writers
+  // compare against it, since a new component reads the shared storage as it is now.
+  const void* StartValue = nullptr;
 
   bool Accepts(const TQuorComponent& Component) const { return !AcceptsClass || AcceptsClass(Component); }
 

@@ -9,12 +9,13 @@ namespace quor::tools {
 namespace {
 
 constexpr const char* Usage =
-    "usage: quor build IN.xml [-o OUT] [--player PATH] [--data-only]\n\n"
+    "usage: quor build IN.xml [-o OUT] [--player PATH] [--data-only] [--strict]\n\n"
     "Builds the text project into a game: a copy of the player with the project data and its size\n"
     "appended, marked executable. OUT defaults to IN without its .xml extension.\n\n"
     "  -o OUT          the file to write\n"
     "  --player PATH   the player to copy (default: quor-player beside quor)\n"
-    "  --data-only     write the project data block alone, without player and size\n\n"
+    "  --data-only     write the project data block alone, without player and size\n"
+    "  --strict        refuse the project when it has warnings\n\n"
     "Nothing is written when the project has an error, or when OUT is IN or the player.\n";
 
 std::string DefaultOutput(const std::string& Input) {
@@ -26,12 +27,12 @@ std::string DefaultOutput(const std::string& Input) {
 
 int RunBuild(const std::vector<std::string>& Arguments) {
   const TCommandArguments Parsed =
-      ParseCommandArguments(Arguments, {{"-o", true}, {"--player", true}, {"--data-only", false}}, 1, 1, "build");
+      ParseCommandArguments(Arguments, {{"-o", true}, {"--player", true}, {"--data-only", false}, {"--strict", false}}, 1, 1, "build");
   if (Parsed.Help) return PrintCommandHelp(Usage);
   const std::string& Input = Parsed.Positional[0];
   const std::string Output = Parsed.Get("-o").value_or(DefaultOutput(Input));
   RefuseOutputOverInput(Output, Input);
-  const std::vector<std::uint8_t> Data = BuildProjectData(Input);
+  const std::vector<std::uint8_t> Data = BuildProjectData(Input, Parsed.Has("--strict"));
   if (Parsed.Has("--data-only")) {
     WriteOutputFile(Output, Data, false);
   } else {

@@ -13,8 +13,12 @@
 
 namespace quor::tools {
 
-std::vector<std::uint8_t> BuildProjectData(const std::string& Path) {
+std::vector<std::uint8_t> BuildProjectData(const std::string& Path, bool Strict) {
   const TTextProject Project = ReadTextProject(TSourceFile::Load(Path));
+  for (const std::string& Warning : Project.Warnings) std::fprintf(stderr, "%s\n", Warning.c_str());
+  if (Strict && !Project.Warnings.empty())
+    ShowFatalError(Path + ": " + std::to_string(Project.Warnings.size()) + " warning" +
+                   (Project.Warnings.size() == 1 ? "" : "s") + ", which --strict makes errors");
   return WriteProjectData(*Project.Root);
 }
 

@@ -10,8 +10,9 @@
 
 namespace quor::tools {
 
-// The data block of the text project at Path; every error is fatal and located.
-std::vector<std::uint8_t> BuildProjectData(const std::string& Path);
+// The data block of the text project at Path; every error is fatal and located. Warnings are
+// printed on standard error; with Strict they are fatal too.
+std::vector<std::uint8_t> BuildProjectData(const std::string& Path, bool Strict = false);
 
 // The project at Path: a text project (a file that starts with '<'), a packed game or a data
 // block, whose components go by the names quor dump gives them.

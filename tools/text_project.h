@@ -5,12 +5,16 @@
 #include "tools/expression_compiler.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace quor::tools {
 
 struct TTextProject {
   std::unique_ptr<TQuorComponent> Root;  // a TQuorParentComponent
   TComponentNames Names;
+  // "file:line:column: warning: ..." for what is valid but known to misbehave at run time.
+  std::vector<std::string> Warnings;
 };
 
 } // namespace quor::tools

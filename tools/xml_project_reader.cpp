@@ -7,14 +7,15 @@
 #include "tools/code_components.h"
 #include "tools/element_names.h"
 #include "tools/property_path.h"
-#include "tools/property_value_text.h"
+#include "tools/project_checks.h"
+#include "tools/property_text.h"
 
 #include <pugixml.hpp>
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <set>
+#include <map>
 
 namespace quor::tools {
 namespace {
@@ -60,6 +61,7 @@ public:
 
     auto* Root = CreateComponent<TQuorParentComponent>();
     Project.Root.reset(Root);
+    ElementOffsets[Root] = static_cast<std::size_t>(RootElement.offset_debug());
     ReadAttributes(RootElement, *Root);
     for (const pugi::xml_node Child : RootElement.children()) {
       if (Child.type() == pugi::node_element)
@@ -69,6 +71,7 @@ public:
     }
     for (const TPendingValue& Pending : References) ResolveReference(Pending);
     for (const TPendingValue& Pending : Code) CompileCode(Pending);
+    ReportFindings(CheckProjectTree(*Root));
     return std::move(Project);
   }
 
@@ -83,6 +86,7 @@ private:
       Fail(Element, "components nest deeper than " + std::to_string(MaxNestingDepth) + " levels");
     const TNesting Nested(Depth);
     TQuorComponent* Component = Info->Create(&Owner);
+    ElementOffsets[Component] = static_cast<std::size_t>(Element.offset_debug());
     if (!ListProperty.Accepts(*Component))
       Fail(Element, std::string(ListProperty.Name) + " holds " + ElementNameOf(ListProperty.AcceptedClassName) +
                         " components, not <" + Element.name() + ">");
@@ -189,7 +193,7 @@ private:
       case PropPropertyRef: References.push_back({&Component, Property, Text, Origin}); break;
       default: {
         TPropertyValue Value;
-        if (const auto Expected = ParsePlainValue(Property->PropertyType, Text, Value))
+        if (const auto Expected = ParsePropertyText(Component, *Property, Text, Value))
           Source.Fail(Origin.RawStart, "bad value \"" + Text + "\" for " + Name + ": " + *Expected);
         Component.SetProperty(*Property, Value);
       }
@@ -259,7 +263,18 @@ private:
 
   // A property may be given once, as an attribute or as an element.
   void MarkGiven(std::size_t Offset, const TQuorComponent& Component, const TQuorProperty& Property) {
-    if (!Given.emplace(&Component, &Property).second) Source.Fail(Offset, std::string(Property.Name) + " is given twice");
+    if (!Given.emplace(std::make_pair(&Component, &Property), Offset).second)
+      Source.Fail(Offset, std::string(Property.Name) + " is given twice");
+  }
+
+  // Kept as warnings, located at the property where it was given and at the component's element
+  // otherwise.
+  void ReportFindings(const std::vector<TCheckFinding>& Findings) {
+    for (const TCheckFinding& Finding : Findings) {
+      const auto Where = Given.find({Finding.Component, Finding.Property});
+      const std::size_t Offset = Where != Given.end() ? Where->second : ElementOffsets[Finding.Component];
+      Project.Warnings.push_back(Source.Locate(Offset) + ": warning: " + Finding.Message);
+    }
   }
 
   void RefuseText(const pugi::xml_node Node, const pugi::xml_node Parent) const {
@@ -334,7 +349,8 @@ private:
   pugi::xml_document Document;
   TTextProject Project;
   std::map<std::string, std::size_t> NameOffsets;
-  std::set<std::pair<const TQuorComponent*, const TQuorProperty*>> Given;
+  std::map<std::pair<const TQuorComponent*, const TQuorProperty*>, std::size_t> Given;
+  std::map<const TQuorComponent*, std::size_t> ElementOffsets;
   std::vector<TPendingValue> References;
   std::vector<TPendingValue> Code;
   int Depth = 0;

@@ -11,7 +11,7 @@
 #include "tools/expression_decompiler.h"
 #include "tools/generated_names.h"
 #include "tools/property_path.h"
-#include "tools/property_value_text.h"
+#include "tools/property_text.h"
 
 #include <pugixml.hpp>
 
@@ -70,7 +70,7 @@ private:
         break;
       default:
         if (!IsDefault(Component, *Property, Value))
-          Element.append_attribute(Property->Name).set_value(ValueText(*Property, Value).c_str());
+          Element.append_attribute(Property->Name).set_value(ValueText(Component, *Property, Value).c_str());
       }
     }
   }
@@ -126,7 +126,7 @@ private:
     return std::nullopt;
   }
 
-  std::string ValueText(const TQuorProperty& Property, const TPropertyValue& Value) const {
+  std::string ValueText(const TQuorComponent& Component, const TQuorProperty& Property, const TPropertyValue& Value) const {
     if (Property.PropertyType == PropComponentRef) return Naming.Names.at(Value.ComponentValue);
     if (Property.PropertyType == PropPropertyRef) {
       // Data may hold references that name no property; the text has no way to write them.
@@ -139,7 +139,7 @@ private:
                        " does not have: the text format cannot write that");
       return Naming.Names.at(Ref.Component) + "." + FormatPropertyElement(*Ref.Property, Ref.Index);
     }
-    return FormatPlainValue(Property.PropertyType, Value);
+    return FormatPropertyText(Component, Property, Value);
   }
 
   // Whether the value is what a new component of the class holds, so that writing it is needless.

@@ -1,5 +1,6 @@
 // Writes the seed corpus of the project reader fuzz target: valid projects made by the writer.
 #include "core/component_manager.h"
+#include "core/project_format.h"
 #include "core/project_writer.h"
 #include "core/quor_parent_component.h"
 #include "tests/core/project_test_classes.h"
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -28,13 +30,16 @@ int main(int argc, char** argv) {
   TQuorParentComponent Empty;
   WriteSeed(argv[1], "empty_root", Empty);
 
-  TQuorParentComponent Nested;
-  TQuorComponentList* List = &Nested.Children;
-  for (int Level = 0; Level < 4; ++Level) {
-    CreateComponent<test::TEveryType>(List);
-    List = &CreateComponent<TQuorParentComponent>(List)->Children;
+  // Shallow and close to the reader's nesting limit, so that the fuzzer starts near both ends.
+  for (const auto& [Name, Levels] : {std::pair{"nested_lists", 4}, std::pair{"deep_lists", MaxNestingDepth - 2}}) {
+    TQuorParentComponent Nested;
+    TQuorComponentList* List = &Nested.Children;
+    for (int Level = 0; Level < Levels; ++Level) {
+      if (Level < 4) CreateComponent<test::TEveryType>(List);
+      List = &CreateComponent<TQuorParentComponent>(List)->Children;
+    }
+    WriteSeed(argv[1], Name, Nested);
   }
-  WriteSeed(argv[1], "nested_lists", Nested);
 
   const std::unique_ptr<TQuorComponent> Sample = test::BuildSampleTree();
   WriteSeed(argv[1], "every_type", *Sample);

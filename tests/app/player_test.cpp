@@ -106,7 +106,8 @@ TEST(Player, WithoutADisplayItFailsInsteadOfRunningUnseen) {
 
 #ifndef __SANITIZE_ADDRESS__  // the address sanitizer cannot run under a small address-space limit
 // A bitmap of 16384 x 16384 float pixels needs 4 GiB: under a 2 GiB limit the player says so and
-// fails instead of aborting on the failed allocation.
+// fails instead of aborting on the failed allocation. Without sound ("-s"): under that limit the
+// sound device's threads may not start.
 TEST(Player, ProjectDataAskingForMoreMemoryThanThereIsEndsWithAMessage) {
   const test::TTemporaryDirectory Directory;
   const std::string Source = Directory.File("huge.xml"), Game = Directory.File("huge");
@@ -116,7 +117,7 @@ TEST(Player, ProjectDataAskingForMoreMemoryThanThereIsEndsWithAMessage) {
   </Project>)";
   ASSERT_EQ(test::RunProgram({QUOR_BUILD_DIR "/quor", "build", Source, "-o", Game}).ExitStatus, 0);
   const test::TProgramResult Result =
-      test::RunProgram({"sh", "-c", "ulimit -v 2000000 && exec \"$0\"", Game}, {"SDL_VIDEODRIVER=offscreen"});
+      test::RunProgram({"sh", "-c", "ulimit -v 2000000 && exec \"$0\" -s", Game}, {"SDL_VIDEODRIVER=offscreen"});
   EXPECT_EQ(Result.ExitStatus, 1);
   EXPECT_THAT(Result.Errors, HasSubstr("QUOR Error: Out of memory"));
 }

@@ -1,0 +1,148 @@
+// The synthesizer: note starts, the block and tick schedule of RenderAudio, channels and their voices.
+#include "audio/synthesizer.h"
+
+#include "audio/fixed_point.h"
+#include "audio/synth_control.h"
+
+#include <algorithm>
+#include <mutex>
+
+namespace quor {
+
+TSynthesizer::TSynthesizer()
+    : DelayBuffers(new TMixFrame[std::size_t(SynthChannelCount) * TDelayLine::DelayFrames]()) {
+  Settings = StartMixerSettings();
+  for (std::int32_t C = 0; C < SynthChannelCount; ++C)
+    Channels[C].Delay.Buffer = DelayBuffers.get() + std::size_t(C) * TDelayLine::DelayFrames;
+  AdoptMixerSettings();
+}
+
+TSynthesizer& Synthesizer() {
+  static TSynthesizer Program;
+  return Program;
+}
+
+void TSynthesizer::EmitNote(const TVoice& Sound, std::int32_t Channel, float NoteNr, float Length) {
+  if (Channel < 0 || Channel >= SynthChannelCount) return;
+  NoteQueue.Add(new TNoteEmitEntry{Sound, NoteNr, Length, Channel});
+}
+
+void TSynthesizer::StartPendingNotes() {
+  Published.Publish(Settings);
+  if (NoteQueue.GetCount() == 0) return;
+  {
+    const std::lock_guard Guard(SoundLock);
+    for (std::int32_t I = 0; I < NoteQueue.GetCount(); ++I) StartNote(*NoteQueue.Get(I));
+  }
+  NoteQueue.Clear();
+}
+
+void TSynthesizer::DiscardPendingNotes() { NoteQueue.Clear(); }
+
+void TSynthesizer::StartNote(const TNoteEmitEntry& Entry) {
+  if (!Settings.Channels[Entry.Channel].Active) return;
+  const auto Free = std::find_if(Voices.begin(), Voices.end(), [](const TVoice& Voice) { return !Voice.Active; });
+  if (Free == Voices.end()) return;  // all voices busy: the note is dropped
+  TVoice& Voice = *Free;
+  Voice = Entry.Sound;
+  Voice.Active = 1;
+  Voice.NoteNr = Entry.NoteNr;
+  if (Entry.Length != 0) Voice.Length = Entry.Length;
+  RecordModulationBases(Voice);
+  ControlUpdate(Voice, 0.0f, GlobalLfos);
+  UpdateDerivedValues(Voice);
+  TSynthChannel& Channel = Channels[Entry.Channel];
+  Voice.Next = Channel.Voices;
+  Channel.Voices = &Voice;
+}
+
+void TSynthesizer::AdoptMixerSettings() {
+  const TMixerSettings Current = Published.Read();
+  for (std::int32_t C = 0; C < SynthChannelCount; ++C) {
+    const TChannelSettings& From = Current.Channels[C];
+    TSynthChannel& To = Channels[C];
+    To.Active = From.Active;
+    To.Volume = From.Volume;
+    To.UseDelay = From.UseDelay;
+    To.DelayLength = From.DelayLength;
+  }
+  for (std::int32_t L = 0; L < GlobalLfoCount; ++L) {
+    const TLfoSettings& From = Current.GlobalLfos[L];
+    GlobalLfos[L].Active = From.Active;
+    GlobalLfos[L].Bipolar = From.Bipolar;
+    GlobalLfos[L].Style = From.Style;
+    GlobalLfos[L].Speed = From.Speed;
+  }
+}
+
+void TSynthesizer::RenderAudio(TMixFrame* Buffer, std::int32_t Frames) {
+  AdoptMixerSettings();
+  // Blocks end at tick boundaries, so ticks fall every 441 output frames however calls are sized.
+  std::int32_t TicksDue = (Frames + SinceTick) / TickFrames;
+  std::int32_t Block = TicksDue > 0 ? TickFrames - SinceTick : Frames;
+  if (TicksDue == 0) SinceTick += Frames;
+  for (;;) {
+    RenderBlock(Buffer, Block);
+    if (TicksDue == 0) return;
+    Tick();
+    Frames -= Block;
+    Buffer += Block;
+    --TicksDue;
+    Block = std::min(Frames, TickFrames);
+    SinceTick = Block;
+    if (Block == 0) return;
+  }
+}
+
+void TSynthesizer::RenderBlock(TMixFrame* Buffer, std::int32_t Frames) {
+  for (TSynthChannel& Channel : Channels)
+    if (Channel.Active && (Channel.Voices || Channel.UseDelay)) RenderChannel(Channel, Buffer, Frames);
+}
+
+void TSynthesizer::RenderChannel(TSynthChannel& Channel, TMixFrame* Buffer, std::int32_t Frames) {
+  // Until the channel's first tick with a voice its factor is 0: silence, and the delay stands.
+  if (Channel.VolumeFactor == 0) return;
+  std::fill(ChannelMix.begin(), ChannelMix.end(), TMixFrame{});
+  for (TVoice* Voice = Channel.Voices; Voice; Voice = Voice->Next)
+    RenderVoice(*Voice, Scratch.data(), ChannelMix.data(), Frames);
+  if (Channel.UseDelay) RunDelay(Channel.Delay, ChannelMix.data(), Frames);
+  const std::int32_t VolumeFactor = Channel.VolumeFactor;
+  for (std::int32_t I = 0; I < Frames; ++I) {
+    Buffer[I].Left = WrapAdd(Buffer[I].Left, WrapMul(VolumeFactor, ChannelMix[I].Left) / 64);
+    Buffer[I].Right = WrapAdd(Buffer[I].Right, WrapMul(VolumeFactor, ChannelMix[I].Right) / 64);
+  }
+}
+
+void TSynthesizer::Tick() {
+  for (TSynthChannel& Channel : Channels)
+    if (Channel.Active && Channel.Voices) TickChannel(Channel);
+}
+
+void TSynthesizer::TickChannel(TSynthChannel& Channel) {
+  Channel.VolumeFactor = TruncToInt32(double(Channel.Volume) * 63.0);
+  if (Channel.UseDelay) {
+    // Taken modulo the line, so a negative or oversized length still reads inside it.
+    constexpr std::int64_t Line = TDelayLine::DelayFrames;
+    const std::int64_t Read = (std::int64_t(Channel.Delay.Write) -
+                               TruncToInt32(double(Channel.DelayLength) * double(Line))) % Line;
+    Channel.Delay.Read = static_cast<std::int32_t>(Read < 0 ? Read + Line : Read);
+  }
+  // Inside the channel loop: the global LFOs advance once per channel that sounds.
+  for (TLfo& Lfo : GlobalLfos)
+    if (Lfo.Active) StepLfo(Lfo, TickSeconds);
+  TVoice** Link = &Channel.Voices;
+  while (TVoice* const Voice = *Link) {
+    if (Voice->Elapsed >= Voice->Length) {
+      Voice->Active = 0;
+      *Link = Voice->Next;
+      continue;
+    }
+    const float Dt = Voice->Elapsed + TickSeconds > Voice->Length ? Voice->Length - Voice->Elapsed : TickSeconds;
+    Voice->Elapsed = Voice->Elapsed + Dt;
+    ControlUpdate(*Voice, Dt, GlobalLfos);
+    UpdateDerivedValues(*Voice);
+    Link = &Voice->Next;
+  }
+}
+
+} // namespace quor

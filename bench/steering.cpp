@@ -1,0 +1,114 @@
+// Steering speed: 1,000 and 5,000 steered models in one category, each seeking a leader, separating
+// from the others and wandering, against the same flock without separation; ms per model pass and
+// how the time grows with the count.
+#include "app/clock.h"
+#include "bench/timed_reporter.h"
+#include "core/component_manager.h"
+#include "core/quor_parent_component.h"
+#include "world/models.h"
+#include "world/steering_controller.h"
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace quor {
+namespace {
+
+constexpr std::uint8_t FlockCategory = 1;
+
+// Models at random in a square field, about AreaPerModel square units each, moving at up to 3 units
+// per second; each pass starts from the same positions and velocities.
+class TFlockScene {
+public:
+  TFlockScene(int Count, bool Separating) {
+    Clock.DeltaTime = 1.0f / 60;
+    Clock.Time = 1;
+    SetClock(&Clock);
+    SetModels(&Models);
+    constexpr float AreaPerModel = 1.0f, AvoidRadius = 0.2f;  // a few neighbours within 4 x 0.2 each
+    const float Half = std::sqrt(AreaPerModel * float(Count)) / 2;
+    TModel* Leader = CreateComponent<TModel>(&Root.Children);
+    std::mt19937 Random(7);
+    std::uniform_real_distribution<float> Place(-Half, Half), Speed(-3, 3);
+    for (int I = 0; I < Count; ++I) {
+      TModel* Model = CreateComponent<TModel>(&Root.Children);
+      Model->Category = FlockCategory;
+      Model->Position = {Place(Random), Place(Random), 0};
+      Model->Velocity = {Speed(Random), Speed(Random), 0};
+      Model->Active = true;
+      Model->KeepOnRemove = true;
+      auto* Controller = CreateComponent<TSteeringController>(&Model->OnUpdate);
+      Controller->MaxSpeed = 4;
+      Controller->MaxForce = 8;
+      Controller->AdjustHeading = 255;
+      Controller->AvoidRadius = AvoidRadius;
+      CreateComponent<TSteeringBehaviour>(&Controller->Behaviours)->TargetModel = Leader;
+      if (Separating) {
+        auto* Separation = CreateComponent<TSteeringBehaviour>(&Controller->Behaviours);
+        Separation->Kind = SteerSeparation;
+        Separation->TargetCategory = FlockCategory;
+      }
+      CreateComponent<TSteeringBehaviour>(&Controller->Behaviours)->Kind = SteerWander;
+      Models.AddModel(Model);
+      Start.push_back({Model->Position, Model->Velocity});
+    }
+  }
+  ~TFlockScene() {
+    SetClock(nullptr);
+    SetModels(nullptr);
+  }
+
+  void UpdatePass() { Models.UpdateModels(); }
+  void Rewind() {
+    const TModelList& Flock = Models.GetCategory(FlockCategory);
+    for (std::int32_t I = 0; I < Flock.GetCount(); ++I) {
+      Flock.Get(I)->Position = Start[std::size_t(I)].Position;
+      Flock.Get(I)->Velocity = Start[std::size_t(I)].Velocity;
+    }
+  }
+
+private:
+  struct TMotion {
+    TVector3 Position, Velocity;
+  };
+  TClock Clock;
+  TQuorParentComponent Root;
+  TModels Models{11};
+  std::vector<TMotion> Start;
+};
+
+std::string SceneName(int Count, bool Separating) {
+  return std::to_string(Count) + (Separating ? " seek+separation+wander" : " seek+wander");
+}
+
+void BM_SteeringPass(benchmark::State& State) {
+  const int Count = static_cast<int>(State.range(0));
+  const bool Separating = State.range(1) != 0;
+  TFlockScene Scene(Count, Separating);
+  for (auto _ : State) {
+    Scene.UpdatePass();
+    State.PauseTiming();
+    Scene.Rewind();
+    State.ResumeTiming();
+  }
+  State.SetLabel(SceneName(Count, Separating));
+}
+BENCHMARK(BM_SteeringPass)->ArgsProduct({{1000, 5000}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace quor
+
+int main(int argc, char** argv) {
+  return quor::bench::RunBenchmarks(argc, argv, [](const quor::bench::TTimedReporter& Reporter) {
+    for (const bool Separating : {false, true}) {
+      const std::string Small = quor::SceneName(1000, Separating), Large = quor::SceneName(5000, Separating);
+      Reporter.PrintRatio(Large + " / " + Small + " (x5 models)", Large, Small, "%.1f");
+    }
+    for (const int Count : {1000, 5000})
+      Reporter.PrintRatio(quor::SceneName(Count, true) + " / without separation", quor::SceneName(Count, true),
+                          quor::SceneName(Count, false), "%.1f");
+  });
+}

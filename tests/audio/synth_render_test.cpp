@@ -1,0 +1,217 @@
+// The synthesizer's output: voices, channels, ticks, note starts, the delay line and the voice pool.
+#include "audio/fixed_point.h"
+#include "audio/synth_control.h"
+#include "geometry/random.h"
+#include "tests/audio/synth_fixture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quor {
+namespace {
+
+using test::PlainVoice;
+using test::SynthTest;
+
+bool Silent(const std::vector<TMixFrame>& Frames, std::size_t From, std::size_t To) {
+  return std::all_of(Frames.begin() + From, Frames.begin() + To, [](const TMixFrame& F) { return F.Left == 0 && F.Right == 0; });
+}
+
+std::int32_t Peak(const std::vector<TMixFrame>& Frames, std::size_t From, std::size_t To) {
+  std::int32_t Most = 0;
+  for (std::size_t I = From; I < To; ++I) Most = std::max({Most, std::abs(Frames[I].Left), std::abs(Frames[I].Right)});
+  return Most;
+}
+
+// One voice rendered on its own, after its derived values.
+std::vector<TMixFrame> RenderAlone(TVoice& Voice, std::int32_t Frames) {
+  UpdateDerivedValues(Voice);
+  std::vector<std::int32_t> Scratch(static_cast<std::size_t>(Frames));
+  std::vector<TMixFrame> Mix(static_cast<std::size_t>(Frames));
+  RenderVoice(Voice, Scratch.data(), Mix.data(), Frames);
+  return Mix;
+}
+
+TEST(SynthVoice, SawPeakSquareLevelAndHardSync) {
+  TVoice Saw = PlainVoice(WaveSaw);
+  Saw.NoteNr = 69;
+  Saw.Osc1Phase = 2147483647;  // the top of the ramp
+  const std::vector<TMixFrame> Ramp = RenderAlone(Saw, 2);
+  EXPECT_EQ(Ramp[0].Left, 5898060);
+  EXPECT_EQ(Ramp[0].Right, 5898060);
+  // The phase wrapped; its quotient truncates towards zero.
+  EXPECT_EQ(Ramp[1].Left, (WrapAdd(2147483647, 85704563) / 65536) * 256 * 45 / 64);
+  EXPECT_EQ(Ramp[1].Left, -31460 * 256 * 45 / 64);
+
+  TVoice Square = PlainVoice(WaveSquare);
+  Square.NoteNr = 69;
+  Square.Volume = 0.5f;
+  const std::vector<TMixFrame> Level = RenderAlone(Square, 1);
+  EXPECT_EQ(Level[0].Left, 32768 * 32 / 64 * 256 * 45 / 64);
+
+  // Oscillator 2 restarts from oscillator 1's phase whenever oscillator 1 passes from positive
+  // to negative; without sync it keeps its own.
+  for (const bool Sync : {false, true}) {
+    TVoice Voice = PlainVoice(WaveSaw);
+    Voice.NoteNr = 69;
+    Voice.UseOsc2 = 1;
+    Voice.Osc2Waveform = WaveSaw;
+    Voice.Osc2NoteModifier = 7;
+    Voice.HardSync = Sync;
+    RenderAlone(Voice, 200);
+    const std::int32_t Step1 = Voice.Osc1PhaseStep, Step2 = Voice.Osc2PhaseStep;
+    std::int32_t P1 = 0, P2 = 0, Prev = 0;
+    for (int I = 0; I < 200; ++I) {
+      if (Sync && Prev > 0 && P1 < 0) P2 = P1;
+      Prev = P1;
+      P1 = WrapAdd(P1, Step1);
+      P2 = WrapAdd(P2, Step2);
+    }
+    EXPECT_EQ(Voice.Osc1Phase, P1);
+    EXPECT_EQ(Voice.Osc2Phase, P2) << Sync;
+  }
+}
+
+TEST(SynthVoice, NoiseDrawsANewValueEachTimeThePhaseIsNotNegative) {
+  TVoice Noise = PlainVoice(WaveNoise);
+  Noise.NoteNr = 69;
+  Noise.Pan = 0;  // left gain 64: the mix holds the sample x 256 exactly
+  TRandomGenerator Expected(RandomGenerator().GetSeed());
+  const std::vector<TMixFrame> Mix = RenderAlone(Noise, 400);
+  std::int32_t P1 = 0, S = 0;
+  for (std::size_t I = 0; I < Mix.size(); ++I) {
+    if (P1 >= 0) {
+      S = static_cast<std::int32_t>(std::nearbyint(double(Expected.Next()) * 65535.0)) - 32768;
+      P1 = WrapSub(P1, 1073741823);
+    }
+    P1 = WrapAdd(P1, Noise.Osc1PhaseStep);
+    ASSERT_EQ(Mix[I].Left, S * 256) << I;
+  }
+  EXPECT_EQ(RandomGenerator().GetSeed(), Expected.GetSeed()) << "drawn from the shared generator";
+}
+
+TEST(SynthVoice, TheFilterFollowsItsRecurrence) {
+  TVoice Voice = PlainVoice(WaveSquare);
+  Voice.NoteNr = 69;
+  Voice.Pan = 0;
+  Voice.UseFilter = 1;
+  Voice.FilterCutoff = 0.54f;
+  Voice.FilterResonance = 0.25f;
+  const std::vector<TMixFrame> Mix = RenderAlone(Voice, 300);
+  std::int32_t S1 = 0, S2 = 0, P1 = 0;
+  for (std::size_t I = 0; I < Mix.size(); ++I) {
+    const std::int32_t X = P1 < 0 ? -32768 : 32768;
+    P1 = WrapAdd(P1, Voice.Osc1PhaseStep);
+    const std::int32_t A = (S1 - S2) * 203 / 256;
+    S1 = S1 + 138 * (A + X - S1) / 256;
+    S2 = S2 + (S1 - S2) * 138 / 256;
+    ASSERT_EQ(Mix[I].Left, S2 * 256) << I;
+  }
+  EXPECT_EQ(Voice.FilterState2, S2);
+}
+
+TEST_F(SynthTest, RenderCallsOfAnySizeTickEvery441Frames) {
+  TVoice Long = PlainVoice();
+  Long.Length = 100;
+  Play(Long);
+  Render(400);
+  EXPECT_EQ(Synth->FramesSinceTick(), 400);
+  std::vector<TMixFrame> Buffer(1102);
+  Synth->RenderAudio(Buffer.data(), 1102);
+  EXPECT_EQ(Synth->FramesSinceTick(), 179) << "blocks of 41, 441, 441 and 179 frames";
+  EXPECT_NEAR(Synth->GetVoice(0).Elapsed, 0.06f, 1e-6f) << "three ticks";
+  Synth->RenderAudio(Buffer.data(), 262);
+  EXPECT_EQ(Synth->FramesSinceTick(), 0) << "the call ends exactly on a tick";
+  EXPECT_NEAR(Synth->GetVoice(0).Elapsed, 0.08f, 1e-6f);
+}
+
+TEST_F(SynthTest, AChannelIsSilentUntilItsFirstTickWithAVoice) {
+  Play(PlainVoice(WaveSquare));
+  const std::vector<TMixFrame> Out = Render(882);
+  EXPECT_TRUE(Silent(Out, 0, 441));
+  // After the tick: channel factor trunc(0.5 x 63) = 31 on the voice's full square.
+  EXPECT_EQ(Peak(Out, 441, 882), 31 * (32768 * 256 * 45 / 64) / 64);
+  EXPECT_EQ(Synth->GetChannel(0).VolumeFactor, 31);
+}
+
+TEST_F(SynthTest, VoiceLengthsControlStepsAndTheQueue) {
+  TVoice Short = PlainVoice();
+  Short.Length = 0.05f;
+  Play(Short);
+  std::vector<float> Elapsed;
+  for (int Tick = 0; Tick < 4; ++Tick) {
+    Render(441);
+    Elapsed.push_back(Synth->GetVoice(0).Elapsed);
+  }
+  EXPECT_NEAR(Elapsed[0], 0.02f, 1e-7f);
+  EXPECT_NEAR(Elapsed[1], 0.04f, 1e-7f);
+  EXPECT_FLOAT_EQ(Elapsed[2], 0.05f) << "the last step is the 0.01 s left";
+  EXPECT_FALSE(Synth->GetVoice(0).Active) << "freed at the next tick";
+  EXPECT_EQ(Synth->GetChannel(0).Voices, nullptr);
+
+  // Length 0 keeps the template's length, any other sets it; channels outside 0-15 and inactive
+  // channels are dropped, and the queue ends empty.
+  Synth->EmitNote(Short, 0, 60, 0);
+  Synth->EmitNote(Short, 0, 62, 2.5f);
+  Synth->EmitNote(Short, 16, 64, 0);
+  Synth->EmitNote(Short, -1, 64, 0);
+  Synth->EmitNote(Short, 5, 64, 0);
+  EXPECT_EQ(Synth->PendingNoteCount(), 3);
+  Synth->StartPendingNotes();
+  EXPECT_EQ(Synth->PendingNoteCount(), 0);
+  EXPECT_EQ(Synth->GetVoice(0).NoteNr, 60);
+  EXPECT_FLOAT_EQ(Synth->GetVoice(0).Length, 0.05f);
+  EXPECT_EQ(Synth->GetVoice(1).NoteNr, 62);
+  EXPECT_FLOAT_EQ(Synth->GetVoice(1).Length, 2.5f);
+  EXPECT_FALSE(Synth->GetVoice(2).Active);
+  EXPECT_EQ(Synth->GetChannel(0).Voices, &Synth->GetVoice(1)) << "newest first";
+
+  Synth->EmitNote(Short, 0, 60, 0);
+  Synth->DiscardPendingNotes();
+  EXPECT_EQ(Synth->PendingNoteCount(), 0);
+}
+
+TEST_F(SynthTest, ThirtyThreeNotesInOneFrameDropTheLast) {
+  for (int I = 0; I < 33; ++I) Synth->EmitNote(PlainVoice(), I % 2, float(40 + I), 0);
+  Synth->StartPendingNotes();
+  for (int I = 0; I < VoiceCount; ++I) EXPECT_EQ(Synth->GetVoice(I).NoteNr, float(40 + I));
+  int Linked = 0;
+  for (int C = 0; C < 2; ++C)
+    for (const TVoice* V = Synth->GetChannel(C).Voices; V; V = V->Next) ++Linked;
+  EXPECT_EQ(Linked, 32);
+}
+
+TEST_F(SynthTest, TheEchoRepeatsAtAQuarterAndDiesAwayAfterTheLastVoice) {
+  Synth->Settings.Channels[0].UseDelay = 1;  // DelayLength 0.1 at start: 4,410 frames
+  Synth->Settings.Channels[0].Volume = 1;
+  TVoice Click = PlainVoice(WaveSquare);
+  Click.Length = 0.02f;
+  Play(Click);
+  const std::vector<TMixFrame> Out = Render(22050 * 3);
+  // The voice sounds in the block after the first tick (441-881), then ends at the next tick.
+  const std::int32_t Voice = 32768 * 256 * 45 / 64;  // the square before the channel volume of 63
+  EXPECT_EQ(Peak(Out, 441, 882), 63 * Voice / 64);
+  EXPECT_TRUE(Silent(Out, 882, 441 + 4410));
+  EXPECT_EQ(Peak(Out, 441 + 4410, 882 + 4410), 63 * (Voice / 4) / 64);
+  EXPECT_TRUE(Silent(Out, 882 + 4410, 441 + 8820));
+  EXPECT_EQ(Peak(Out, 441 + 8820, 882 + 8820), 63 * (Voice / 4 / 4) / 64);
+  EXPECT_TRUE(Silent(Out, Out.size() - 4410, Out.size())) << "the echo has died away";
+}
+
+TEST_F(SynthTest, GlobalLfosAdvanceOncePerSoundingChannel) {
+  Synth->Settings.GlobalLfos[0] = {1, 0, LfoRandomSteps, 1.0f};
+  Synth->Settings.GlobalLfos[1] = {1, 1, LfoSine, 1.0f};
+  TVoice Long = PlainVoice();
+  Long.Length = 10;
+  Synth->EmitNote(Long, 0, 60, 0);
+  Synth->EmitNote(Long, 1, 60, 0);
+  Synth->StartPendingNotes();
+  Render(441);
+  EXPECT_NEAR(Synth->GetGlobalLfo(1).Phase, 0.04f, 1e-7f) << "two sounding channels, two steps";
+  EXPECT_NEAR(Synth->GetGlobalLfo(0).Phase, 0.6f, 1e-6f);
+  EXPECT_GE(Synth->GetGlobalLfo(0).Value, 0) << "one random step drawn";
+  EXPECT_LT(Synth->GetGlobalLfo(0).Value, 1);
+}
+
+} // namespace
+} // namespace quor
