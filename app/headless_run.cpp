@@ -41,6 +41,7 @@ std::int32_t RunHeadless(TQuorApplication& Application, const THeadlessScript& S
   const std::int32_t LastFrame = LastScriptedFrame(Script);
   ResetInputState();
   Application.Clock->UseFixedStep(Script.Step);
+  Application.Sound = Script.CaptureSound ? TSoundMode::Capture : TSoundMode::Off;
   UseOffscreenDisplay();
   Application.StartUp(false);
   std::int32_t Frame = 0;

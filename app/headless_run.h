@@ -33,6 +33,9 @@ struct THeadlessScript {
   // OnPicture gets the finished picture of every PictureEvery-th frame, or with 0 of the last one.
   std::int32_t PictureEvery = 0;
   std::function<void(std::int32_t Frame, const TRgbImage& Picture)> OnPicture;
+  // Notes reach the synthesizer for an offline capture (OnFrame renders them); otherwise sound is
+  // off and the note queue is emptied every frame. No run opens a sound device.
+  bool CaptureSound = false;
   // Called after every frame that ran, with its number.
   std::function<void(std::int32_t Frame)> OnFrame;
 };
@@ -40,7 +43,7 @@ struct THeadlessScript {
 // The last frame the script lets run: releasing Escape ends a run as it ends the player.
 std::int32_t LastScriptedFrame(const THeadlessScript& Script);
 
-// Starts Application up as the player does (without sound) on the offscreen display, runs the
+// Starts Application up as the player does (without a sound device) on the offscreen display, runs the
 // script's frames, then terminates it. Returns the number of frames run.
 std::int32_t RunHeadless(TQuorApplication& Application, const THeadlessScript& Script);
 

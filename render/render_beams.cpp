@@ -7,6 +7,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -38,7 +39,8 @@ void TRenderBeams::DeclareProperties(TQuorPropertyList& List) {
 }
 
 void TRenderBeams::Update() {
-  while (static_cast<std::int64_t>(Beams.size()) < BeamCount) AddBeam();
+  const std::int32_t Wanted = std::min(BeamCount, MaxBeams);
+  while (static_cast<std::int32_t>(Beams.size()) < Wanted) AddBeam();
   const float DeltaTime = GetClock()->DeltaTime;
   for (TBeam& Beam : Beams) Beam.Angle = TurnedAngle(Beam.Angle, Beam.Speed, DeltaTime);
 }

@@ -16,6 +16,9 @@ struct TBeam {
 
 class TRenderBeams : public TCommand {
 public:
+  // However many beams BeamCount asks for, a fan has no more than this (about 1 MB of them).
+  static constexpr std::int32_t MaxBeams = 100000;
+
   void DeclareProperties(TQuorPropertyList& List) override;
   // Tops the beams up to BeamCount (never removes any) and turns each by its speed.
   void Update() override;

@@ -59,6 +59,7 @@ private:
            Checker.RequireAtLeast(Component, "Rings", 3, "a sphere needs at least 3 Rings: it makes an empty mesh");
            Checker.RequireAtLeast(Component, "Segments", 1, "a sphere needs at least 1 Segments: it makes an empty mesh");
          }},
+        {"Music", [](TTreeChecker& Checker, const TQuorComponent& Component) { Checker.CheckNoteSounds(Component); }},
         {"Bitmap", [](TTreeChecker& Checker, const TQuorComponent& Component) {
            Checker.CheckSizeCode(Component, "Width");
            Checker.CheckSizeCode(Component, "Height");
@@ -97,6 +98,34 @@ private:
     else if (Code > LargestPortableCode)
       Report(Component, Property,
              Size + std::to_string(std::int64_t{32} << Code) + " pixels, beyond the 4096 many graphics drivers allow");
+  }
+
+  // A played note takes its sound from the music's Instruments by position; one beyond the list
+  // ends the game. Lists may hold components of any class in data made by other means.
+  void CheckNoteSounds(const TQuorComponent& Music) {
+    const std::size_t Instruments = ListOf(Music, "Instruments").size();
+    for (const TQuorComponent* Pattern : ListOf(Music, "Patterns"))
+      for (const TQuorComponent* Note : ListOf(*Pattern, "Notes")) {
+        const TQuorProperty* Index = Note->GetProperties().FindByName("SoundIndex");
+        const TQuorProperty* Number = Note->GetProperties().FindByName("NoteNr");
+        if (!Index || !Number || Index->PropertyType != PropByte || Number->PropertyType != PropByte) continue;
+        TPropertyValue SoundIndex, NoteNr;
+        Note->GetProperty(*Index, SoundIndex);
+        Note->GetProperty(*Number, NoteNr);
+        if (NoteNr.ByteValue != 0 && SoundIndex.ByteValue >= Instruments)
+          Report(*Note, Index,
+                 "SoundIndex " + std::to_string(SoundIndex.ByteValue) + " lies outside the music's " +
+                     std::to_string(Instruments) + " Instruments: the game ends with an error when the note plays");
+      }
+  }
+
+  // The components of the list property Name; none when the component has no such list.
+  static std::vector<const TQuorComponent*> ListOf(const TQuorComponent& Component, const char* Name) {
+    const TQuorProperty* Property = Component.GetProperties().FindByName(Name);
+    if (!Property || Property->PropertyType != PropComponentList) return {};
+    TPropertyValue Value;
+    Component.GetProperty(*Property, Value);
+    return {Value.ListValue->begin(), Value.ListValue->end()};
   }
 
   void Report(const TQuorComponent& Component, const TQuorProperty* Property, std::string Message) {

@@ -27,7 +27,7 @@ const TDocIndex& DocIndex() {
 std::vector<const TClassDocs*> AllClassDocs() {
   std::vector<const TClassDocs*> All;
   for (const auto Tables : {CoreAndAppClassDocs(), ExpressionClassDocs(), WorldClassDocs(), GeometryClassDocs(),
-                            BitmapClassDocs(), RenderClassDocs()})
+                            BitmapClassDocs(), RenderClassDocs(), AudioClassDocs()})
     for (const TClassDocs& Class : Tables) All.push_back(&Class);
   return All;
 }

@@ -64,5 +64,6 @@ std::span<const TClassDocs> WorldClassDocs();
 std::span<const TClassDocs> GeometryClassDocs();
 std::span<const TClassDocs> BitmapClassDocs();
 std::span<const TClassDocs> RenderClassDocs();
+std::span<const TClassDocs> AudioClassDocs();
 
 } // namespace quor::tools

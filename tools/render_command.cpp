@@ -3,9 +3,11 @@
 
 #include "app/headless_run.h"
 #include "app/program_entry.h"
+#include "audio/sound_capture.h"
 #include "platform/fatal_error.h"
 #include "platform/output_file.h"
 #include "platform/png_file.h"
+#include "platform/wav_file.h"
 #include "tools/command_arguments.h"
 #include "tools/key_names.h"
 #include "tools/project_building.h"
@@ -26,7 +28,7 @@ namespace {
 
 constexpr const char* Usage =
     "usage: quor render INPUT [--frames N] [--dt SECONDS] [--out FILE.png] [--every K] [--watch REF]...\n"
-    "                         [--key FROM[-TO]:KEY]... [--mouse FRAME:X,Y]... [--no-sound]\n"
+    "                         [--key FROM[-TO]:KEY]... [--mouse FRAME:X,Y]... [--audio FILE.wav | --no-sound]\n"
     "\n"
     "Runs the project in INPUT (a text project, a packed game or a raw project data block) without a\n"
     "display, frame i (counted from 1) at time i x SECONDS, and writes the last frame's 800 x 600\n"
@@ -45,7 +47,9 @@ constexpr const char* Usage =
     "                     enter, escape, tab, backspace, shift, ctrl, left, right, up, down, insert,\n"
     "                     delete, f1-f12, mouse (the left button). Releasing escape ends the run.\n"
     "  --mouse FRAME:X,Y  move the mouse to X, Y (window pixels) at the start of FRAME\n"
-    "  --no-sound         no sound (a headless run never opens a sound device)\n";
+    "  --audio FILE.wav   also write the run's sound: 22,050 Hz, 16-bit stereo PCM; after frame i,\n"
+    "                     floor(i x 22050 x SECONDS) sound frames exist\n"
+    "  --no-sound         no sound (the default; a headless run never opens a sound device)\n";
 
 // Where --out's pictures go: a plain file name, or with --every a pattern with the frame number.
 struct TPictureNames {
@@ -68,6 +72,10 @@ struct TRenderRequest {
   std::string Out;
   std::int32_t Every = 0;
   std::vector<std::string> Watches;
+  // The step exactly as given, for the sound's frame counts.
+  double Step = 1.0 / 60;
+  std::string Audio;
+  bool NoSound = false;
 };
 
 [[noreturn]] void Refuse(const std::string& Text) { ShowFatalError(Text); }
@@ -81,14 +89,14 @@ std::int32_t ParseCount(std::string_view Text, const std::string& What, std::int
   return Value;
 }
 
-float ParseStep(std::string_view Text) {
+double ParseStep(std::string_view Text) {
   double Value = 0;
   const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
   // A step that rounds to a float of 0 would leave the clock on real time.
   if (Error != std::errc() || End != Text.data() + Text.size() || Text.empty() || !std::isfinite(Value) ||
       Value > std::numeric_limits<float>::max() || static_cast<float>(Value) <= 0)
     Refuse("--dt must be a positive number of seconds, not '" + std::string(Text) + "'");
-  return static_cast<float>(Value);
+  return Value;
 }
 
 std::uint8_t ParseKeyName(std::string_view Name) {
@@ -125,8 +133,8 @@ TMouseMove ParseMouseMove(std::string_view Text) {
   return Move;
 }
 
-const std::string& ParseFileName(const std::string& Text) {
-  if (Text.empty()) Refuse("--out needs a file name");
+const std::string& ParseFileName(const std::string& Text, const std::string& Option) {
+  if (Text.empty()) Refuse(Option + " needs a file name");
   return Text;
 }
 
@@ -171,12 +179,13 @@ TRenderRequest ParseRequest(const std::vector<std::string>& Arguments) {
       return Arguments[++I];
     };
     if (Argument == "--frames") Request.Script.Frames = ParseCount(Value(), "--frames", 1);
-    else if (Argument == "--dt") Request.Script.Step = ParseStep(Value());
-    else if (Argument == "--out") Request.Out = ParseFileName(Value());
+    else if (Argument == "--dt") Request.Step = ParseStep(Value());
+    else if (Argument == "--out") Request.Out = ParseFileName(Value(), Argument);
+    else if (Argument == "--audio") Request.Audio = ParseFileName(Value(), Argument);
     else if (Argument == "--every") Request.Every = ParseCount(Value(), "--every", 1);
     else if (Argument == "--key") Request.Script.Keys.push_back(ParseKeyHold(Value()));
     else if (Argument == "--mouse") Request.Script.MouseMoves.push_back(ParseMouseMove(Value()));
-    else if (Argument == "--no-sound") continue;
+    else if (Argument == "--no-sound") Request.NoSound = true;
     else if (Argument == "--watch") Request.Watches.push_back(Value());
     else if (Argument.starts_with("-") && Argument.size() > 1) Refuse("unknown option " + Argument);
     else if (!Request.Input.empty()) Refuse("one INPUT only, but '" + Request.Input + "' and '" + Argument + "' were given");
@@ -184,6 +193,9 @@ TRenderRequest ParseRequest(const std::vector<std::string>& Arguments) {
   }
   if (Request.Input.empty()) Refuse("no INPUT given\n" + std::string(Usage));
   if (Request.Every > 0 && Request.Out.empty()) Refuse("--every needs --out");
+  if (Request.NoSound && !Request.Audio.empty()) Refuse("--audio and --no-sound contradict each other");
+  Request.Script.Step = static_cast<float>(Request.Step);
+  Request.Script.CaptureSound = !Request.Audio.empty();
   return Request;
 }
 
@@ -194,6 +206,7 @@ int RunRender(const std::vector<std::string>& Arguments) {
     if (Argument == "--help" || Argument == "-h") return PrintCommandHelp(Usage);
   TRenderRequest Request = ParseRequest(Arguments);
   const TPictureNames Names = ParsePictureNames(Request.Out, Request.Every > 0);
+  if (!Request.Audio.empty()) RefuseOutputOverInput(Request.Audio, Request.Input);
   std::int32_t LastPicture = 0;
   if (!Request.Out.empty()) {
     Request.Script.PictureEvery = Request.Every;
@@ -208,11 +221,14 @@ int RunRender(const std::vector<std::string>& Arguments) {
   TPropertyWatch Watch;
   for (const std::string& Reference : Request.Watches) Watch.Add(Reference, Project.Names);
   const std::unique_ptr<TQuorApplication> Application = AdoptProject(std::move(Project.Root));
-  if (!Watch.IsEmpty()) {
-    Watch.PrintHeader(stdout);
-    Request.Script.OnFrame = [&](std::int32_t Frame) { Watch.PrintRow(stdout, Frame, Application->Time); };
-  }
+  if (!Watch.IsEmpty()) Watch.PrintHeader(stdout);
+  TSoundCapture Capture(Synthesizer(), Request.Step);
+  Request.Script.OnFrame = [&](std::int32_t Frame) {
+    if (Request.Script.CaptureSound) Capture.CatchUp(Frame);
+    if (!Watch.IsEmpty()) Watch.PrintRow(stdout, Frame, Application->Time);
+  };
   const std::int32_t FramesRun = RunHeadless(*Application, Request.Script);
+  if (Request.Script.CaptureSound) WriteWavFile(Request.Audio, Capture.Samples(), SampleRate);
   if (!Request.Out.empty() && Request.Every == 0 && LastPicture != FramesRun)
     Refuse("the run ended after frame " + std::to_string(FramesRun) + ", before its last frame's picture");
   return 0;

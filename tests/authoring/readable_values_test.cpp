@@ -101,6 +101,9 @@ TEST_F(ReadableValues, WarningsAreLocatedAndLeaveTheProjectValid) {
     <SetAppState/>
     <Mesh><Producers><MeshSphere Rings="2"/></Producers></Mesh>
     <Bitmap Width="9" Height="30"/>
+    <Music><Instruments><Sound/></Instruments>
+      <Patterns><Pattern><Notes><Note NoteNr="60" SoundIndex="1"/><Note SoundIndex="5"/></Notes></Pattern></Patterns>
+    </Music>
   </Project>)");
   EXPECT_THAT(Project.Warnings,
               ::testing::ElementsAre(
@@ -110,7 +113,9 @@ TEST_F(ReadableValues, WarningsAreLocatedAndLeaveTheProjectValid) {
                   "game.xml:5:6: warning: SetAppState without a State ends the game with an error when it runs",
                   "game.xml:6:34: warning: a sphere needs at least 3 Rings: it makes an empty mesh",
                   HasSubstr("game.xml:7:13: warning: Width 9 is a size code, 16384 pixels"),
-                  HasSubstr("game.xml:7:23: warning: Height 30 is a size code, 32 pixels shifted left by it")));
+                  HasSubstr("game.xml:7:23: warning: Height 30 is a size code, 32 pixels shifted left by it"),
+                  "game.xml:9:51: warning: SoundIndex 1 lies outside the music's 1 Instruments: the game ends with an "
+                  "error when the note plays"));
 }
 
 TEST(PropertyDocs, EveryEntryNamesARegisteredPropertyAndNamesFitItsType) {

@@ -11,6 +11,7 @@
 #include "tests/render/render_fixture.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace quor::test {
@@ -288,12 +289,17 @@ TEST_F(RenderEffects, OnEmitExpressionColoursEachParticleAndTheColourIsWhiteAfte
   }
 }
 
-TEST_F(RenderEffects, AnAbsurdRateStopsAtTheParticleLimit) {
+TEST_F(RenderEffects, AbsurdRatesAndCountsStopAtTheLimits) {
   TRenderParticles& Emitter = Particles(1e12f, 100);
   Step(Emitter, 0.1f);
   EXPECT_EQ(Emitter.GetParticles().size(), TRenderParticles::MaxParticles);
   Step(Emitter, 0.1f);
   EXPECT_EQ(Emitter.GetParticles().size(), TRenderParticles::MaxParticles);
+
+  TRenderBeams& Beams = Add<TRenderBeams>();
+  Beams.BeamCount = std::numeric_limits<std::int32_t>::max();
+  Step(Beams, 0.1f);
+  EXPECT_EQ(Beams.GetBeams().size(), std::size_t{TRenderBeams::MaxBeams});
 }
 
 TEST_F(RenderEffects, TheModelAdvancesEffectsInItsListAndInGroupsAndClonesStartAfresh) {

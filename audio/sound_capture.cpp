@@ -1,0 +1,27 @@
+// Rendering a run's sound frame by frame.
+#include "audio/sound_capture.h"
+
+#include "audio/mix_conversion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+namespace quor {
+
+void TSoundCapture::CatchUp(std::int32_t Frame) {
+  const auto Due = static_cast<std::int64_t>(std::floor(double(Frame) * double(SampleRate) * Step));
+  while (FramesRendered() < Due) {
+    const auto Frames = static_cast<std::int32_t>(std::min<std::int64_t>(Due - FramesRendered(), 1102));
+    std::fill_n(Mix.begin(), Frames, TMixFrame{});
+    {
+      const std::lock_guard Guard(Synth.SoundLock);
+      Synth.RenderAudio(Mix.data(), Frames);
+    }
+    const std::size_t At = Captured.size();
+    Captured.resize(At + 2 * static_cast<std::size_t>(Frames));
+    ConvertMix(Mix.data(), Frames, Captured.data() + At);
+  }
+}
+
+} // namespace quor

@@ -1,0 +1,90 @@
+// The sound example: its capture holds silence, a zap on the key, bounces and the tune; it plays in a window.
+#include "tests/support/child_process.h"
+#include "tests/support/virtual_display.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace quor::test {
+namespace {
+
+const std::string Quor = QUOR_BUILD_DIR "/quor";
+const std::string Bounce = QUOR_SOURCE_DIR "/examples/bounce.xml";
+
+struct TCapture {
+  std::vector<std::int16_t> Samples;  // interleaved stereo
+  // The loudest sample between the two times, in seconds.
+  int Peak(double From, double To) const {
+    int Most = 0;
+    for (std::size_t I = std::size_t(From * 22050) * 2; I < std::size_t(To * 22050) * 2 && I < Samples.size(); ++I)
+      Most = std::max(Most, std::abs(int(Samples[I])));
+    return Most;
+  }
+};
+
+// 240 frames of 0.025 s: 551.25 sound frames each, so the counts are floor(i x 551.25).
+TCapture Capture(const std::vector<std::string>& Keys) {
+  const TTemporaryDirectory Directory;
+  const std::string Wav = Directory.File("bounce.wav");
+  std::vector<std::string> CommandLine = {Quor, "render", Bounce, "--frames", "240", "--dt", "0.025", "--audio", Wav};
+  CommandLine.insert(CommandLine.end(), Keys.begin(), Keys.end());
+  const TProgramResult Run = RunProgram(CommandLine);
+  EXPECT_EQ(Run.ExitStatus, 0) << Run.Errors;
+  const std::string Bytes = ReadTextFile(Wav);
+  TCapture Result;
+  if (Bytes.size() < 44) return Result;
+  EXPECT_EQ(Bytes.substr(0, 4), "RIFF");
+  Result.Samples.resize((Bytes.size() - 44) / 2);
+  std::memcpy(Result.Samples.data(), Bytes.data() + 44, Result.Samples.size() * 2);
+  return Result;
+}
+
+TEST(BounceExample, TheCaptureIsSilentUntilTheTuneStartsAndTheKeyZaps) {
+  const TCapture Quiet = Capture({});
+  EXPECT_EQ(Quiet.Samples.size(), 2u * 132300) << "floor(240 x 551.25) frames";
+  EXPECT_EQ(Quiet.Peak(0, 2.0), 0) << "the ball waits to be served and the tune has its intro";
+  EXPECT_GT(Quiet.Peak(2.0, 2.5), 3000) << "the tune";
+  EXPECT_GT(Quiet.Peak(4.0, 6.0), 3000);
+
+  const TCapture Served = Capture({"--key", "20-22:space"});
+  EXPECT_EQ(Served.Peak(0, 0.47), 0);
+  EXPECT_GT(Served.Peak(0.47, 0.8), 3000) << "the zap of frame 20";
+  EXPECT_LT(Served.Peak(1.7, 2.0), Served.Peak(0.47, 0.8) / 10) << "the zap and its echo fade";
+  // Served at 2 units a second, the ball reaches the post at x 5 about 2.3 s after the serve.
+  EXPECT_GT(Served.Peak(2.6, 2.9), Quiet.Peak(2.6, 2.9)) << "the bonk over the tune";
+}
+
+TEST(BounceExample, AudioAndNoSoundContradictEachOther) {
+  const TProgramResult Run = RunProgram({Quor, "render", Bounce, "--audio", "x.wav", "--no-sound"});
+  EXPECT_EQ(Run.ExitStatus, 1);
+  EXPECT_THAT(Run.Errors, ::testing::HasSubstr("--audio and --no-sound contradict each other"));
+}
+
+TEST(BounceExample, PlaysWithSoundInAWindowUntilEscape) {
+  const std::unique_ptr<TVirtualDisplay> Display = TVirtualDisplay::Start();
+  if (!Display) {
+    if (!HasFailure()) GTEST_SKIP() << "Xvfb is not installed";
+    return;
+  }
+  const TTemporaryDirectory Directory;
+  const std::string Game = Directory.File("quor-bounce");
+  ASSERT_EQ(RunProgram({Quor, "build", Bounce, "-o", Game}).ExitStatus, 0);
+  // The sound device is SDL's dummy driver: machines that run tests have no sound card.
+  const std::vector<std::string> Environment = {"DISPLAY=" + Display->Name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"};
+  TChildProcess Player({Game}, Environment);
+  const TProgramResult Search =
+      RunProgram({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Quor Bounce$"}, Environment, 60);
+  ASSERT_EQ(Search.ExitStatus, 0) << Search.Errors;
+  const std::string Window = Search.Output.substr(0, Search.Output.find('\n'));
+  EXPECT_EQ(RunProgram({"xdotool", "mousemove", "--window", Window, "400", "300"}, Environment).ExitStatus, 0);
+  EXPECT_EQ(RunProgram({"xdotool", "windowfocus", Window}, Environment).ExitStatus, 0);
+  EXPECT_EQ(RunProgram({"xdotool", "key", "space"}, Environment).ExitStatus, 0);
+  EXPECT_EQ(Player.WaitForExit(2.5), std::nullopt) << "the game goes on, its tune playing";
+  EXPECT_EQ(RunProgram({"xdotool", "key", "Escape"}, Environment).ExitStatus, 0);
+  EXPECT_EQ(Player.WaitForExit(60), 0);
+}
+
+} // namespace
+} // namespace quor::test
