@@ -1,6 +1,6 @@
 // Steering speed: 1,000 and 5,000 steered models in one category, each seeking a leader, separating
-// from the others and wandering, against the same flock without separation; ms per model pass and
-// how the time grows with the count.
+// from the others and wandering, against the same flock without separation; separation by the walk
+// over the whole category and by the neighbour grid; ms per model pass and how it grows with the count.
 #include "app/clock.h"
 #include "bench/timed_reporter.h"
 #include "core/component_manager.h"
@@ -23,7 +23,8 @@ constexpr std::uint8_t FlockCategory = 1;
 // per second; each pass starts from the same positions and velocities.
 class TFlockScene {
 public:
-  TFlockScene(int Count, bool Separating) {
+  TFlockScene(int Count, bool Separating, bool Grids) {
+    Models.SeparationGrids.Enabled = Grids;
     Clock.DeltaTime = 1.0f / 60;
     Clock.Time = 1;
     SetClock(&Clock);
@@ -80,35 +81,40 @@ private:
   std::vector<TMotion> Start;
 };
 
-std::string SceneName(int Count, bool Separating) {
-  return std::to_string(Count) + (Separating ? " seek+separation+wander" : " seek+wander");
+std::string SceneName(int Count, bool Separating, bool Grids) {
+  return std::to_string(Count) + (Separating ? " seek+separation+wander" : " seek+wander") + (Grids ? " grid" : " walk");
 }
 
 void BM_SteeringPass(benchmark::State& State) {
   const int Count = static_cast<int>(State.range(0));
   const bool Separating = State.range(1) != 0;
-  TFlockScene Scene(Count, Separating);
+  const bool Grids = State.range(2) != 0;
+  TFlockScene Scene(Count, Separating, Grids);
   for (auto _ : State) {
     Scene.UpdatePass();
     State.PauseTiming();
     Scene.Rewind();
     State.ResumeTiming();
   }
-  State.SetLabel(SceneName(Count, Separating));
+  State.SetLabel(SceneName(Count, Separating, Grids));
 }
-BENCHMARK(BM_SteeringPass)->ArgsProduct({{1000, 5000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SteeringPass)->ArgsProduct({{1000, 5000}, {0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quor
 
 int main(int argc, char** argv) {
   return quor::bench::RunBenchmarks(argc, argv, [](const quor::bench::TTimedReporter& Reporter) {
-    for (const bool Separating : {false, true}) {
-      const std::string Small = quor::SceneName(1000, Separating), Large = quor::SceneName(5000, Separating);
-      Reporter.PrintRatio(Large + " / " + Small + " (x5 models)", Large, Small, "%.1f");
+    for (const bool Grids : {false, true})
+      for (const bool Separating : {false, true}) {
+        const std::string Small = quor::SceneName(1000, Separating, Grids), Large = quor::SceneName(5000, Separating, Grids);
+        Reporter.PrintRatio(Large + " / " + Small + " (x5 models)", Large, Small, "%.1f");
+      }
+    for (const int Count : {1000, 5000}) {
+      const std::string Walk = quor::SceneName(Count, true, false), Grid = quor::SceneName(Count, true, true);
+      Reporter.PrintRatio(Walk + " / without separation", Walk, quor::SceneName(Count, false, false), "%.1f");
+      Reporter.PrintRatio(Grid + " / without separation", Grid, quor::SceneName(Count, false, true), "%.1f");
+      Reporter.PrintRatio(Walk + " / grid", Walk, Grid, "%.1f");
     }
-    for (const int Count : {1000, 5000})
-      Reporter.PrintRatio(quor::SceneName(Count, true) + " / without separation", quor::SceneName(Count, true),
-                          quor::SceneName(Count, false), "%.1f");
   });
 }

@@ -31,6 +31,9 @@ public:
   virtual TCommand* AsCommand() { return nullptr; }
   // Expression code answers itself too, so running a code list needs no type test either.
   virtual TExpBase* AsCode() { return nullptr; }
+  // Code or an animator is about to store straight into cells of Property (such stores mark
+  // nothing changed); a model learns here that its position may change outside its own movement.
+  virtual void NoteDirectStore(const TQuorProperty& Property) { static_cast<void>(Property); }
 
   // The registry entry of this component's exact class (fatal when unregistered).
   const TQuorComponentInfo& GetInfo() const;

@@ -3,6 +3,7 @@
 
 #include "core/cell_access.h"
 #include "core/property_types.h"
+#include "core/quor_component.h"
 
 #include <bit>
 #include <cstdint>
@@ -29,7 +30,10 @@ public:
   }
   // Where a store through the reference goes; see StoreCellBits.
   TStoreTarget StoreTarget(const TPropertyRef& Ref) {
-    if (!Address || !(Ref == Resolved)) Resolve(Ref, "stores");
+    if (!Address || !(Ref == Resolved)) {
+      Resolve(Ref, "stores");
+      Ref.Component->NoteDirectStore(*Ref.Property);
+    }
     return {Address, Width};
   }
 

@@ -27,6 +27,7 @@ void TAnimatorWithTargetBase::DeclareProperties(TQuorPropertyList& List) {
 void TAnimatorWithTargetBase::Start() {
   TAnimatorBase::Start();
   TargetAddress = FloatCellAddress(Target);
+  if (TargetAddress) Target.Component->NoteDirectStore(*Target.Property);
 }
 
 } // namespace quor

@@ -5,6 +5,7 @@
 #include "core/component_manager.h"
 #include "geometry/random.h"
 #include "world/model_state.h"
+#include "world/models.h"
 
 namespace quor {
 
@@ -47,11 +48,18 @@ void TModel::DeclareProperties(TQuorPropertyList& List) {
   List.AddProperty<&TModel::RandomValue>("RandomValue", PropFloat).Runtime();
 }
 
+void TModel::NoteDirectStore(const TQuorProperty& Property) {
+  if (Property.Location != &detail::LocateMember<&TModel::Position>) return;
+  PositionStoredByCode = true;
+  if (TModels* const Live = GetModels()) Live->SeparationGrids.Invalidate();
+}
+
 void TModel::Update() {
   const float DeltaTime = GetClock()->DeltaTime;
   Advance(Position.X, Velocity.X, DeltaTime);
   Advance(Position.Y, Velocity.Y, DeltaTime);
   Advance(Position.Z, Velocity.Z, DeltaTime);
+  if (TModels* const Live = GetModels()) Live->SeparationGrids.Moved(*this);
   if (!Active) return;
   OnUpdate.ExecuteAll();
   if (State) State->OnUpdate.ExecuteAll();

@@ -19,6 +19,8 @@ public:
   ~TModel() override;
 
   void DeclareProperties(TQuorPropertyList& List) override;
+  // A store into Position marks the model PositionStoredByCode.
+  void NoteDirectStore(const TQuorProperty& Property) override;
   // Moves by Velocity (active or not); while active runs OnUpdate, the state's OnUpdate and
   // the per-frame Update of the OnRender items.
   void Update() override;
@@ -57,6 +59,8 @@ public:
   bool Active = false;
   // In the removal queue, waiting for the flush.
   bool RemovalQueued = false;
+  // Code or an animator may store into Position, so it can change outside the model's movement.
+  bool PositionStoredByCode = false;
 };
 
 } // namespace quor

@@ -26,7 +26,10 @@ void TModels::EnsureCategory(std::int32_t Index) {
   while (Categories.GetCount() <= Index) Categories.Add(TModelList::CreateReferenced());
 }
 
-void TModels::AddToCategory(TModel* Model) { GetCategory(Model->Category).Add(Model); }
+void TModels::AddToCategory(TModel* Model) {
+  GetCategory(Model->Category).Add(Model);
+  SeparationGrids.Invalidate();
+}
 
 void TModels::AddModel(TModel* Model) {
   EnsureCategory(Model->Category);
@@ -55,6 +58,7 @@ void TModels::RemoveAllModels() {
 }
 
 void TModels::FlushRemoved() {
+  if (RemoveQueue.GetCount() > 0) SeparationGrids.Invalidate();
   for (std::int32_t Index = 0; Index < RemoveQueue.GetCount(); ++Index) {
     TModel* const Model = RemoveQueue.Get(Index);
     GetCategory(Model->Category).Remove(Model);
@@ -65,12 +69,14 @@ void TModels::FlushRemoved() {
 }
 
 void TModels::UpdateModels() {
+  SeparationGrids.BeginPass();
   ForEachModel([](TModel& Model) {
     SetCurrentModel(&Model);
     Model.OnEveryFrame.ExecuteAll();
     Model.Update();
   });
   SetCurrentModel(nullptr);
+  SeparationGrids.EndPass();
   FlushRemoved();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "world/model.h"
+#include "world/separation_grids.h"
 
 namespace quor {
 
@@ -33,6 +34,9 @@ public:
   // The per-frame pass: every model's OnEveryFrame and Update with CurrentModel set, in category
   // and list order, then the flush. Models added during the pass wait for the next one.
   void UpdateModels();
+
+  // Separation's neighbour search during the pass.
+  TSeparationGrids SeparationGrids;
 
   // VisitModel(Model) for every live model, categories in ascending order, models in list order.
   // Every count is taken before its walk, so models and categories added meanwhile are not visited.

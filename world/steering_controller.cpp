@@ -59,7 +59,7 @@ void TSteeringController::Execute() {
   ApplyForce(Total);
 }
 
-TVector3 TSteeringController::ForceOf(TSteeringBehaviour& Behaviour) const {
+TVector3 TSteeringController::ForceOf(TSteeringBehaviour& Behaviour) {
   switch (Behaviour.Kind) {
   case SteerSeek:
     if (!Behaviour.TargetModel) return {};
@@ -74,17 +74,26 @@ TVector3 TSteeringController::ForceOf(TSteeringBehaviour& Behaviour) const {
   }
 }
 
-TVector3 TSteeringController::SeparationForce(std::int32_t Category) const {
+TVector3 TSteeringController::SeparationForce(std::int32_t Category) {
   const float Near = 3 * AvoidRadius, Far = 4 * AvoidRadius;
   TVector3 Force;
   std::int32_t Count = 0;
-  for (const TModel* Other : GetModels()->GetCategory(Category)) {
-    if (!IsNeighbour(*Other, Near, Far, BehindCos)) continue;
-    TVector3 Offset, Push;
-    VecSub(Other->Position, Model->Position, Offset);
-    VecDivScalar(Offset, Push, -VecLengthSquared(Offset));  // away from Other, of length 1/distance
-    VecAdd(Force, Push, Force);
+  const auto Push = [&](const TModel& Other) {
+    if (!IsNeighbour(Other, Near, Far, BehindCos)) return;
+    TVector3 Offset, Away;
+    VecSub(Other.Position, Model->Position, Offset);
+    VecDivScalar(Offset, Away, -VecLengthSquared(Offset));  // away from Other, of length 1/distance
+    VecAdd(Force, Away, Force);
     ++Count;
+  };
+  TModels& Live = *GetModels();
+  const TModelList& Others = Live.GetCategory(Category);
+  // The grid yields a superset of the neighbours in list order, so the sum is the list walk's, bit for bit.
+  const TSeparationGrid* const Grid = Live.SeparationGrids.For(Others, Far);
+  if (Grid && Grid->Gather(Model->Position, Candidates)) {
+    for (const std::int32_t Index : Candidates) Push(*Others.Get(Index));
+  } else {
+    for (const TModel* Other : Others) Push(*Other);
   }
   if (Count > 0) {
     VecDivScalar(Force, Force, static_cast<float>(Count));

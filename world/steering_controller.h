@@ -4,6 +4,8 @@
 #include "core/command.h"
 #include "world/steering_behaviour.h"
 
+#include <vector>
+
 namespace quor {
 
 class TSteeringController : public TCommand {
@@ -21,8 +23,8 @@ public:
   float AvoidRadius = 0;  // models nearer than 3 x this are avoided, up to 4 x when not behind
 
 private:
-  TVector3 ForceOf(TSteeringBehaviour& Behaviour) const;
-  TVector3 SeparationForce(std::int32_t Category) const;
+  TVector3 ForceOf(TSteeringBehaviour& Behaviour);
+  TVector3 SeparationForce(std::int32_t Category);
   TVector3 WanderForce() const;
   // Changes the model's Velocity by Force over the frame, within MaxForce and MaxSpeed, and
   // turns the model to face its travel when AdjustHeading is set.
@@ -35,6 +37,7 @@ private:
   // Run-time fields, set anew at each Execute.
   TModel* Model = nullptr;
   TVector3 Heading;  // the model's velocity normalised; zero while it stands still
+  std::vector<std::int32_t> Candidates;  // separation's neighbours found by the grid
 };
 
 } // namespace quor

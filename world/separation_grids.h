@@ -1,0 +1,34 @@
+// TSeparationGrids: the separation grids of one model pass, kept exact while the models move.
+#pragma once
+
+#include "world/separation_grid.h"
+
+#include <memory>
+
+namespace quor {
+
+class TSeparationGrids {
+public:
+  // Grids serve only inside a model pass, where every move of a model either goes through its
+  // own Update (Moved) or is a store by code into a model marked for it (Invalidate).
+  void BeginPass();
+  void EndPass();
+  // Drops every grid: a category list changed, or code may now store into some model's position.
+  void Invalidate() { Grids.clear(); }
+  void Moved(const TModel& Model) {
+    for (const std::unique_ptr<TSeparationGrid>& Grid : Grids) Grid->Moved(Model);
+  }
+  // The grid over List for that reach, built on first use in the pass; none when the list walk
+  // must serve (outside a pass, a short list, a reach too small, too large or not a number, or
+  // grids turned off).
+  const TSeparationGrid* For(const TModelList& List, float Reach);
+
+  // Off, separation always walks the whole list (the benchmark and the tests compare the two).
+  bool Enabled = true;
+
+private:
+  bool InPass = false;
+  std::vector<std::unique_ptr<TSeparationGrid>> Grids;
+};
+
+} // namespace quor
