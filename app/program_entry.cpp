@@ -49,7 +49,7 @@ int RunPlayer(int ArgumentCount, const char* const* Arguments) {
   SetCommandLineArguments(ArgumentCount, Arguments);
   ShowFatalErrorsInMessageBox(true);
   // Project data can ask for more memory than there is (a huge bitmap): end with a message, not an abort.
-  std::set_new_handler([] { ShowFatalError("Out of memory"); });
+  std::set_new_handler(FailOutOfMemory);
   const std::unique_ptr<TQuorApplication> Application(LoadApplication());
   if (!GetProjectRoot()) {
     std::fprintf(stderr, "This Quor player has no game inside. Make one with: quor build GAME.xml -o GAME\n");

@@ -1,4 +1,5 @@
-// Expression machine speed: a per-pixel colour formula run as code through RunCode and as native C++.
+// Expression machine speed: a per-pixel colour formula run as code through RunCode, as native C++ and,
+// where LuaJIT is installed, in LuaJIT's interpreter.
 #include "bench/timed_reporter.h"
 #include "core/component_manager.h"
 #include "expr/define_variable.h"
@@ -9,6 +10,10 @@
 
 #include <cstdio>
 #include <string>
+
+#ifdef QUOR_BENCH_LUAJIT
+#include "bench/luajit_formula.h"
+#endif
 
 namespace quor {
 namespace {
@@ -113,11 +118,24 @@ void BM_FormulaNative(benchmark::State& State) {
 }
 BENCHMARK(BM_FormulaNative);
 
+#ifdef QUOR_BENCH_LUAJIT
+void BM_FormulaLuaJitInterpreter(benchmark::State& State) {
+  bench::TLuaJitFormula Formula;
+  const float Time = TPixelContext().Time;
+  for (auto _ : State) benchmark::DoNotOptimize(Formula.RunImage(Side, Time));
+  State.counters["ns_per_pixel"] =
+      benchmark::Counter(double(State.iterations()) * Side * Side, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FormulaLuaJitInterpreter);
+#endif
+
 } // namespace
 } // namespace quor
 
 int main(int argc, char** argv) {
   return quor::bench::RunBenchmarks(argc, argv, [](const quor::bench::TTimedReporter& Reporter) {
     Reporter.PrintRatio("RunCode / native time per pixel", "BM_FormulaThroughRunCode", "BM_FormulaNative");
+    Reporter.PrintRatio("RunCode / LuaJIT interpreter time per pixel", "BM_FormulaThroughRunCode",
+                        "BM_FormulaLuaJitInterpreter");
   });
 }

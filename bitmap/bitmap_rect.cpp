@@ -22,10 +22,11 @@ void TBitmapRect::DeclareProperties(TQuorPropertyList& List) {
 void TBitmapRect::Produce(TContent& Content, TContentStack& Stack) {
   TQuorBitmap* Target = nullptr;
   if (Stack.GetCount() > 0) {
-    Target = PopBitmap(Stack);
+    Target = &BitmapOnTop(Stack);  // drawn into where it is
     Target->BeginRenderTo();
   } else {
     Target = TQuorBitmap::CreateSizedLike(BitmapBeingProduced(Content));
+    Stack.Push(Target);
     Target->BeginRenderTo();
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -39,7 +40,6 @@ void TBitmapRect::Produce(TContent& Content, TContentStack& Stack) {
   glEnd();
   glColor3f(1, 1, 1);
   Target->EndRenderTo();
-  Stack.Push(Target);
 }
 
 } // namespace quor

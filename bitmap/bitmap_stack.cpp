@@ -11,8 +11,12 @@ const TQuorBitmap& BitmapBeingProduced(const TContent& Content) {
   return *Bitmap;
 }
 
-TQuorBitmap* PopBitmap(TContentStack& Stack) {
-  return ContentAs<TQuorBitmap>(Stack.Pop(), "A bitmap producer's input is not a bitmap");
+namespace {
+constexpr const char* NotABitmap = "A bitmap producer's input is not a bitmap";
 }
+
+TQuorBitmap* PopBitmap(TContentStack& Stack) { return ContentAs<TQuorBitmap>(Stack.Pop(), NotABitmap); }
+
+TQuorBitmap& BitmapOnTop(const TContentStack& Stack) { return ContentOnTop<TQuorBitmap>(Stack, NotABitmap); }
 
 } // namespace quor

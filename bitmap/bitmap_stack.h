@@ -12,5 +12,7 @@ const TQuorBitmap& BitmapBeingProduced(const TContent& Content);
 
 // Pops the top of Stack, which must be a bitmap (fatal when another producer left something else).
 TQuorBitmap* PopBitmap(TContentStack& Stack);
+// The top of Stack, left on it, which must be a bitmap likewise.
+TQuorBitmap& BitmapOnTop(const TContentStack& Stack);
 
 } // namespace quor

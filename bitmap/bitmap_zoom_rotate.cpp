@@ -22,6 +22,7 @@ void TBitmapZoomRotate::Produce(TContent& Content, TContentStack& Stack) {
   if (Stack.GetCount() == 0) return;
   std::unique_ptr<TQuorBitmap> Source(PopBitmap(Stack));
   TQuorBitmap* Target = TQuorBitmap::CreateSizedLike(BitmapBeingProduced(Content));
+  Stack.Push(Target);
   Target->BeginRenderTo();
   Source->UseTexture();
   if (Rotation != 0.0f) glRotatef(Rotation * 360, 0, 0, 1);
@@ -44,7 +45,6 @@ void TBitmapZoomRotate::Produce(TContent& Content, TContentStack& Stack) {
   Source->EndUseTexture();
   Source.reset();
   Target->EndRenderTo();
-  Stack.Push(Target);
 }
 
 } // namespace quor

@@ -76,7 +76,7 @@ std::int32_t PropertyReferenceCells(TPropertyType Type);
 
 // How much of a property a reference's 32-bit cell reaches, by the property's type.
 enum class TCellWidth : std::uint8_t {
-  Word,  // a float cell or an integer: all 32 bits
+  Word = 0,  // the order is relied on (the expression stack tags targets by width)  // a float cell or an integer: all 32 bits
   Byte,  // a byte or boolean: its one byte, zero-extended when read; a store takes the low byte
   None,  // a text, reference or list: reads 0, stores are dropped, so no address is ever exposed
 };

@@ -39,6 +39,7 @@ public:
   void Add(T* Item) {
     if (Count == Capacity) Grow();
     Items[Count++] = Item;
+    ++Revision;
   }
   void Push(T* Item) { Add(Item); }
 
@@ -50,6 +51,7 @@ public:
   void Put(std::int32_t Index, T* Item) {
     CheckIndex(Index);
     Items[Index] = Item;
+    ++Revision;
   }
   std::int32_t IndexOf(const T* Item) const {
     for (std::int32_t I = 0; I < Count; ++I)
@@ -61,6 +63,7 @@ public:
     T* Item = Items[Index];
     std::memmove(Items + Index, Items + Index + 1, sizeof(T*) * static_cast<std::size_t>(Count - Index - 1));
     --Count;
+    ++Revision;
     FreeItem(Item);
   }
   void Remove(const T* Item) { RemoveAt(IndexOf(Item)); }
@@ -71,6 +74,7 @@ public:
     T* Item = Items[Index];
     if (Count > 1 && Index != Count - 1) Items[Index] = Items[Count - 1];
     --Count;
+    ++Revision;
     FreeItem(Item);
   }
   T* Last() const { return Get(Count - 1); }
@@ -83,6 +87,7 @@ public:
   void Clear() {
     if (ReferenceOnly) {
       Count = 0;
+      ++Revision;
       return;
     }
     while (Count > 0) RemoveAt(Count - 1);
@@ -91,10 +96,15 @@ public:
   std::int32_t GetCount() const { return Count; }
   std::int32_t GetCapacity() const { return Capacity; }
   bool IsReferenceOnly() const { return ReferenceOnly; }
+  // Changes whenever an item is added, replaced or removed, so what was derived from the items can
+  // tell that it is stale.
+  std::uint32_t GetRevision() const { return Revision; }
   T* const* begin() const { return Items; }
   T* const* end() const { return Items + Count; }
 
 protected:
+  void Revise() { ++Revision; }
+
   bool ReferenceOnly = false;
 
 private:
@@ -104,7 +114,7 @@ private:
   void Grow() {
     const std::int32_t NewCapacity = GrowCapacity(Capacity);
     auto* NewItems = static_cast<T**>(std::realloc(Items, sizeof(T*) * static_cast<std::size_t>(NewCapacity)));
-    if (!NewItems) ShowFatalError("Out of memory");
+    if (!NewItems) FailOutOfMemory();
     Items = NewItems;
     Capacity = NewCapacity;
   }
@@ -115,6 +125,7 @@ private:
   T** Items = nullptr;
   std::int32_t Capacity = 0;
   std::int32_t Count = 0;
+  std::uint32_t Revision = 0;
 };
 
 } // namespace quor

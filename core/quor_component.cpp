@@ -80,7 +80,9 @@ std::string DescribeProperty(const TQuorProperty& Property, const TQuorComponent
 
 void TQuorComponent::Change() {
   Changed = true;
-  if (OwnerList) OwnerList->Changed = true;
+  if (!OwnerList) return;
+  OwnerList->Changed = true;
+  OwnerList->NoteItemChanged();
 }
 
 namespace {

@@ -45,7 +45,7 @@ public:
   void SetProperty(const TQuorProperty& Property, const TPropertyValue& Value);
   // Address of 32-bit cell Index of the property's storage (the start for Index <= 0).
   void* GetPropertyAddress(const TQuorProperty& Property, std::int32_t Index) const;
-  // Marks this component and its owner list changed.
+  // Marks this component and its owner list changed, and revises the owner list.
   void Change();
   // A new, ownerless deep copy of this component and its subtree: references inside the subtree
   // point to the copies, references that leave it are kept.

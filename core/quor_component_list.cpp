@@ -3,6 +3,7 @@
 
 #include "core/command.h"
 #include "core/quor_component.h"
+#include "core/run_nesting.h"
 
 namespace quor {
 
@@ -30,9 +31,11 @@ void TQuorComponentList::UpdateAll() {
 }
 
 void TQuorComponentList::ExecuteAll() {
+  TRunNesting Level;
   const std::int32_t Count = GetCount();
   for (std::int32_t I = 0; I < Count; ++I) {
     TQuorComponent* Item = Get(I);
+    Level.Running(Item);
     if (TCommand* Command = Item->AsCommand())
       Command->Execute();
     else

@@ -26,12 +26,12 @@ TCodeBuilder& TCodeBuilder::Op(std::uint8_t Kind) {
 }
 
 TCodeBuilder& TCodeBuilder::Value(const TPropertyRef& Source) {
-  CreateComponent<TExpPropValue>(&Code)->Source = Source;
+  CreateComponent<TExpPropValue>(&Code)->SetSource(Source);
   return *this;
 }
 
 TCodeBuilder& TCodeBuilder::Ptr(const TPropertyRef& Target) {
-  CreateComponent<TExpPropPtr>(&Code)->Target = Target;
+  CreateComponent<TExpPropPtr>(&Code)->SetTarget(Target);
   return *this;
 }
 

@@ -5,10 +5,10 @@
 
 namespace quor {
 
-// Not a command: code lists run through RunCode, never ExecuteAll.
+// Not a command: code lists run through RunCode (expr/expression_machine.h), never ExecuteAll. What
+// each instruction does is the machine's translation of it (expr/code_translation.h).
 class TExpBase : public TQuorComponent {
 public:
-  virtual void Execute() = 0;
   TExpBase* AsCode() final { return this; }
 };
 

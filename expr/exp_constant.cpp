@@ -1,8 +1,7 @@
-// Pushing a constant.
+// The constant instruction's one property.
 #include "expr/exp_constant.h"
 
 #include "core/component_manager.h"
-#include "expr/expression_machine.h"
 
 namespace quor {
 
@@ -10,8 +9,6 @@ void TExpConstant::DeclareProperties(TQuorPropertyList& List) {
   TExpBase::DeclareProperties(List);
   List.AddProperty<&TExpConstant::Constant>("Constant", PropFloat);
 }
-
-void TExpConstant::Execute() { ExpressionStack.PushFloat(Constant); }
 
 QUOR_REGISTER_CLASS(TExpConstant, 47);
 

@@ -8,9 +8,8 @@ namespace quor {
 class TExpConstant : public TExpBase {
 public:
   void DeclareProperties(TQuorPropertyList& List) override;
-  void Execute() override;
 
-  float Constant = 0;
+  float Constant = 0;  // read at every execution: code may store into it
 };
 
 } // namespace quor

@@ -28,9 +28,8 @@ enum TFunctionKind : std::uint8_t {
 class TExpFuncCall : public TExpBase {
 public:
   void DeclareProperties(TQuorPropertyList& List) override;
-  // Pops the arguments and pushes the result as a 32-bit float; other kinds pop nothing and push 0.
-  void Execute() override;
 
+  // Pops the arguments and pushes the result (expr/function_table.h); read at every execution.
   std::uint8_t Kind = FuncSin;
 };
 

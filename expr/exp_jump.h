@@ -17,15 +17,14 @@ enum TJumpKind : std::uint8_t {
   JumpNotEqual = 5,      // a < b or a > b
   JumpEqual = 6,         // not (a < b or a > b)
   JumpReturn = 7,        // pops the result into ResultRegister, then jumps
-};
+};  // kinds above 7 pop two operands and jump
 
+// A taken jump continues at (own index) + Destination + 1, so 0 goes on with the next instruction.
+// Landing before the first instruction is "QuorArrayList bad index"; landing at or past the end stops
+// the run. Kind and Destination are read at every execution: code may store into them.
 class TExpJump : public TExpBase {
 public:
   void DeclareProperties(TQuorPropertyList& List) override;
-  // A taken jump continues at (own index) + Destination + 1, so 0 goes on with the next instruction.
-  // Kinds above 7 pop two operands and jump. Landing before the first instruction is
-  // "QuorArrayList bad index"; landing at or past the end stops the run.
-  void Execute() override;
 
   std::uint8_t Kind = JumpAlways;
   std::int32_t Destination = 0;

@@ -14,13 +14,11 @@ enum TBinaryOpKind : std::uint8_t {
   OpMultiply = 2,  // a x b
   OpDivide = 3,    // a / b, infinities and NaNs unchecked
   OpAssign = 4,    // stores b into the cell that a names (see TExpPropPtr); pushes nothing
-};
+};  // other kinds pop both operands and push 0
 
 class TExpOpBinary : public TExpBase {
 public:
   void DeclareProperties(TQuorPropertyList& List) override;
-  // Other kinds pop both operands and push 0.
-  void Execute() override;
 
   std::uint8_t Kind = OpPlus;
 };

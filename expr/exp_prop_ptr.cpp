@@ -1,8 +1,7 @@
-// Pushing the store target of a property cell.
+// The store target's one property.
 #include "expr/exp_prop_ptr.h"
 
 #include "core/component_manager.h"
-#include "expr/expression_machine.h"
 
 namespace quor {
 
@@ -11,7 +10,10 @@ void TExpPropPtr::DeclareProperties(TQuorPropertyList& List) {
   List.AddProperty<&TExpPropPtr::Target>("Target", PropPropertyRef);
 }
 
-void TExpPropPtr::Execute() { ExpressionStack.PushTarget(Cell.StoreTarget(Target)); }
+void TExpPropPtr::SetTarget(const TPropertyRef& Ref) {
+  Target = Ref;
+  Change();
+}
 
 QUOR_REGISTER_CLASS(TExpPropPtr, 50);
 

@@ -2,21 +2,21 @@
 #pragma once
 
 #include "expr/exp_base.h"
-#include "expr/property_cell.h"
 
 namespace quor {
 
+// Any property can be a target: float and integer cells take the 32 bits, a byte or boolean the low
+// byte, and a store into a text, reference or list is dropped (see TCellWidth).
 class TExpPropPtr : public TExpBase {
 public:
   void DeclareProperties(TQuorPropertyList& List) override;
-  // Any property can be a target: float and integer cells take the 32 bits, a byte or boolean the low
-  // byte, and a store into a text, reference or list is dropped.
-  void Execute() override;
 
-  TPropertyRef Target;
+  const TPropertyRef& GetTarget() const { return Target; }
+  // Through Change, so that the machine resolves the reference again.
+  void SetTarget(const TPropertyRef& Ref);
 
 private:
-  TPropertyCell Cell;
+  TPropertyRef Target;
 };
 
 } // namespace quor

@@ -1,8 +1,7 @@
-// Pushing a property cell's value.
+// The property read's one property.
 #include "expr/exp_prop_value.h"
 
 #include "core/component_manager.h"
-#include "expr/expression_machine.h"
 
 namespace quor {
 
@@ -11,7 +10,10 @@ void TExpPropValue::DeclareProperties(TQuorPropertyList& List) {
   List.AddProperty<&TExpPropValue::Source>("Source", PropPropertyRef);
 }
 
-void TExpPropValue::Execute() { ExpressionStack.PushFloat(Cell.Read(Source)); }
+void TExpPropValue::SetSource(const TPropertyRef& Ref) {
+  Source = Ref;
+  Change();
+}
 
 QUOR_REGISTER_CLASS(TExpPropValue, 49);
 

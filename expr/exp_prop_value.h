@@ -2,20 +2,21 @@
 #pragma once
 
 #include "expr/exp_base.h"
-#include "expr/property_cell.h"
 
 namespace quor {
 
+// The bits are taken as a float whatever the property's type (see TCellWidth): an integer pushes its
+// bit pattern.
 class TExpPropValue : public TExpBase {
 public:
   void DeclareProperties(TQuorPropertyList& List) override;
-  // The bits are taken as a float whatever the property's type: an integer pushes its bit pattern.
-  void Execute() override;
 
-  TPropertyRef Source;
+  const TPropertyRef& GetSource() const { return Source; }
+  // Through Change, so that the machine resolves the reference again.
+  void SetSource(const TPropertyRef& Ref);
 
 private:
-  TPropertyCell Cell;
+  TPropertyRef Source;
 };
 
 } // namespace quor

@@ -6,7 +6,6 @@
 #include "platform/fatal_error.h"
 
 #include <algorithm>
-#include <string>
 
 namespace quor {
 namespace {
@@ -15,13 +14,9 @@ std::string Describe(const TPropertyRef& Ref) {
   return Ref.Component->GetInfo().ClassName + "." + Ref.Property->Name;
 }
 
-// The reference names a component and a property of that component's class.
-void CheckNamesOwnProperty(const TPropertyRef& Ref) {
-  if (!Ref.Component || !Ref.Property) ShowFatalError("Expression code refers to no property");
+bool NamesOwnProperty(const TPropertyRef& Ref) {
   const TQuorPropertyList& Properties = Ref.Component->GetProperties();
-  if (std::find(Properties.begin(), Properties.end(), Ref.Property) == Properties.end())
-    ShowFatalError("Expression code refers to a property that " + Ref.Component->GetInfo().ClassName +
-                   " does not have");
+  return std::find(Properties.begin(), Properties.end(), Ref.Property) != Properties.end();
 }
 
 // Cells at or below index 0 are the property's first.
@@ -29,14 +24,22 @@ std::int32_t CellIndex(const TPropertyRef& Ref) { return std::max<std::int32_t>(
 
 } // namespace
 
-void TPropertyCell::Resolve(const TPropertyRef& Ref, const char* Access) {
-  CheckNamesOwnProperty(Ref);
+TResolvedCell ResolveCell(const TPropertyRef& Ref, const char* Access) {
+  if (!Ref.Component || !Ref.Property) return {.Error = "Expression code refers to no property"};
+  if (!NamesOwnProperty(Ref))
+    return {.Error = "Expression code refers to a property that " + Ref.Component->GetInfo().ClassName +
+                     " does not have"};
   const TPropertyType Type = Ref.Property->PropertyType;
   if (CellIndex(Ref) >= PropertyReferenceCells(Type))
-    ShowFatalError(std::string("Expression code ") + Access + " beyond " + Describe(Ref));
+    return {.Error = std::string("Expression code ") + Access + " beyond " + Describe(Ref)};
+  return {.Cell = {Ref.Component->GetPropertyAddress(*Ref.Property, Ref.Index), PropertyCellWidth(Type)}};
+}
+
+void TPropertyCell::Resolve(const TPropertyRef& Ref, const char* Access) {
+  TResolvedCell Resolution = ResolveCell(Ref, Access);
+  if (!Resolution.Error.empty()) ShowFatalError(Resolution.Error);
   Resolved = Ref;
-  Address = Ref.Component->GetPropertyAddress(*Ref.Property, Ref.Index);
-  Width = PropertyCellWidth(Type);
+  Cell = Resolution.Cell;
 }
 
 } // namespace quor

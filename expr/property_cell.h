@@ -1,4 +1,5 @@
-// TPropertyCell: a code component's property reference resolved to the 32-bit cell it names.
+// Resolving a property reference to the 32-bit cell it names, for expression code and the other
+// components that read or store through references.
 #pragma once
 
 #include "core/cell_access.h"
@@ -6,7 +7,7 @@
 #include "core/quor_component.h"
 
 #include <bit>
-#include <cstdint>
+#include <string>
 
 namespace quor {
 
@@ -16,33 +17,39 @@ struct TStoreTarget {
   TCellWidth Width;
 };
 
-// The reference is checked and resolved when first used and again only when it changes, so code that
-// runs per pixel pays one comparison per access. References must name a component, one of that
-// component's own properties and a cell of it (PropertyReferenceCells). One cell serves either reads
-// or stores (its code component does one of the two), never both.
+// A reference must name a component, one of that component's own properties and a cell of it
+// (PropertyReferenceCells); otherwise Error says why, for the instruction to report when it runs.
+struct TResolvedCell {
+  TStoreTarget Cell{nullptr, TCellWidth::None};
+  std::string Error;
+};
+// Access is "reads" or "stores", for the message.
+TResolvedCell ResolveCell(const TPropertyRef& Ref, const char* Access);
+
+// A property reference held by a component other than code (a text's number, an animator's target),
+// resolved when first used and again whenever it changes; a reference that names no cell is fatal.
+// One cell serves either reads or stores, never both.
 class TPropertyCell {
 public:
-  // The cell's 32 bits taken as a float whatever the property's type: a byte or boolean reads as its
-  // byte, a text, reference or list as 0.
+  // The cell's 32 bits taken as a float whatever the property's type (see TCellWidth).
   float Read(const TPropertyRef& Ref) {
-    if (!Address || !(Ref == Resolved)) Resolve(Ref, "reads");
-    return std::bit_cast<float>(ReadCellBits(Address, Width));
+    if (!(Ref == Resolved) || !Resolved.Component) Resolve(Ref, "reads");
+    return std::bit_cast<float>(ReadCellBits(Cell.Address, Cell.Width));
   }
   // Where a store through the reference goes; see StoreCellBits.
   TStoreTarget StoreTarget(const TPropertyRef& Ref) {
-    if (!Address || !(Ref == Resolved)) {
+    if (!(Ref == Resolved) || !Resolved.Component) {
       Resolve(Ref, "stores");
       Ref.Component->NoteDirectStore(*Ref.Property);
     }
-    return {Address, Width};
+    return Cell;
   }
 
 private:
   void Resolve(const TPropertyRef& Ref, const char* Access);
 
   TPropertyRef Resolved;
-  void* Address = nullptr;
-  TCellWidth Width = TCellWidth::None;
+  TStoreTarget Cell{nullptr, TCellWidth::None};
 };
 
 } // namespace quor

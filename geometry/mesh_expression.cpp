@@ -15,7 +15,7 @@ void TMeshExpression::DeclareProperties(TQuorPropertyList& List) {
 }
 
 void TMeshExpression::Produce(TContent&, TContentStack& Stack) {
-  TMesh& Mesh = PopMesh(Stack);
+  TMesh& Mesh = MeshOnTop(Stack);
   for (TVector3& Position : Mesh.Vertices) {
     Vertex = Position;
     RunCode(Expression);
@@ -23,7 +23,6 @@ void TMeshExpression::Produce(TContent&, TContentStack& Stack) {
   }
   Mesh.ApplyScale(Scale);
   Mesh.ComputeNormals();
-  Stack.Push(&Mesh);
 }
 
 QUOR_REGISTER_CLASS(TMeshExpression, 14);

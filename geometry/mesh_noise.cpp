@@ -17,7 +17,7 @@ void TMeshNoise::DeclareProperties(TQuorPropertyList& List) {
 }
 
 void TMeshNoise::Produce(TContent&, TContentStack& Stack) {
-  TMesh& Mesh = PopMesh(Stack);
+  TMesh& Mesh = MeshOnTop(Stack);
   const bool HasNormals = !Mesh.Normals.empty();
   for (std::size_t I = 0; I < Mesh.Vertices.size(); ++I) {
     TVector3& Position = Mesh.Vertices[I];
@@ -33,7 +33,6 @@ void TMeshNoise::Produce(TContent&, TContentStack& Stack) {
     }
   }
   Mesh.ApplyScale(Scale);
-  Stack.Push(&Mesh);
 }
 
 QUOR_REGISTER_CLASS(TMeshNoise, 13);

@@ -8,8 +8,8 @@ void TMeshProducer::DeclareProperties(TQuorPropertyList& List) {
   List.AddProperty<&TMeshProducer::Scale>("Scale", PropVector3).Default(TVector3{1.0f, 1.0f, 1.0f});
 }
 
-TMesh& TMeshProducer::PopMesh(TContentStack& Stack) {
-  return *ContentAs<TMesh>(Stack.Pop(), "A mesh producer found no mesh to change");
+TMesh& TMeshProducer::MeshOnTop(const TContentStack& Stack) {
+  return ContentOnTop<TMesh>(Stack, "A mesh producer found no mesh to change");
 }
 
 } // namespace quor

@@ -13,8 +13,8 @@ public:
   TVector3 Scale;
 
 protected:
-  // Pops the top of the stack, which must be a mesh (an empty stack is a bad index).
-  static TMesh& PopMesh(TContentStack& Stack);
+  // The top of the stack, changed in place; it must be a mesh (an empty stack is a bad index).
+  static TMesh& MeshOnTop(const TContentStack& Stack);
 };
 
 } // namespace quor

@@ -10,6 +10,25 @@ namespace quor {
 // mode on, throws TQuorFatalError). Never returns.
 [[noreturn]] void ShowFatalError(const std::string& Text);
 
+// Out of memory: the message and exit status 1 at once, in every mode. Nothing is unwound (the
+// destructors on the way would need memory too) and nothing is allocated.
+[[noreturn]] void FailOutOfMemory();
+
+// How a fatal error that ends the process begins its line on standard error: "QUOR Error: " unless
+// set (the quor tool names its command).
+void SetFatalErrorPrefix(const std::string& Prefix);
+
+// While one exists, fatal errors end the process even in throwing mode: for code that runs in a
+// destructor, which cannot pass an exception on. Fatal errors while an exception already unwinds
+// the stack end the process in any case.
+class TFatalErrorsEndProcess {
+public:
+  TFatalErrorsEndProcess();
+  ~TFatalErrorsEndProcess();
+  TFatalErrorsEndProcess(const TFatalErrorsEndProcess&) = delete;
+  TFatalErrorsEndProcess& operator=(const TFatalErrorsEndProcess&) = delete;
+};
+
 // What a fatal error throws when ThrowOnFatalError(true) is in force: tools,
 // tests and the fuzzer turn fatal errors into exceptions they can report.
 class TQuorFatalError : public std::runtime_error {

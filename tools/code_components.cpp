@@ -9,6 +9,7 @@
 namespace quor::tools {
 
 void AppendCodeComponents(const TCode& Code, TQuorComponentList& List) {
+  const std::int32_t First = List.GetCount();
   TCodeBuilder Builder(List);
   for (const TCodeInstruction& I : Code) {
     switch (I.Op) {
@@ -20,7 +21,25 @@ void AppendCodeComponents(const TCode& Code, TQuorComponentList& List) {
     case TCodeOp::Call: Builder.Call(I.Kind); break;
     }
   }
+  // Cells of the code itself exist once every instruction does.
+  for (std::size_t Index = 0; Index < Code.size(); ++Index) {
+    const TCodeInstruction& I = Code[Index];
+    if (I.Cell < 0) continue;
+    const TPropertyRef Cell = PropertyRefByName(*List.Get(First + I.Cell), "Constant");
+    TQuorComponent* Instruction = List.Get(First + static_cast<std::int32_t>(Index));
+    if (auto* Value = dynamic_cast<TExpPropValue*>(Instruction)) Value->SetSource(Cell);
+    if (auto* Ptr = dynamic_cast<TExpPropPtr*>(Instruction)) Ptr->SetTarget(Cell);
+  }
 }
+
+namespace {
+// The index of the constant in List that Ref names, or -1.
+std::int32_t CellIndex(const TQuorComponentList& List, const TPropertyRef& Ref) {
+  if (!dynamic_cast<const TExpConstant*>(Ref.Component) || Ref.Index != 0) return -1;
+  if (Ref.Property != Ref.Component->GetProperties().FindByName("Constant")) return -1;
+  return List.IndexOf(Ref.Component);
+}
+} // namespace
 
 std::optional<TCode> ReadCodeComponents(const TQuorComponentList& List) {
   TCode Code;
@@ -29,9 +48,9 @@ std::optional<TCode> ReadCodeComponents(const TQuorComponentList& List) {
     if (const auto* Constant = dynamic_cast<const TExpConstant*>(Component)) {
       I = {.Op = TCodeOp::Constant, .Constant = Constant->Constant};
     } else if (const auto* Value = dynamic_cast<const TExpPropValue*>(Component)) {
-      I = {.Op = TCodeOp::PropValue, .Ref = Value->Source};
+      I = {.Op = TCodeOp::PropValue, .Ref = Value->GetSource(), .Cell = CellIndex(List, Value->GetSource())};
     } else if (const auto* Ptr = dynamic_cast<const TExpPropPtr*>(Component)) {
-      I = {.Op = TCodeOp::PropPtr, .Ref = Ptr->Target};
+      I = {.Op = TCodeOp::PropPtr, .Ref = Ptr->GetTarget(), .Cell = CellIndex(List, Ptr->GetTarget())};
     } else if (const auto* Binary = dynamic_cast<const TExpOpBinary*>(Component)) {
       I = {.Op = TCodeOp::Binary, .Kind = Binary->Kind};
     } else if (const auto* Jump = dynamic_cast<const TExpJump*>(Component)) {

@@ -7,7 +7,7 @@ namespace quor::tools {
 
 bool TCodeInstruction::operator==(const TCodeInstruction& Other) const {
   return Op == Other.Op && Kind == Other.Kind && std::memcmp(&Constant, &Other.Constant, sizeof Constant) == 0 &&
-         Ref == Other.Ref && Destination == Other.Destination;
+         Cell == Other.Cell && (Cell >= 0 || Ref == Other.Ref) && Destination == Other.Destination;
 }
 
 } // namespace quor::tools

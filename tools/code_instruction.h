@@ -19,6 +19,9 @@ struct TCodeInstruction {
   float Constant = 0;           // Constant
   TPropertyRef Ref;             // PropValue, PropPtr
   std::int32_t Destination = 0; // Jump: the next instruction is this one's index + Destination + 1
+  // PropValue, PropPtr: when not negative, the cell is the Constant of the instruction at this index
+  // of the same code (Ref is then not compared): code keeps values in its own constants.
+  std::int32_t Cell = -1;
 
   // Constants compare by their bits, so -0 and NaN payloads count.
   bool operator==(const TCodeInstruction& Other) const;

@@ -12,6 +12,14 @@ std::string ElementNameOf(const std::string& ClassName) {
   return Name;
 }
 
+std::vector<std::string> AllElementNames() {
+  const TQuorComponentManager& Manager = ComponentManager();
+  std::vector<std::string> Names;
+  for (std::int32_t Id = 0; Id < Manager.GetEntryCount(); ++Id)
+    if (const TQuorComponentInfo* Info = Manager.GetInfoById(Id)) Names.push_back(ElementNameOf(Info->ClassName));
+  return Names;
+}
+
 const TQuorComponentInfo* FindClassByElementName(const std::string& ElementName) {
   const TQuorComponentManager& Manager = ComponentManager();
   for (std::int32_t Id = 0; Id < Manager.GetEntryCount(); ++Id) {

@@ -27,6 +27,7 @@ struct TExprNode {
   std::string Name;
   std::vector<std::string> Path;
   std::vector<std::unique_ptr<TExprNode>> Operands;
+  int Height = 1;  // levels of the tree from this node down, this one counted
 };
 
 struct TStatement {

@@ -7,14 +7,18 @@
 #include "tools/expression_compiler.h"
 
 #include "core/quor_component.h"
+#include "core/project_format.h"
+#include "tools/code_emitter.h"
 #include "tools/expression_functions.h"
+#include "tools/inline_functions.h"
+#include "tools/name_suggestions.h"
 #include "tools/expression_parser.h"
 #include "tools/property_path.h"
 
 namespace quor::tools {
 namespace {
 
-class TCompiler {
+class TCompiler final : public TCodeEmitter {
 public:
   TCompiler(const TExpressionSource& Source, const TComponentNames& Names, TQuorComponent* This)
       : Source(Source), Names(Names), This(This) {}
@@ -26,11 +30,13 @@ public:
     Place(End);
     for (const auto& [Index, Label] : Jumps)
       Code[Index].Destination = LabelPositions[static_cast<std::size_t>(Label)] - static_cast<std::int32_t>(Index) - 1;
+    for (const auto& [Index, Label] : CellUses) Code[Index].Cell = LabelPositions[static_cast<std::size_t>(Label)];
     return std::move(Code);
   }
 
 private:
   void Statement(const TStatement& Node) {
+    Where = Node.Offset;
     switch (Node.Kind) {
     case TStatement::Block:
       for (const auto& Inner : Node.Body) Statement(*Inner);
@@ -83,6 +89,7 @@ private:
 
   // Pushes the expression's value.
   void Value(const TExprNode& Node) {
+    Where = Node.Offset;
     switch (Node.Kind) {
     case TExprNode::Number: Emit({.Op = TCodeOp::Constant, .Constant = Node.Value}); break;
     case TExprNode::Reference: Emit({.Op = TCodeOp::PropValue, .Ref = Resolve(Node)}); break;
@@ -127,14 +134,32 @@ private:
   }
 
   void Call(const TExprNode& Node) {
+    if (const TInlineFunction* Inline = FindInlineFunction(Node.Name)) {
+      CheckArgumentCount(Node, Inline->ArgumentCount);
+      std::vector<TValueCode> Arguments;
+      for (const auto& Argument : Node.Operands) Arguments.push_back([this, &Argument] { Value(*Argument); });
+      Inline->Generate(*this, Arguments);
+      return;
+    }
     const TExpressionFunction* Function = FindFunctionByName(Node.Name);
-    if (!Function) Source.Fail(Node.Offset, "expected a function of the table, not '" + Node.Name + "'");
-    if (static_cast<int>(Node.Operands.size()) != Function->ArgumentCount)
-      Source.Fail(Node.Offset, Node.Name + " expects " + std::to_string(Function->ArgumentCount) + " argument" +
-                                   (Function->ArgumentCount == 1 ? "" : "s") + ", found " +
-                                   std::to_string(Node.Operands.size()));
+    if (!Function) {
+      std::vector<std::string> Names = MachineFunctionNames();
+      const std::vector<std::string> Inline = InlineFunctionNames();
+      Names.insert(Names.end(), Inline.begin(), Inline.end());
+      std::string List;
+      for (const std::string& Name : Names) List += (List.empty() ? "" : ", ") + Name;
+      Source.Fail(Node.Offset, "unknown function '" + Node.Name + "': the functions are " + List +
+                                   DidYouMean(Node.Name, Names));
+    }
+    CheckArgumentCount(Node, Function->ArgumentCount);
     for (const auto& Argument : Node.Operands) Value(*Argument);
     Emit({.Op = TCodeOp::Call, .Kind = Function->Kind});
+  }
+
+  void CheckArgumentCount(const TExprNode& Node, int Expected) const {
+    if (static_cast<int>(Node.Operands.size()) != Expected)
+      Source.Fail(Node.Offset, Node.Name + " expects " + std::to_string(Expected) + " argument" +
+                                   (Expected == 1 ? "" : "s") + ", found " + std::to_string(Node.Operands.size()));
   }
 
   // Jumps to Label when the condition's truth equals JumpWhen; falls through otherwise.
@@ -210,16 +235,41 @@ private:
     return Ref;
   }
 
-  int NewLabel() {
+  int NewLabel() override {
     LabelPositions.push_back(-1);
     return static_cast<int>(LabelPositions.size()) - 1;
   }
-  void Place(int Label) { LabelPositions[static_cast<std::size_t>(Label)] = static_cast<std::int32_t>(Code.size()); }
-  void Jump(TJumpKind Kind, int Label) {
+  void Place(int Label) override {
+    LabelPositions[static_cast<std::size_t>(Label)] = static_cast<std::int32_t>(Code.size());
+  }
+  void Jump(TJumpKind Kind, int Label) override {
     Jumps.emplace_back(Code.size(), Label);
     Emit({.Op = TCodeOp::Jump, .Kind = Kind});
   }
-  void Emit(const TCodeInstruction& Instruction) { Code.push_back(Instruction); }
+  // Code past the limit of a code list is refused at once, before the rest is compiled.
+  void Emit(const TCodeInstruction& Instruction) override {
+    if (Code.size() == static_cast<std::size_t>(MaxListCount))
+      Source.Fail(Where, "the code compiles to more than the " + std::to_string(MaxListCount) +
+                             " instructions a code list holds");
+    Code.push_back(Instruction);
+  }
+
+  // A cell is a label whose instruction is a constant.
+  int NewCell() override { return NewLabel(); }
+  void PlaceCell(int Cell) override {
+    Place(Cell);
+    Emit({.Op = TCodeOp::Constant, .Constant = 0.0f});
+  }
+  void StoreCell(int Cell, const TValueCode& Value) override {
+    UseCell(TCodeOp::PropPtr, Cell);
+    Value();
+    Emit({.Op = TCodeOp::Binary, .Kind = OpAssign});
+  }
+  void ReadCell(int Cell) override { UseCell(TCodeOp::PropValue, Cell); }
+  void UseCell(TCodeOp Op, int Cell) {
+    CellUses.emplace_back(Code.size(), Cell);
+    Emit({.Op = Op});
+  }
 
   const TExpressionSource& Source;
   const TComponentNames& Names;
@@ -227,7 +277,9 @@ private:
   TCode Code;
   std::vector<std::int32_t> LabelPositions;
   std::vector<std::pair<std::size_t, int>> Jumps;
+  std::vector<std::pair<std::size_t, int>> CellUses;
   int EndOfCode = 0;
+  std::size_t Where = 0;  // offset of the source being compiled, for the error at the limit
 };
 
 } // namespace

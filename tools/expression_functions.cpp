@@ -23,6 +23,12 @@ const TExpressionFunction* FindFunctionByName(const std::string& Name) {
   return nullptr;
 }
 
+std::vector<std::string> MachineFunctionNames() {
+  std::vector<std::string> Names;
+  for (const TExpressionFunction& Function : Functions) Names.push_back(Function.Name);
+  return Names;
+}
+
 const TExpressionFunction* FindFunctionByKind(std::uint8_t Kind) {
   return Kind < std::size(Functions) ? &Functions[Kind] : nullptr;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace quor::tools {
 
@@ -14,6 +15,8 @@ struct TExpressionFunction {
 
 // The function with that name, or none.
 const TExpressionFunction* FindFunctionByName(const std::string& Name);
+// The names of the machine's functions, in kind order.
+std::vector<std::string> MachineFunctionNames();
 // The function with that machine kind, or none.
 const TExpressionFunction* FindFunctionByKind(std::uint8_t Kind);
 

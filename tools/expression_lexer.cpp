@@ -1,6 +1,8 @@
 // Splitting expression code into tokens.
 #include "tools/expression_lexer.h"
 
+#include "core/project_format.h"
+
 #include <cctype>
 #include <cstring>
 
@@ -14,6 +16,12 @@ bool IsDigit(char C) { return std::isdigit(static_cast<unsigned char>(C)) != 0; 
 // Longest first, so that "<=" is not read as "<" then "=".
 constexpr const char* Symbols[] = {"<=", ">=", "==", "!=", "&&", "||", "+=", "-=", "*=", "/=", "(", ")", "{",
                                    "}",  ";",  ",",  ".",  "?",  ":",  "+",  "-",  "*",  "/",  "!", "<", ">", "="};
+
+// Every number and every name that does not follow a '.' (the first name of a path, a function, a
+// keyword) becomes at least one instruction of its own, so more of them than a code list holds
+// cannot compile, and the rest need not be read. Other tokens are limited to a generous multiple.
+constexpr std::size_t MaxInstructionTokens = MaxListCount;
+constexpr std::size_t MaxTokens = 16 * static_cast<std::size_t>(MaxListCount);
 
 std::size_t NumberLength(std::string_view Text, std::size_t Start) {
   std::size_t I = Start;
@@ -38,6 +46,7 @@ std::size_t NumberLength(std::string_view Text, std::size_t Start) {
 std::vector<TToken> TokenizeExpression(const TExpressionSource& Source) {
   const std::string_view Text = Source.Text;
   std::vector<TToken> Tokens;
+  std::size_t InstructionTokens = 0;
   std::size_t I = 0;
   while (true) {
     while (I < Text.size()) {
@@ -74,6 +83,13 @@ std::vector<TToken> TokenizeExpression(const TExpressionSource& Source) {
       if (Token.Text.empty()) Source.Fail(I, std::string("expected an expression, not '") + C + "'");
     }
     I += Token.Text.size();
+    const bool AfterDot = !Tokens.empty() && Tokens.back().Is(".");
+    if (Token.Kind != TTokenKind::Symbol && !AfterDot && ++InstructionTokens > MaxInstructionTokens)
+      Source.Fail(Token.Offset, "the code compiles to more than the " + std::to_string(MaxListCount) +
+                                    " instructions a code list holds");
+    if (Tokens.size() == MaxTokens)
+      Source.Fail(Token.Offset, "the code is longer than a code list can hold: more than " + std::to_string(MaxTokens) +
+                                    " tokens");
     Tokens.push_back(std::move(Token));
   }
   TToken End;

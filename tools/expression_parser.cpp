@@ -5,8 +5,15 @@
 #include "tools/expression_lexer.h"
 #include "tools/property_value_text.h"
 
+#include <algorithm>
+
 namespace quor::tools {
 namespace {
+
+// Nesting of parentheses, operators and statements: far beyond what anyone writes, and far within
+// what the stack holds while the parser, the compiler and the tree's destruction recurse, also
+// with sanitizers.
+constexpr int MaxNesting = 256;
 
 using TExprPtr = std::unique_ptr<TExprNode>;
 using TStatementPtr = std::unique_ptr<TStatement>;
@@ -61,7 +68,33 @@ private:
            Token.Is("-") || Token.Is("!");
   }
 
+  // Counts one level of recursion while it lives; past the limit the source is refused.
+  class TLevel {
+  public:
+    TLevel(TParser& Parser, const TToken& Token) : Parser(Parser) {
+      if (++Parser.Depth > MaxNesting) Parser.FailNesting(Token.Offset);
+    }
+    ~TLevel() { --Parser.Depth; }
+    TLevel(const TLevel&) = delete;
+    TLevel& operator=(const TLevel&) = delete;
+
+  private:
+    TParser& Parser;
+  };
+
+  [[noreturn]] void FailNesting(std::size_t Offset) const {
+    Source.Fail(Offset, "the code nests deeper than " + std::to_string(MaxNesting) + " levels");
+  }
+
+  // A node over its operands is one level higher than the highest of them.
+  TExprPtr Over(TExprPtr Node) const {
+    for (const auto& Operand : Node->Operands) Node->Height = std::max(Node->Height, Operand->Height + 1);
+    if (Node->Height > MaxNesting) FailNesting(Node->Offset);
+    return Node;
+  }
+
   TStatementPtr ParseStatement() {
+    const TLevel Level(*this, Peek());
     auto Statement = std::make_unique<TStatement>();
     const TToken& Token = Peek();
     Statement->Offset = Token.Offset;
@@ -114,6 +147,7 @@ private:
   }
 
   TExprPtr ParseExpression() {
+    const TLevel Level(*this, Peek());
     TExprPtr Condition = ParseBinary(0);
     if (!Peek().Is("?")) return Condition;
     auto Node = MakeNode(TExprNode::Conditional, Advance());
@@ -121,7 +155,7 @@ private:
     Node->Operands.push_back(ParseExpression());
     ExpectSymbol(":");
     Node->Operands.push_back(ParseExpression());
-    return Node;
+    return Over(std::move(Node));
   }
 
   // Binary operators by level, loosest first; all associate to the left.
@@ -144,12 +178,13 @@ private:
       Node->Operator = Matched;
       Node->Operands.push_back(std::move(Left));
       Node->Operands.push_back(ParseBinary(Level + 1));
-      Left = std::move(Node);
+      Left = Over(std::move(Node));
     }
   }
 
   TExprPtr ParseUnary() {
     if (Peek().Is("-") || Peek().Is("!")) {
+      const TLevel Level(*this, Peek());
       const TToken& Token = Advance();
       TExprPtr Operand = ParseUnary();
       // A negative literal is one constant.
@@ -160,7 +195,7 @@ private:
       }
       auto Node = MakeNode(Token.Is("-") ? TExprNode::Negate : TExprNode::Not, Token);
       Node->Operands.push_back(std::move(Operand));
-      return Node;
+      return Over(std::move(Node));
     }
     return ParsePrimary();
   }
@@ -193,7 +228,7 @@ private:
         }
       }
       ExpectSymbol(")");
-      return Node;
+      return Over(std::move(Node));
     }
     if (Token.Kind == TTokenKind::Identifier) return ParseReference();
     Fail(Token, "expected an expression");
@@ -244,6 +279,7 @@ private:
   const TExpressionSource& Source;
   std::vector<TToken> Tokens;
   std::size_t Position = 0;
+  int Depth = 0;
 };
 
 } // namespace

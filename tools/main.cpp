@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <string>
 
 namespace {
 
@@ -32,6 +33,9 @@ int main(int argc, char** argv) {
   }
   for (const auto& Command : quor::tools::ToolCommands()) {
     if (std::strcmp(argv[1], Command.Name) != 0) continue;
+    quor::SetFatalErrorPrefix(std::string("quor ") + Command.Name + ": ");
+    // Out of memory ends the command at once: unwinding would run destructors that need memory too.
+    std::set_new_handler(quor::FailOutOfMemory);
     try {
       const int Status = Command.Run(std::vector<std::string>(argv + 2, argv + argc));
       quor::tools::FlushStandardOutput();

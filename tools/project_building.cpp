@@ -23,8 +23,11 @@ std::vector<std::uint8_t> BuildProjectData(const std::string& Path, bool Strict)
 }
 
 namespace {
+// XML, also after a UTF-8 byte-order mark, which the XML reader skips as well.
 bool IsTextProject(const TSourceFile& Source) {
-  const std::size_t First = Source.GetText().find_first_not_of(" \t\r\n");
+  const std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+  const std::size_t Start = Source.GetText().starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
+  const std::size_t First = Source.GetText().find_first_not_of(" \t\r\n", Start);
   return First != std::string::npos && Source.GetText()[First] == '<';
 }
 } // namespace

@@ -3,6 +3,10 @@
 
 #include "core/component_manager.h"
 #include "core/quor_component_list.h"
+#include "render/render_beams.h"
+#include "render/render_net.h"
+#include "render/render_particles.h"
+#include "render/render_text.h"
 #include "tools/element_names.h"
 #include "tools/property_text.h"
 #include "tools/property_value_text.h"
@@ -64,6 +68,11 @@ private:
            Checker.CheckSizeCode(Component, "Width");
            Checker.CheckSizeCode(Component, "Height");
          }},
+        {"RenderText", [](TTreeChecker& Checker, const TQuorComponent& Component) { Checker.CheckText(Component); }},
+        {"RenderNet", [](TTreeChecker& Checker, const TQuorComponent& Component) { Checker.CheckNetSize(Component); }},
+        {"RenderBeams", [](TTreeChecker& Checker, const TQuorComponent& Component) { Checker.CheckBeamCount(Component); }},
+        {"RenderParticles",
+         [](TTreeChecker& Checker, const TQuorComponent& Component) { Checker.CheckLiveParticles(Component); }},
     };
     return Rules;
   }
@@ -117,6 +126,47 @@ private:
                  "SoundIndex " + std::to_string(SoundIndex.ByteValue) + " lies outside the music's " +
                      std::to_string(Instruments) + " Instruments: the game ends with an error when the note plays");
       }
+  }
+
+  // Neither can change at run time: expression code writes only numbers.
+  void CheckText(const TQuorComponent& Component) {
+    const auto& Text = dynamic_cast<const TRenderText&>(Component);
+    if (!Text.Text && !Text.TextFloatRef.Component)
+      Report(Component, nullptr, "RenderText without Text or TextFloatRef draws nothing");
+  }
+
+  void CheckNetSize(const TQuorComponent& Component) {
+    const auto& Net = dynamic_cast<const TRenderNet&>(Component);
+    const TQuorProperty* XCount = Component.GetProperties().FindByName("XCount");
+    if (Net.XCount < 0 || Net.YCount < 0) {
+      Report(Component, Net.XCount < 0 ? XCount : Component.GetProperties().FindByName("YCount"),
+             "a net with a negative XCount or YCount has no cells: it draws nothing");
+      return;
+    }
+    const auto [Columns, Rows] = LimitedNetCounts(Net.XCount, Net.YCount);
+    if (Columns != Net.XCount || Rows != Net.YCount)
+      Report(Component, XCount,
+             "a net of " + std::to_string(std::int64_t{Net.XCount} + 2) + " x " + std::to_string(std::int64_t{Net.YCount} + 2) +
+                 " vertices is more than a mesh addresses (65536): it is drawn with XCount " + std::to_string(Columns) +
+                 " and YCount " + std::to_string(Rows));
+  }
+
+  void CheckBeamCount(const TQuorComponent& Component) {
+    const auto& Beams = dynamic_cast<const TRenderBeams&>(Component);
+    if (Beams.BeamCount > TRenderBeams::MaxBeams)
+      Report(Component, Component.GetProperties().FindByName("BeamCount"),
+             "BeamCount " + std::to_string(Beams.BeamCount) + " is more than a fan holds: it stops at " +
+                 std::to_string(TRenderBeams::MaxBeams) + " beams");
+  }
+
+  // The stored rate and lifetime; expression code may change them while the game runs.
+  void CheckLiveParticles(const TQuorComponent& Component) {
+    const auto& Particles = dynamic_cast<const TRenderParticles&>(Component);
+    const double Live = double(Particles.ParticlesPerSecond) * double(Particles.ParticleLifetime);
+    if (Live > double(TRenderParticles::MaxParticles))
+      Report(Component, Component.GetProperties().FindByName("ParticlesPerSecond"),
+             "ParticlesPerSecond x ParticleLifetime asks for more live particles than the " +
+                 std::to_string(TRenderParticles::MaxParticles) + " one emitter keeps: it stops emitting there");
   }
 
   // The components of the list property Name; none when the component has no such list.

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -137,6 +138,12 @@ std::string FormatColor(const TColor4& Color) {
   return Hex;
 }
 
+// The float nearest to a number that from_chars found outside the float range.
+float OutOfRangeValue(std::string_view Text, bool Hexadecimal) {
+  const std::string Number = (Hexadecimal ? "0x" : "") + std::string(Text);
+  return static_cast<float>(std::strtod(Number.c_str(), nullptr));
+}
+
 } // namespace
 
 bool IsPlainType(TPropertyType Type) {
@@ -166,7 +173,11 @@ std::optional<float> ParseFloat(std::string_view Text) {
   float Value = 0;
   const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value,
                                             Hexadecimal ? std::chars_format::hex : std::chars_format::general);
-  if (Error != std::errc() || End != Text.data() + Text.size()) return std::nullopt;
+  if (End != Text.data() + Text.size() || (Error != std::errc() && Error != std::errc::result_out_of_range))
+    return std::nullopt;
+  // Beyond the float range a number rounds as IEEE arithmetic does: to an infinity when too large
+  // ("1e999" reads as inf, like "inf" itself), to 0 when too small.
+  if (Error == std::errc::result_out_of_range) Value = OutOfRangeValue(Text, Hexadecimal);
   return Negative ? -Value : Value;
 }
 

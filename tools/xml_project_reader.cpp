@@ -6,9 +6,11 @@
 #include "core/quor_parent_component.h"
 #include "tools/code_components.h"
 #include "tools/element_names.h"
+#include "tools/name_suggestions.h"
 #include "tools/property_path.h"
 #include "tools/project_checks.h"
 #include "tools/property_text.h"
+#include "tools/xml_source_scan.h"
 
 #include <pugixml.hpp>
 
@@ -54,8 +56,12 @@ public:
   TTextProject Read() {
     const std::string& Text = Source.GetText();
     const pugi::xml_parse_result Parsed = Document.load_buffer(Text.data(), Text.size(), pugi::parse_default);
-    if (!Parsed) Source.Fail(static_cast<std::size_t>(Parsed.offset), std::string("bad XML: ") + Parsed.description());
+    if (!Parsed) FailBadXml(Parsed);
+    if (const auto Problem = ScanXmlSource(Text, Text.size()).Problem) Source.Fail(Problem->Offset, Problem->Message);
     const pugi::xml_node RootElement = Document.document_element();
+    for (pugi::xml_node Other = RootElement.next_sibling(); Other; Other = Other.next_sibling())
+      if (Other.type() == pugi::node_element)
+        Fail(Other, std::string("a second root element <") + Other.name() + ">: a project has one root, <Project>");
     if (std::strcmp(RootElement.name(), "Project") != 0)
       Fail(RootElement, std::string("expected the root element <Project>, not <") + RootElement.name() + ">");
 
@@ -78,7 +84,9 @@ public:
 private:
   void ReadComponent(const pugi::xml_node Element, TQuorComponentList& Owner, const TQuorProperty& ListProperty) {
     const TQuorComponentInfo* Info = FindClassByElementName(Element.name());
-    if (!Info) Fail(Element, std::string("unknown element <") + Element.name() + ">: expected a component class");
+    if (!Info)
+      Fail(Element, std::string("unknown element <") + Element.name() + ">: expected a component class" +
+                        DidYouMean(Element.name(), AllElementNames()));
     // The limits of project data, reported where the text exceeds them.
     if (Owner.GetCount() == MaxListCount)
       Fail(Element, std::string(ListProperty.Name) + " holds more than " + std::to_string(MaxListCount) + " components");
@@ -99,7 +107,8 @@ private:
       const TQuorProperty* Property = Component->GetProperties().FindByName(Child.name());
       if (!Property || !HoldsComponents(Property->PropertyType))
         Fail(Child, std::string("unknown element <") + Child.name() + "> inside <" + Element.name() +
-                        ">: expected one of its lists" + ListPropertyNames(*Component));
+                        ">: expected one of its lists" + ListPropertyNames(*Component) +
+                        DidYouMean(Child.name(), PropertyNames(*Component, HoldsComponents)));
       if (Property->RuntimeOnly) Fail(Child, std::string(Property->Name) + " is runtime-only and cannot be set");
       MarkGiven(static_cast<std::size_t>(Child.offset_debug()), *Component, *Property);
       ReadPropertyElement(Child, *Component, *Property);
@@ -180,7 +189,7 @@ private:
       const TQuorProperty* Property = Component.GetProperties().FindByName(Name);
       if (!Property)
         Source.Fail(NameOffset, "unknown attribute " + Name + " of <" + Element.name() + ">: expected " +
-                                    AttributeNames(Component));
+                                    AttributeNames(Component) + DidYouMean(Name, PropertyNames(Component, IsAttribute)));
       if (Property->PropId == 0) Source.Fail(NameOffset, "ObjectId is assigned when the project is built");
       if (Property->RuntimeOnly) Source.Fail(NameOffset, Name + " is runtime-only and cannot be set");
       MarkGiven(NameOffset, Component, *Property);
@@ -324,21 +333,44 @@ private:
     return I;
   }
 
+  static bool IsAttribute(TPropertyType Type) { return Type != PropComponentList && Type != PropComponent; }
+
+  // The settable properties whose type Accepts.
+  static std::vector<std::string> PropertyNames(const TQuorComponent& Component, bool (*Accepts)(TPropertyType)) {
+    std::vector<std::string> Names;
+    for (const TQuorProperty* Property : Component.GetProperties())
+      if (Property->PropId != 0 && !Property->RuntimeOnly && Accepts(Property->PropertyType)) Names.push_back(Property->Name);
+    return Names;
+  }
+
   static std::string AttributeNames(const TQuorComponent& Component) {
     std::string Names = "Name";
-    for (const TQuorProperty* Property : Component.GetProperties())
-      if (Property->PropId != 0 && !Property->RuntimeOnly && Property->PropertyType != PropComponentList &&
-          Property->PropertyType != PropComponent)
-        Names += std::string(", ") + Property->Name;
+    for (const std::string& Name : PropertyNames(Component, IsAttribute)) Names += ", " + Name;
     return Names;
   }
 
   static std::string ListPropertyNames(const TQuorComponent& Component) {
     std::string Names;
-    for (const TQuorProperty* Property : Component.GetProperties())
-      if (!Property->RuntimeOnly && HoldsComponents(Property->PropertyType))
-        Names += std::string(Names.empty() ? ": " : ", ") + Property->Name;
+    for (const std::string& Name : PropertyNames(Component, HoldsComponents)) Names += (Names.empty() ? ": " : ", ") + Name;
     return Names.empty() ? ", but it has none" : Names;
+  }
+
+  // A tag left open is reported where it was opened, not where the parser noticed.
+  [[noreturn]] void FailBadXml(const pugi::xml_parse_result& Parsed) const {
+    const std::string& Text = Source.GetText();
+    const auto Offset = static_cast<std::size_t>(Parsed.offset);
+    if (Parsed.status == pugi::status_end_element_mismatch) {
+      const bool AtEnd = Text.find_first_not_of(" \t\r\n", Offset) == std::string::npos;
+      const std::vector<TOpenTag> Open = ScanXmlSource(Text, AtEnd ? Text.size() : Text.rfind('<', Offset)).Open;
+      if (!Open.empty()) {
+        const TOpenTag& Innermost = Open.back();
+        if (AtEnd) Source.Fail(Innermost.Offset, "bad XML: <" + Innermost.Name + "> is not closed before the end of the file");
+        const std::size_t NameEnd = Text.find_first_of(" \t\r\n>", Offset);
+        Source.Fail(Offset, "bad XML: </" + Text.substr(Offset, NameEnd - Offset) + "> does not close <" + Innermost.Name +
+                                ">, opened at " + Source.Locate(Innermost.Offset));
+      }
+    }
+    Source.Fail(Offset, std::string("bad XML: ") + Parsed.description());
   }
 
   [[noreturn]] void Fail(const pugi::xml_node Node, const std::string& Message) const {

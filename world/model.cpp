@@ -51,7 +51,7 @@ void TModel::DeclareProperties(TQuorPropertyList& List) {
 void TModel::NoteDirectStore(const TQuorProperty& Property) {
   if (Property.Location != &detail::LocateMember<&TModel::Position>) return;
   PositionStoredByCode = true;
-  if (TModels* const Live = GetModels()) Live->SeparationGrids.Invalidate();
+  if (TModels* const Live = GetModels()) Live->SeparationGrids.Unbind(*this);
 }
 
 void TModel::Update() {

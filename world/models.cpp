@@ -1,7 +1,10 @@
 // Category lists, the per-frame model pass and deferred removal.
 #include "world/models.h"
 
+#include "core/run_nesting.h"
 #include "world/current_model.h"
+
+#include <string>
 
 namespace quor {
 namespace {
@@ -14,6 +17,7 @@ void SetModels(TModels* Models) { LiveModels = Models; }
 TModels::TModels(std::int32_t CategoryCount) { EnsureCategory(CategoryCount - 1); }
 
 TModels::~TModels() {
+  const TFatalErrorsEndProcess NoThrowingFromHere;  // a model moved to a missing category fails the flush
   Terminating = true;
   RemoveAllModels();
   FlushRemoved();
@@ -27,8 +31,13 @@ void TModels::EnsureCategory(std::int32_t Index) {
 }
 
 void TModels::AddToCategory(TModel* Model) {
-  GetCategory(Model->Category).Add(Model);
-  SeparationGrids.Invalidate();
+  if (LiveCount >= MaxLiveModels)
+    ShowFatalError("A model is spawned while " + std::to_string(MaxLiveModels) +
+                   " are live, the most there can be: a model that spawns without end?");
+  TModelList& Category = GetCategory(Model->Category);
+  Category.Add(Model);
+  ++LiveCount;
+  SeparationGrids.Appended(Category, *Model);
 }
 
 void TModels::AddModel(TModel* Model) {
@@ -38,6 +47,7 @@ void TModels::AddModel(TModel* Model) {
 
 void TModels::RemoveModel(TModel* Model) {
   if (Model->RemovalQueued) return;
+  const TRunNesting Level("RemoveModel");  // a chain of children is removed by recursion
   Model->Active = false;
   Model->RemovalQueued = true;
   RemoveQueue.Add(Model);
@@ -62,6 +72,7 @@ void TModels::FlushRemoved() {
   for (std::int32_t Index = 0; Index < RemoveQueue.GetCount(); ++Index) {
     TModel* const Model = RemoveQueue.Get(Index);
     GetCategory(Model->Category).Remove(Model);
+    --LiveCount;
     Model->RemovalQueued = false;
     if (Model->KeepOnRemove) RemoveQueue.Put(Index, nullptr);
   }

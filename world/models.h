@@ -6,6 +6,10 @@
 
 namespace quor {
 
+// Far beyond what a game keeps alive (hundreds) and far below what exhausts a machine: a project
+// that spawns without end stops at this many live models with a fatal message.
+constexpr std::int32_t MaxLiveModels = 100000;
+
 class TModels {
 public:
   // Category lists 0 to CategoryCount - 1 exist from the start.
@@ -20,6 +24,7 @@ public:
   std::int32_t GetCategoryCount() const { return Categories.GetCount(); }
   // Appends empty category lists until list Index exists.
   void EnsureCategory(std::int32_t Index);
+  // Fatal when MaxLiveModels models are live already.
   void AddToCategory(TModel* Model);
   // How spawning makes a model live: its category list is created when missing.
   void AddModel(TModel* Model);
@@ -54,6 +59,7 @@ private:
   TQuorArrayList<TModelList> Categories;
   // Owning: clearing it frees the copies still in it.
   TModelList RemoveQueue;
+  std::int32_t LiveCount = 0;  // entries in the category lists
   bool Terminating = false;
 };
 

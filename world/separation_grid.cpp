@@ -21,18 +21,31 @@ std::uint64_t PackCell(std::int64_t X, std::int64_t Y) {
 
 TSeparationGrid::TSeparationGrid(const TModelList& List, float Reach)
     : List(List), Reach(Reach), CellSize(double(std::fabs(Reach)) * CellMargin) {
-  for (std::int32_t Index = 0; Index < List.GetCount() && IsUsable; ++Index) {
-    const TModel* const Model = List.Get(Index);
-    const auto [Slot, Added] = Entries.try_emplace(Model, TEntry{Index, false, 0});
-    if (!Added) {
-      IsUsable = false;  // listed twice: one entry per model cannot say where each copy is
-      break;
-    }
-    if (Model->PositionStoredByCode)
-      Unbound.push_back(Index);
-    else
-      Place(*Model, Slot->second);
+  for (std::int32_t Index = 0; Index < List.GetCount() && IsUsable; ++Index) Enter(*List.Get(Index), Index);
+}
+
+void TSeparationGrid::Enter(const TModel& Model, std::int32_t Index) {
+  const auto [Slot, Added] = Entries.try_emplace(&Model, TEntry{Index, false, 0});
+  if (!Added) {
+    IsUsable = false;  // listed twice: one entry per model cannot say where each copy is
+    return;
   }
+  if (Model.PositionStoredByCode)
+    Unbound.push_back(Index);
+  else
+    Place(Model, Slot->second);
+}
+
+void TSeparationGrid::Appended(const TModel& Model) {
+  if (IsUsable) Enter(Model, List.GetCount() - 1);
+}
+
+void TSeparationGrid::Unbind(const TModel& Model) {
+  const auto Found = Entries.find(&Model);
+  if (Found == Entries.end() || !Found->second.Bucketed) return;
+  Unplace(Found->second);
+  Found->second.Bucketed = false;
+  Unbound.push_back(Found->second.Index);
 }
 
 bool TSeparationGrid::CellOf(const TVector3& Position, TCellKey& Key, bool& Finite) const {

@@ -24,6 +24,10 @@ public:
 
   // Moves the model's entry to the cell of its current position.
   void Moved(const TModel& Model);
+  // Takes in the model just appended to the list.
+  void Appended(const TModel& Model);
+  // From now on the model is a candidate for every query: code may store into its position.
+  void Unbind(const TModel& Model);
   // Ascending list indices of every model whose x and y are each within Reach of Position (and of
   // others), together with the models that code may move at any time; a position that is not
   // finite is near nothing. False when Position is too far out for the cells.
@@ -37,6 +41,8 @@ private:
     TCellKey Cell;
   };
 
+  // Enters the model at list index Index; a model listed twice makes the grid unusable.
+  void Enter(const TModel& Model, std::int32_t Index);
   // The cell of a position; false when it is not finite (then it is near nothing) or out of range.
   bool CellOf(const TVector3& Position, TCellKey& Key, bool& Finite) const;
   void Place(const TModel& Model, TEntry& Entry);

@@ -5,6 +5,8 @@
 #include "world/current_model.h"
 #include "world/models.h"
 
+#include <memory>
+
 namespace quor {
 
 QUOR_REGISTER_CLASS(TSpawnModel, 8);
@@ -23,13 +25,18 @@ void TSpawnModel::Execute() {
   TModel* const Spawner = CurrentModel();
   if (!Model || ((UseSpawnerPosition || SpawnAsChild) && !Spawner)) return;
   TModel* Spawned = Model;
-  if (SpawnStyle == 0)
-    Spawned = static_cast<TModel*>(Model->Clone());  // a copy has its original's class
-  else
+  // A copy belongs to nobody once live; until then, a fatal error on the way frees it.
+  std::unique_ptr<TModel> Copy;
+  if (SpawnStyle == 0) {
+    Copy.reset(static_cast<TModel*>(Model->Clone()));  // a copy has its original's class
+    Spawned = Copy.get();
+  } else {
     Spawned->KeepOnRemove = true;
+  }
   Spawned->Active = SpawnActive != 0;
   Spawned->Position = UseSpawnerPosition ? Spawner->Position : Position;
   GetModels()->AddModel(Spawned);
+  Copy.release();
   if (SpawnAsChild) Spawner->AdoptChild(Spawned);
   RunWithCurrentModel(Spawned, Spawned->OnSpawn);
 }

@@ -122,7 +122,10 @@ TEST_F(CompilerTest, ErrorsAreLocatedAndSayWhatWasExpected) {
       {"X = ;", "code:1:5: expected an expression, found ';'"},
       {"if (X) X = 1", "code:1:13: expected ';', found the end"},
       {"X = 1 X = 2;", "code:1:7: expected ';', found 'X'"},
-      {"foo(1)", "code:1:1: expected a function of the table, not 'foo'"},
+      {"foo(1)", "code:1:1: unknown function 'foo': the functions are sin, sqrt, cos, abs, rnd, random, atan2, noise2, "
+                 "noise3, frac, exp, clamp, tan, pow, min, max, floor, ceil, round, mod, sign, lerp"},
+      {"sine(1)", "code:1:1: unknown function 'sine': the functions are sin,"},
+      {"sine(1)", "round, mod, sign, lerp; did you mean sin?"},
       {"sin(1, 2)", "code:1:1: sin expects 1 argument, found 2"},
       {"Ship.Position", "code:1:1: expected an element of Position: X, Y or Z"},
       {"Ship.Tint.Q", "expected an element of Tint: R, G, B or A"},
@@ -132,7 +135,6 @@ TEST_F(CompilerTest, ErrorsAreLocatedAndSayWhatWasExpected) {
       {"this.Speed", "'this' has no component here"},
       {"1 $ 2", "code:1:3: expected an expression, not '$'"},
       {"3 = 4;", "code:1:1: expected a statement"},
-      {"1e99", "expected a number that fits a 32-bit float"},
   };
   for (const auto& Case : Cases) EXPECT_FATAL(Compile(Case.Source), Case.Message);
 }

@@ -13,13 +13,15 @@ TEST(PropertyValueText, FloatsInCSyntax) {
     const char* Text;
     float Value;
   } Good[] = {{"1.5", 1.5f},   {"-2e3", -2000}, {".5", 0.5f},   {"+3", 3},       {"1.5f", 1.5f},
-              {"2.F", 2},      {"0x1p-2", 0.25f}, {"-0x1.8p1", -3}, {"inf", INFINITY}, {"-0", -0.0f}};
+              {"2.F", 2},      {"0x1p-2", 0.25f}, {"-0x1.8p1", -3}, {"inf", INFINITY}, {"-0", -0.0f},
+              // Beyond the float range numbers round as arithmetic does, to an infinity or to 0.
+              {"1e99", INFINITY}, {"-1e999", -INFINITY}, {"1e-999", 0}, {"-1e-50", -0.0f}, {"0x1p200", INFINITY}};
   for (const auto& Case : Good) {
     const auto Value = tools::ParseFloat(Case.Text);
     ASSERT_TRUE(Value) << Case.Text;
     EXPECT_EQ(std::memcmp(&*Value, &Case.Value, sizeof(float)), 0) << Case.Text;
   }
-  for (const char* Bad : {"", "1.5ff", "0x", "1,5", "--1", "+-1", "1e99", "one", "1 "}) EXPECT_FALSE(tools::ParseFloat(Bad)) << Bad;
+  for (const char* Bad : {"", "1.5ff", "0x", "1,5", "--1", "+-1", "1e", "one", "1 "}) EXPECT_FALSE(tools::ParseFloat(Bad)) << Bad;
   EXPECT_TRUE(std::isnan(*tools::ParseFloat("nan")));
 }
 

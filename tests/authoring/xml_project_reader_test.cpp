@@ -103,7 +103,17 @@ TEST_F(XmlReaderTest, BadInputGivesALocatedErrorThatSaysWhatWasExpected) {
       {"<Project><TestShip OnUpdate=\"this.Speed = 1;\">this.Speed = 2;</TestShip></Project>", "OnUpdate is given twice"},
       {"<Project><TestShip><Wings/></TestShip></Project>", "unknown element <Wings> inside <TestShip>: expected one of its lists: Parts, Cargo, OnUpdate"},
       {"<Project><TestShip Speed=\"1\" Speed=\"2\"/></Project>", "game.xml:1:30: Speed is given twice"},
-      {"<Project><TestShip></Project>", "game.xml:1:22: bad XML: Start-end tags mismatch"},
+      {"<Project>\n  <TestShip>\n</Project>", "game.xml:3:3: bad XML: </Project> does not close <TestShip>, opened at game.xml:2:3"},
+      {"<Project>\n  <TestShip Speed=\"1>2\"><Parts>\n", "game.xml:2:25: bad XML: <Parts> is not closed before the end of the file"},
+      {"<Project>\n  <TestShp/>\n</Project>", "game.xml:2:4: unknown element <TestShp>: expected a component class; did you mean TestShip?"},
+      {"<Project><TestShip Sped=\"1\"/></Project>", "expected Name, Speed, Shade, Box, Tint, Caption, Counter, Count, Watch, Position, Level, Visible, OnUpdate"},
+      {"<Project><TestShip Sped=\"1\"/></Project>", "; did you mean Speed?"},
+      {"<Project><TestShip><parts/></TestShip></Project>", "expected one of its lists: Parts, Cargo, OnUpdate; did you mean Parts?"},
+      {"<Project/>\n<Project/>", "game.xml:2:2: a second root element <Project>: a project has one root, <Project>"},
+      {"<Project><TestShip Caption=\"a&#0;b\"/></Project>", "game.xml:1:30: &#0; is the character 0, which no text can hold"},
+      {"<Project><TestShip Caption=\"a&#x00;\"/></Project>", "&#x00; is the character 0"},
+      {"<!DOCTYPE p [<!ENTITY e \"v\">]><Project><TestShip Caption=\"&e;\"/></Project>", "game.xml:1:1: a DOCTYPE is not read"},
+      {"<Project><TestShip Caption=\"&e;\"/></Project>", "game.xml:1:29: unknown entity &e;: the format knows &lt; &gt; &amp;"},
       {"<Game/>", "game.xml:1:2: expected the root element <Project>, not <Game>"},
       {"<Project><TestShip><Cargo><TestShip/><TestShip/></Cargo></TestShip></Project>", "Cargo holds one component"},
       {"<Project><Expression><Expression><TestShip/></Expression></Expression></Project>",
@@ -123,10 +133,23 @@ TEST_F(XmlReaderTest, WhatProjectDataCannotHoldIsRefusedWhereTheTextExceedsIt) {
   for (int I = 0; I < 1001; ++I) Deep += "<TestShip><Parts>";
   for (int I = 0; I < 1001; ++I) Deep += "</Parts></TestShip>";
   EXPECT_FATAL(Read(Deep + "</Project>"), "components nest deeper than 1000 levels");
+  // Nesting and length are limited before the parser, the compiler or the tree's destruction could
+  // run out of stack (these overflowed it before, also 1,500 parentheses under the sanitizers).
+  const auto Code = [&](const std::string& Text) { return Read("<Project><TestShip OnUpdate=\"" + Text + "\"/></Project>"); };
+  EXPECT_FATAL(Code("this.Speed = " + std::string(1000, '(') + "1" + std::string(1000, ')') + ";"),
+               "game.xml:1:298: the code nests deeper than 256 levels");
+  EXPECT_FATAL(Code("this.Speed = " + std::string(1000, '!') + "1;"), "game.xml:1:297: the code nests deeper than 256 levels");
+  EXPECT_FATAL(Code("this.Speed = " + std::string(1000, '-') + "1;"), "the code nests deeper than 256 levels");
+  EXPECT_FATAL(Code(std::string(300, '{') + "this.Speed = 1;" + std::string(300, '}')), "the code nests deeper than 256 levels");
+  EXPECT_FATAL(Code(std::string(100000, '(')), "the code is longer than a code list can hold: more than 4080 tokens");
+  EXPECT_FATAL(Code(std::string(100000, '!')), "more than 4080 tokens");
+  std::string Terms = "this.Speed = 1";
+  for (int I = 0; I < 50000; ++I) Terms += "+1";
+  EXPECT_FATAL(Code(Terms + ";"), "game.xml:1:551: the code compiles to more than the 255 instructions a code list holds");
   std::string Sum = "1";
   for (int I = 0; I < 130; ++I) Sum += " + 1";
   EXPECT_FATAL(Read("<Project><TestShip OnUpdate=\"return " + Sum + ";\"/></Project>"),
-               "game.xml:1:30: the code compiles to 262 instructions, more than the 255 a code list holds");
+               "game.xml:1:549: the code compiles to more than the 255 instructions a code list holds");
 }
 
 } // namespace

@@ -54,6 +54,13 @@ public:
 };
 QUOR_REGISTER_CLASS(TAddToTally, 204);
 
+// Fails as a producer's fatal error does (a bad expression, a stack of the wrong content).
+class TFailingProducer : public TTallyProducer {
+public:
+  void Produce(TContent&, TContentStack&) override { ShowFatalError("the producer fails"); }
+};
+QUOR_REGISTER_CLASS(TFailingProducer, 206);
+
 class ContentRefresh : public test::ThrowingFatalErrors {
 protected:
   template <class T>
@@ -84,6 +91,16 @@ TEST_F(ContentRefresh, TheLastPushedProductIsAdoptedAndTheRestDestroyed) {
   Add<TPushTally>(4);
   Add<TAddToTally>(10);
   EXPECT_EQ(Refreshed(), 14);
+}
+
+TEST_F(ContentRefresh, AFatalErrorInALaterProducerFreesWhatTheEarlierOnesMade) {
+  Add<TPushTally>(1);
+  Add<TPushTally>(2);
+  Add<TFailingProducer>(0);
+  Content.Total = 9;
+  EXPECT_FATAL(Content.Refresh(), "the producer fails");
+  EXPECT_EQ(TTally::Alive, 1);
+  EXPECT_EQ(Content.Total, 9);
 }
 
 TEST_F(ContentRefresh, WithoutProductsTheDataStaysAndTheFlagsClear) {

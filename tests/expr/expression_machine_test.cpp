@@ -1,6 +1,7 @@
 // The stack machine: operand order, jumps, comparisons, the result register and property access.
 #include "expr/define_constant.h"
 #include "expr/exp_constant.h"
+#include "expr/exp_prop_ptr.h"
 #include "expr/exp_prop_value.h"
 #include "expr/quor_expression.h"
 #include "tests/expr/expression_fixture.h"
@@ -182,9 +183,25 @@ TEST_F(ExpressionTest, CodeReadsTheLiveCellsOfEditedCode) {
   Variable->Value = 2;
   RunCode(Read);
   EXPECT_EQ(ResultRegister, 2);
-  static_cast<TExpPropValue*>(Read.Get(0))->Source = PropertyRefByName(*Other, "Value");
+  static_cast<TExpPropValue*>(Read.Get(0))->SetSource(PropertyRefByName(*Other, "Value"));
   RunCode(Read);
   EXPECT_EQ(ResultRegister, 9);
+}
+
+TEST_F(ExpressionTest, CodeRunsItsInstructionsAsTheyAreWhenReached) {
+  // The first store turns the later OpPlus into OpMultiply (the low byte of the stored bits) in the
+  // same run; then the list grows between runs.
+  Write.Store(TPropertyRef{}, std::bit_cast<float>(std::uint32_t{OpMultiply})).Constant(3).Constant(4).Op(OpPlus).Return();
+  static_cast<TExpPropPtr*>(Code.Get(0))->SetTarget(PropertyRefByName(*Code.Get(5), "Kind"));
+  EXPECT_EQ(Run(), 12);
+  EXPECT_EQ(Run(), 12);
+  TQuorComponentList Stores;
+  TCodeBuilder(Stores).Store(VariableRef(), 1);
+  RunCode(Stores);
+  TCodeBuilder(Stores).Store(VariableRef(), 2);
+  RunCode(Stores);
+  EXPECT_EQ(Variable->Value, 2);
+  EXPECT_TRUE(StackAsFound());
 }
 
 TEST_F(ExpressionTest, ExpressionCommandRunsItsCode) {
