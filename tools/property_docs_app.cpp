@@ -50,7 +50,7 @@ const TClassDocs Tables[] = {
          {.Property = "OnPressed", .Meaning = "commands run when a watched key is down"},
          {.Property = "KeyIndex", .Meaning = "position in Keys of the key that triggered last, from 0"},
      }},
-    {"RefreshContent", {{.Property = "Content", .Meaning = "the bitmap or mesh to make again"}}},
+    {"RefreshContent", {{.Property = "Content", .Meaning = "the component to mark changed: a bitmap is made again at once, a mesh producer's mesh at its next draw"}}},
 };
 
 } // namespace
