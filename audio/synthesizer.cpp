@@ -94,22 +94,42 @@ void TSynthesizer::RenderAudio(TMixFrame* Buffer, std::int32_t Frames) {
   }
 }
 
-void TSynthesizer::RenderBlock(TMixFrame* Buffer, std::int32_t Frames) {
-  for (TSynthChannel& Channel : Channels)
-    if (Channel.Active && (Channel.Voices || Channel.UseDelay)) RenderChannel(Channel, Buffer, Frames);
+bool TSynthesizer::Sounds(const TSynthChannel& Channel) const {
+  // Until the channel's first tick with a voice its factor is 0: silence, and the delay stands.
+  return Channel.Active && (Channel.Voices || Channel.UseDelay) && Channel.VolumeFactor != 0;
 }
 
-void TSynthesizer::RenderChannel(TSynthChannel& Channel, TMixFrame* Buffer, std::int32_t Frames) {
-  // Until the channel's first tick with a voice its factor is 0: silence, and the delay stands.
-  if (Channel.VolumeFactor == 0) return;
-  std::fill(ChannelMix.begin(), ChannelMix.end(), TMixFrame{});
-  for (TVoice* Voice = Channel.Voices; Voice; Voice = Voice->Next)
-    RenderVoice(*Voice, Scratch.data(), ChannelMix.data(), Frames);
-  if (Channel.UseDelay) RunDelay(Channel.Delay, ChannelMix.data(), Frames);
+// Every sounding voice's oscillators first, in channel and list order (noise draws keep their
+// order), then all their filters side by side, each panned into its channel's mix, then each
+// channel's echo and volume: the voices' work is independent and wrapping sums do not depend on
+// their order, so the samples are those of rendering channel by channel.
+void TSynthesizer::RenderBlock(TMixFrame* Buffer, std::int32_t Frames) {
+  TVoice* Sounding[VoiceCount] = {};
+  const std::int32_t* Rows[VoiceCount] = {};
+  TMixFrame* Mixes[VoiceCount] = {};
+  std::int32_t Count = 0;
+  for (std::int32_t C = 0; C < SynthChannelCount; ++C) {
+    if (!Sounds(Channels[C])) continue;
+    std::fill_n(ChannelMixes[C].begin(), Frames, TMixFrame{});
+    for (TVoice* Voice = Channels[C].Voices; Voice; Voice = Voice->Next, ++Count) {
+      std::int32_t* const Row = VoiceValues[static_cast<std::size_t>(Voice - Voices.data())].data();
+      RenderOscillators(*Voice, Row, Frames);
+      Sounding[Count] = Voice;
+      Rows[Count] = Row;
+      Mixes[Count] = ChannelMixes[C].data();
+    }
+  }
+  FilterAndPan(Sounding, Rows, Mixes, Count, Frames);
+  for (std::int32_t C = 0; C < SynthChannelCount; ++C)
+    if (Sounds(Channels[C])) MixChannel(Channels[C], ChannelMixes[C].data(), Buffer, Frames);
+}
+
+void TSynthesizer::MixChannel(TSynthChannel& Channel, TMixFrame* Mix, TMixFrame* Buffer, std::int32_t Frames) {
+  if (Channel.UseDelay) RunDelay(Channel.Delay, Mix, Frames);
   const std::int32_t VolumeFactor = Channel.VolumeFactor;
   for (std::int32_t I = 0; I < Frames; ++I) {
-    Buffer[I].Left = WrapAdd(Buffer[I].Left, WrapMul(VolumeFactor, ChannelMix[I].Left) / 64);
-    Buffer[I].Right = WrapAdd(Buffer[I].Right, WrapMul(VolumeFactor, ChannelMix[I].Right) / 64);
+    Buffer[I].Left = WrapAdd(Buffer[I].Left, WrapMul(VolumeFactor, Mix[I].Left) / 64);
+    Buffer[I].Right = WrapAdd(Buffer[I].Right, WrapMul(VolumeFactor, Mix[I].Right) / 64);
   }
 }
 

@@ -70,7 +70,8 @@ public:
 private:
   void AdoptMixerSettings();
   void RenderBlock(TMixFrame* Buffer, std::int32_t Frames);
-  void RenderChannel(TSynthChannel& Channel, TMixFrame* Buffer, std::int32_t Frames);
+  bool Sounds(const TSynthChannel& Channel) const;
+  void MixChannel(TSynthChannel& Channel, TMixFrame* Mix, TMixFrame* Buffer, std::int32_t Frames);
   void Tick();
   void TickChannel(TSynthChannel& Channel);
   void StartNote(const TNoteEmitEntry& Entry);
@@ -79,8 +80,9 @@ private:
   std::array<TVoice, VoiceCount> Voices;
   TLfo GlobalLfos[GlobalLfoCount];
   std::unique_ptr<TMixFrame[]> DelayBuffers;
-  std::array<TMixFrame, TickFrames> ChannelMix;
-  std::array<std::int32_t, TickFrames> Scratch;
+  std::array<std::array<TMixFrame, TickFrames>, SynthChannelCount> ChannelMixes;
+  // One row of mono values per voice of the pool, filled for a block before any channel mixes.
+  std::array<std::array<std::int32_t, TickFrames>, VoiceCount> VoiceValues;
   std::int32_t SinceTick = 0;
   TQuorArrayList<TNoteEmitEntry> NoteQueue;
   TPublishedMixerSettings Published;

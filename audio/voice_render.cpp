@@ -7,6 +7,7 @@
 #include "audio/fixed_point.h"
 #include "geometry/random.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quor {
@@ -22,7 +23,7 @@ inline std::int32_t Saw(std::int32_t Phase) { return Phase / 65536; }
 inline std::int32_t NoiseSample() { return static_cast<std::int32_t>(std::nearbyint(double(Random()) * 65535.0)) - 32768; }
 
 template <int Wave1, bool Sync, TOsc2Mode Osc2>
-void RenderOscillators(TVoice& Voice, std::int32_t* Scratch, std::int32_t Frames) {
+void OscillatorLoop(TVoice& Voice, std::int32_t* Scratch, std::int32_t Frames) {
   std::int32_t P1 = Voice.Osc1Phase, P2 = Voice.Osc2Phase;
   const std::int32_t Step1 = Voice.Osc1PhaseStep, Step2 = Voice.Osc2PhaseStep;
   const std::int32_t VolumeFactor = Voice.VolumeFactor;
@@ -63,10 +64,10 @@ using TOscillatorLoop = void (*)(TVoice&, std::int32_t*, std::int32_t);
 template <int Wave1, bool Sync>
 constexpr TOscillatorLoop LoopFor(TOsc2Mode Osc2) {
   switch (Osc2) {
-  case Osc2Off: return &RenderOscillators<Wave1, Sync, Osc2Off>;
-  case Osc2Square: return &RenderOscillators<Wave1, Sync, Osc2Square>;
-  case Osc2Saw: return &RenderOscillators<Wave1, Sync, Osc2Saw>;
-  default: return &RenderOscillators<Wave1, Sync, Osc2Silent>;
+  case Osc2Off: return &OscillatorLoop<Wave1, Sync, Osc2Off>;
+  case Osc2Square: return &OscillatorLoop<Wave1, Sync, Osc2Square>;
+  case Osc2Saw: return &OscillatorLoop<Wave1, Sync, Osc2Saw>;
+  default: return &OscillatorLoop<Wave1, Sync, Osc2Silent>;
   }
 }
 
@@ -87,17 +88,33 @@ TOscillatorLoop ChooseOscillatorLoop(const TVoice& Voice) {
   }
 }
 
-void RunFilter(TVoice& Voice, std::int32_t* Values, std::int32_t Frames) {
-  const std::int32_t F = Voice.FilterCoefficient, B = Voice.FilterFeedback;
-  std::int32_t S1 = Voice.FilterState1, S2 = Voice.FilterState2;
-  for (std::int32_t I = 0; I < Frames; ++I) {
-    const std::int32_t A = WrapMul(WrapSub(S1, S2), B) / 256;
-    S1 = WrapAdd(S1, WrapMul(F, WrapSub(WrapAdd(A, Values[I]), S1)) / 256);
-    S2 = WrapAdd(S2, WrapMul(WrapSub(S1, S2), F) / 256);
-    Values[I] = S2;
+// N filters side by side, each value panned into its voice's mix as it leaves the filter; the
+// chains are independent, so the processor overlaps them.
+template <int N>
+void FilterGroup(TVoice* const* Voices, const std::int32_t* const* Values, TMixFrame* const* Mixes, std::int32_t Frames) {
+  std::int32_t F[N], B[N], S1[N], S2[N], LeftGain[N], RightGain[N];
+  for (int K = 0; K < N; ++K) {
+    F[K] = Voices[K]->FilterCoefficient;
+    B[K] = Voices[K]->FilterFeedback;
+    S1[K] = Voices[K]->FilterState1;
+    S2[K] = Voices[K]->FilterState2;
+    LeftGain[K] = Voices[K]->LeftGain;
+    RightGain[K] = Voices[K]->RightGain;
   }
-  Voice.FilterState1 = S1;
-  Voice.FilterState2 = S2;
+  for (std::int32_t I = 0; I < Frames; ++I) {
+    for (int K = 0; K < N; ++K) {
+      const std::int32_t A = WrapMul(WrapSub(S1[K], S2[K]), B[K]) / 256;
+      S1[K] = WrapAdd(S1[K], WrapMul(F[K], WrapSub(WrapAdd(A, Values[K][I]), S1[K])) / 256);
+      S2[K] = WrapAdd(S2[K], WrapMul(WrapSub(S1[K], S2[K]), F[K]) / 256);
+      const std::int32_t V = WrapMul(S2[K], 256);
+      Mixes[K][I].Left = WrapAdd(Mixes[K][I].Left, WrapMul(V, LeftGain[K]) / 64);
+      Mixes[K][I].Right = WrapAdd(Mixes[K][I].Right, WrapMul(V, RightGain[K]) / 64);
+    }
+  }
+  for (int K = 0; K < N; ++K) {
+    Voices[K]->FilterState1 = S1[K];
+    Voices[K]->FilterState2 = S2[K];
+  }
 }
 
 void Pan(const TVoice& Voice, const std::int32_t* Values, TMixFrame* Mix, std::int32_t Frames) {
@@ -111,21 +128,69 @@ void Pan(const TVoice& Voice, const std::int32_t* Values, TMixFrame* Mix, std::i
 
 } // namespace
 
+void RenderOscillators(TVoice& Voice, std::int32_t* Values, std::int32_t Frames) {
+  ChooseOscillatorLoop(Voice)(Voice, Values, Frames);
+}
+
+void FilterAndPan(TVoice* const* Voices, const std::int32_t* const* Values, TMixFrame* const* Mixes, std::int32_t Count,
+                  std::int32_t Frames) {
+  TVoice* Filtered[4];
+  const std::int32_t* Rows[4];
+  TMixFrame* Into[4];
+  std::int32_t Grouped = 0;
+  const auto Flush = [&] {
+    switch (Grouped) {
+    case 1: FilterGroup<1>(Filtered, Rows, Into, Frames); break;
+    case 2: FilterGroup<2>(Filtered, Rows, Into, Frames); break;
+    case 3: FilterGroup<3>(Filtered, Rows, Into, Frames); break;
+    case 4: FilterGroup<4>(Filtered, Rows, Into, Frames); break;
+    default: break;
+    }
+    Grouped = 0;
+  };
+  for (std::int32_t K = 0; K < Count; ++K) {
+    if (!Voices[K]->UseFilter) {
+      Pan(*Voices[K], Values[K], Mixes[K], Frames);
+      continue;
+    }
+    Filtered[Grouped] = Voices[K];
+    Rows[Grouped] = Values[K];
+    Into[Grouped++] = Mixes[K];
+    if (Grouped == 4) Flush();
+  }
+  Flush();
+}
+
 void RenderVoice(TVoice& Voice, std::int32_t* Scratch, TMixFrame* Mix, std::int32_t Frames) {
-  ChooseOscillatorLoop(Voice)(Voice, Scratch, Frames);
-  if (Voice.UseFilter) RunFilter(Voice, Scratch, Frames);
-  Pan(Voice, Scratch, Mix, Frames);
+  TVoice* const Voices[1] = {&Voice};
+  const std::int32_t* const Values[1] = {Scratch};
+  TMixFrame* const Mixes[1] = {Mix};
+  RenderOscillators(Voice, Scratch, Frames);
+  FilterAndPan(Voices, Values, Mixes, 1, Frames);
 }
 
 void RunDelay(TDelayLine& Delay, TMixFrame* Mix, std::int32_t Frames) {
+  TMixFrame* const Line = Delay.Buffer;
   std::int32_t Read = Delay.Read, Write = Delay.Write;
-  for (std::int32_t I = 0; I < Frames; ++I) {
-    const TMixFrame Echo = Delay.Buffer[Read];
-    Mix[I].Left = WrapAdd(Echo.Left / 4, Mix[I].Left);
-    Mix[I].Right = WrapAdd(Echo.Right / 4, Mix[I].Right);
-    Delay.Buffer[Write] = Mix[I];
-    if (++Read == TDelayLine::DelayFrames) Read = 0;
-    if (++Write == TDelayLine::DelayFrames) Write = 0;
+  // In stretches where neither position wraps, so the loop itself tests nothing. The write may
+  // be a few frames ahead of the read: the frames go strictly in order.
+  for (std::int32_t Done = 0; Done < Frames;) {
+    const std::int32_t Stretch =
+        std::min({Frames - Done, TDelayLine::DelayFrames - Read, TDelayLine::DelayFrames - Write});
+    const TMixFrame* Echo = Line + Read;
+    TMixFrame* Into = Line + Write;
+    TMixFrame* Out = Mix + Done;
+    for (std::int32_t I = 0; I < Stretch; ++I) {
+      // Kept in registers: reading back the two halves just stored would stall the processor.
+      const TMixFrame Sum = {WrapAdd(Echo[I].Left / 4, Out[I].Left), WrapAdd(Echo[I].Right / 4, Out[I].Right)};
+      Out[I] = Sum;
+      Into[I] = Sum;
+    }
+    Done += Stretch;
+    Read += Stretch;
+    Write += Stretch;
+    if (Read == TDelayLine::DelayFrames) Read = 0;
+    if (Write == TDelayLine::DelayFrames) Write = 0;
   }
   Delay.Read = Read;
   Delay.Write = Write;

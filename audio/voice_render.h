@@ -13,8 +13,19 @@ struct TMixFrame {
   std::int32_t Right = 0;
 };
 
-// Renders Frames frames of the voice (oscillators, filter), using Scratch for Frames mono values,
-// and adds them panned into Mix. The voice's phases and filter memory move on.
+// A voice's work over a block comes in three steps, so that the filters of several voices can run
+// side by side: their recurrences are long chains of dependent multiplications, and one voice alone
+// leaves the processor waiting on each.
+//
+// Renders Frames mono frames of the voice's oscillators into Values; the phases move on.
+void RenderOscillators(TVoice& Voice, std::int32_t* Values, std::int32_t Frames);
+// Passes each voice's Values through its filter (voices with the filter on only; the filter
+// memories move on), then adds them panned into the voice's mix. Values[K] and Mixes[K] belong to
+// Voices[K]; voices may share a mix.
+void FilterAndPan(TVoice* const* Voices, const std::int32_t* const* Values, TMixFrame* const* Mixes, std::int32_t Count,
+                  std::int32_t Frames);
+
+// Both steps for one voice, adding into Mix; Scratch holds Frames values.
 void RenderVoice(TVoice& Voice, std::int32_t* Scratch, TMixFrame* Mix, std::int32_t Frames);
 
 // The echo of a channel: a ring of DelayFrames stereo frames fed back at one quarter.

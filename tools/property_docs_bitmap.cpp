@@ -13,8 +13,22 @@ const TClassDocs Tables[] = {
           .Range = "0 to 7 (32 to 4096 pixels)"},
          {.Property = "Width", .Meaning = "size code of the width, as Height", .Range = "0 to 7 (32 to 4096 pixels)"},
      }},
+    {"BitmapRect",
+     {
+         {.Property = "Color", .Meaning = "fill colour; alpha is always written as 1"},
+         {.Property = "Rect", .Meaning = "X1 Y1 X2 Y2 in bitmap coordinates", .Range = "-1 to 1 on both axes, +Y up"},
+     }},
     {"BitmapZoomRotate",
-     {{.Property = "Rotation", .Meaning = "rotation about the bitmap's centre, counter-clockwise", .Unit = "turns"}}},
+     {
+         {.Property = "Zoom", .Meaning = "magnification of the copy; 0 keeps the size"},
+         {.Property = "Rotation", .Meaning = "rotation about the bitmap's centre, counter-clockwise", .Unit = "turns"},
+     }},
+    {"BitmapExpression",
+     {
+         {.Property = "Expression", .Meaning = "code run once per pixel, reading X and Y and writing Color"},
+         {.Property = "X", .Meaning = "the pixel's column, 0 at the left edge"},
+         {.Property = "Y", .Meaning = "the pixel's row, 0 at the bottom"},
+     }},
 };
 
 } // namespace

@@ -6,6 +6,17 @@ namespace {
 
 const TClassDocs Tables[] = {
     {"Mesh", {{.Property = "Producers", .Meaning = "the producers that make the mesh, run in order"}}},
+    {"MeshBox", {{.Property = "Scale", .Meaning = "size factors of the unit cube along x, y and z"}}},
+    {"MeshNoise",
+     {
+         {.Property = "Frequency", .Meaning = "multiplies the vertex coordinates before they enter the noise"},
+         {.Property = "Amplitude", .Meaning = "displacement per unit of noise, per axis", .Unit = "units"},
+     }},
+    {"MeshExpression",
+     {
+         {.Property = "Expression", .Meaning = "code run once per vertex, reading and writing Vertex"},
+         {.Property = "Vertex", .Meaning = "the current vertex's position", .Unit = "units"},
+     }},
     {"MeshSphere",
      {
          {.Property = "Rings", .Meaning = "rows of vertices from pole to pole, both poles counted", .Range = "at least 3"},

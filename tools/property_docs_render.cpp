@@ -8,6 +8,9 @@ const TClassDocs Tables[] = {
     {"Material",
      {
          {.Property = "Texture", .Meaning = "the bitmap drawn on the surface, or none"},
+         {.Property = "TextureScale", .Meaning = "multiplies texture coordinates; with TextureX and TextureY all 1 the texture is left as it is"},
+         {.Property = "TextureX", .Meaning = "added to the horizontal texture coordinate once any of the three is not 1"},
+         {.Property = "TextureY", .Meaning = "added to the vertical texture coordinate once any of the three is not 1"},
          {.Property = "Shading",
           .Meaning = "how faces are filled",
           .Values = {{"smooth", 0, "colours blended across faces"},
@@ -28,8 +31,13 @@ const TClassDocs Tables[] = {
          {.Property = "DepthBuffer", .Meaning = "whether the surface tests and writes depth"},
          {.Property = "DrawBackFace", .Meaning = "whether faces turned away are drawn too"},
      }},
+    {"UseMaterial", {{.Property = "Material", .Meaning = "the material the following draws use"}}},
+    {"RenderMesh", {{.Property = "Mesh", .Meaning = "the mesh to draw"}}},
+    {"RenderSetColor", {{.Property = "Color", .Meaning = "the colour the following draws use"}}},
     {"RenderTransform",
      {
+         {.Property = "Scale", .Meaning = "size factors along x, y and z for the following draws"},
+         {.Property = "Translate", .Meaning = "offset for the following draws", .Unit = "units"},
          {.Property = "Rotate", .Meaning = "rotation about x, y and z", .Unit = "turns"},
      }},
     {"RenderTransformGroup",

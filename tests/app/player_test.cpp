@@ -104,7 +104,9 @@ TEST(Player, WithoutADisplayItFailsInsteadOfRunningUnseen) {
   EXPECT_THAT(Result.Errors, HasSubstr("Failed to register window class"));
 }
 
-#ifndef __SANITIZE_ADDRESS__  // the address sanitizer cannot run under a small address-space limit
+// The address and thread sanitizers reserve terabytes of shadow address space at start: neither can
+// run under a small address-space limit.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 // A bitmap of 16384 x 16384 float pixels needs 4 GiB: under a 2 GiB limit the player says so and
 // fails instead of aborting on the failed allocation. Without sound ("-s"): under that limit the
 // sound device's threads may not start.

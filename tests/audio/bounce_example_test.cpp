@@ -62,29 +62,39 @@ TEST(BounceExample, AudioAndNoSoundContradictEachOther) {
   EXPECT_THAT(Run.Errors, ::testing::HasSubstr("--audio and --no-sound contradict each other"));
 }
 
-TEST(BounceExample, PlaysWithSoundInAWindowUntilEscape) {
+// Builds the example, plays it in a window under Xvfb on the audio driver given, presses Keys
+// (xdotool names), checks that it goes on for a while, then ends it with Escape.
+void PlayUntilEscape(const std::vector<std::string>& Flags, const std::string& AudioDriver, const std::string& Keys) {
   const std::unique_ptr<TVirtualDisplay> Display = TVirtualDisplay::Start();
   if (!Display) {
-    if (!HasFailure()) GTEST_SKIP() << "Xvfb is not installed";
+    if (!::testing::Test::HasFailure()) GTEST_SKIP() << "Xvfb is not installed";
     return;
   }
   const TTemporaryDirectory Directory;
   const std::string Game = Directory.File("quor-bounce");
   ASSERT_EQ(RunProgram({Quor, "build", Bounce, "-o", Game}).ExitStatus, 0);
-  // The sound device is SDL's dummy driver: machines that run tests have no sound card.
-  const std::vector<std::string> Environment = {"DISPLAY=" + Display->Name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"};
-  TChildProcess Player({Game}, Environment);
+  const std::vector<std::string> Environment = {"DISPLAY=" + Display->Name(), "SDL_VIDEODRIVER=x11",
+                                                "SDL_AUDIODRIVER=" + AudioDriver};
+  std::vector<std::string> CommandLine = {Game};
+  CommandLine.insert(CommandLine.end(), Flags.begin(), Flags.end());
+  TChildProcess Player(CommandLine, Environment);
   const TProgramResult Search =
       RunProgram({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Quor Bounce$"}, Environment, 60);
   ASSERT_EQ(Search.ExitStatus, 0) << Search.Errors;
   const std::string Window = Search.Output.substr(0, Search.Output.find('\n'));
   EXPECT_EQ(RunProgram({"xdotool", "mousemove", "--window", Window, "400", "300"}, Environment).ExitStatus, 0);
   EXPECT_EQ(RunProgram({"xdotool", "windowfocus", Window}, Environment).ExitStatus, 0);
-  EXPECT_EQ(RunProgram({"xdotool", "key", "space"}, Environment).ExitStatus, 0);
-  EXPECT_EQ(Player.WaitForExit(2.5), std::nullopt) << "the game goes on, its tune playing";
+  EXPECT_EQ(RunProgram({"xdotool", "key", Keys}, Environment).ExitStatus, 0);
+  EXPECT_EQ(Player.WaitForExit(2.5), std::nullopt) << "the game goes on";
   EXPECT_EQ(RunProgram({"xdotool", "key", "Escape"}, Environment).ExitStatus, 0);
   EXPECT_EQ(Player.WaitForExit(60), 0);
 }
+
+// Machines that run tests have no sound card: the device is SDL's dummy driver.
+TEST(BounceExample, PlaysWithSoundInAWindowUntilEscape) { PlayUntilEscape({}, "dummy", "space"); }
+
+// With "-s" no sound device is opened: an audio driver that does not exist is never asked for.
+TEST(BounceExample, PlaysWithoutSoundWhereThereIsNoSoundDevice) { PlayUntilEscape({"-s"}, "no-such-driver", "space"); }
 
 } // namespace
 } // namespace quor::test

@@ -4,6 +4,7 @@
 #include "platform/sound_output.h"
 #include "platform/streaming_ring.h"
 #include "tests/support/child_process.h"
+#include "tests/support/fatal_error_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,16 @@ TEST(SoundOutput, TheMixingThreadStreamsTheSynthesizerToTheDevice) {
     Loud += std::abs(Sample) > 10000;
   }
   EXPECT_GT(Loud, 2000) << "the note was heard";
+}
+
+TEST(SoundOutput, WithoutASoundDeviceItFailsNamingTheWayToPlayWithoutSound) {
+  ThrowOnFatalError(true);
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  EXPECT_FATAL(StartSoundOutput(), "coult not load dsound.dll: ");
+  EXPECT_FATAL(StartSoundOutput(), "(start the game with -s to play it without sound)");
+  EXPECT_FALSE(SoundOutputRunning());
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ThrowOnFatalError(false);
 }
 
 } // namespace

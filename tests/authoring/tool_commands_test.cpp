@@ -111,6 +111,17 @@ TEST_F(ToolCommands, RenderRunsTextProjectsAndWatchesPropertiesByName) {
   EXPECT_THAT(Bad.Errors, ::testing::HasSubstr("--watch App.Caption: expected a property holding floats"));
 }
 
+// check read it as XML while render took it for project data.
+TEST_F(ToolCommands, AByteOrderMarkIsSkippedByEveryCommand) {
+  const fs::path Source = Write("marked.xml", "\xEF\xBB\xBF<Project><DefineVariable Name=\"Score\"/>"
+                                              "<Application><OnUpdate><Expression Expression=\"Score += 1;\"/></OnUpdate>"
+                                              "</Application></Project>");
+  EXPECT_EQ(Quor("check " + Source.string()).ExitStatus, 0);
+  const TProgramResult Result = Quor("render " + Source.string() + " --frames 1 --watch Score");
+  EXPECT_EQ(Result.ExitStatus, 0) << Result.Errors;
+  EXPECT_EQ(Result.Output, "frame,time,Score\n1,0.0166666675,1\n");
+}
+
 TEST_F(ToolCommands, ClassesListsTheRegistryAndEveryCommandHasHelp) {
   const std::string Classes = Quor("classes").Output;
   EXPECT_THAT(Classes, ::testing::HasSubstr("46 Expression (TQuorExpression)"));

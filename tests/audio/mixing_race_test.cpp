@@ -1,0 +1,51 @@
+// The mixing thread against a main thread that queues notes and writes mixer settings for a few
+// seconds: under the thread sanitizer build (QUOR_TSAN) any data race between them is reported.
+#include "audio/audio_mixer.h"
+#include "audio/synthesizer.h"
+#include "core/component_manager.h"
+#include "platform/sound_output.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace quor {
+namespace {
+
+TEST(MixingThread, RunsBesideAMainThreadQueuingNotesAndWritingTheMixer) {
+  StartSoundOutput();
+  const std::unique_ptr<TAudioMixer> Mixer(CreateComponent<TAudioMixer>());
+  const TQuorPropertyList& Properties = Mixer->GetProperties();
+  TVoice Note;
+  Note.Volume = 0.5f;
+  Note.Pan = 0.5f;
+  Note.Length = 0.05f;
+  Note.Osc1Waveform = WaveNoise;  // the mixing thread draws from the shared random generator
+  Note.Lfos[0] = {1, 0, LfoRandomSteps, 1.0f};
+  Note.Modulations[0] = {1, SourceGlobalLfo1, TargetPan, 1};
+  const auto End = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  std::int32_t Frame = 0;
+  while (std::chrono::steady_clock::now() < End) {
+    ++Frame;
+    // What expressions and animators do: plain stores into the mixer's cells, without the lock.
+    for (std::int32_t Index = 1; Index < Properties.GetCount(); ++Index) {
+      const TQuorProperty& Property = *Properties.Get(Index);
+      void* const Cell = Mixer->GetPropertyAddress(Property, 0);
+      if (Property.PropertyType == PropBoolean || Property.PropertyType == PropByte)
+        *static_cast<std::uint8_t*>(Cell) = static_cast<std::uint8_t>((Frame + Index) % 3 != 0);
+      else
+        *static_cast<float*>(Cell) = static_cast<float>((Frame + Index) % 10) * 0.1f;
+    }
+    for (std::int32_t Channel = 0; Channel < 16; ++Channel) Synthesizer().EmitNote(Note, Channel, float(40 + Frame % 40), 0);
+    Synthesizer().StartPendingNotes();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  StopSoundOutput();
+  Synthesizer().Settings = StartMixerSettings();
+  Synthesizer().StartPendingNotes();
+  EXPECT_GT(Frame, 100);
+}
+
+} // namespace
+} // namespace quor
