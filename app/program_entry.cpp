@@ -5,6 +5,7 @@
 #include "core/quor_parent_component.h"
 #include "platform/command_line.h"
 #include "platform/fatal_error.h"
+#include "platform/termination_signals.h"
 
 #include <cstdio>
 #include <new>
@@ -46,6 +47,7 @@ std::unique_ptr<TQuorApplication> AdoptProject(std::unique_ptr<TQuorComponent> R
 }
 
 int RunPlayer(int ArgumentCount, const char* const* Arguments) {
+  EndOnTerminationSignals();
   SetCommandLineArguments(ArgumentCount, Arguments);
   ShowFatalErrorsInMessageBox(true);
   // Project data can ask for more memory than there is (a huge bitmap): end with a message, not an abort.
@@ -58,7 +60,8 @@ int RunPlayer(int ArgumentCount, const char* const* Arguments) {
   if (!Application) ShowFatalError(NoApplication);
   Application->Run();
   Application->Terminate();
-  return 0;
+  const int Signal = TerminationSignal();
+  return Signal ? 128 + Signal : 0;
 }
 
 } // namespace quor

@@ -96,7 +96,15 @@ void FuseStore(TOperation& Target, const TOperation& Store) {
   Target.LiveKind = Store.LiveKind;
 }
 
+// A function call whose result is stored at once: n = noise3(...), v = clamp(...).
+void FuseCallStore(TOperation& Call, const TOperation& Assign) {
+  if (!InRange(Call.Code, TOpCode::Call1, TOpCode::Call3) || Assign.Code != TOpCode::Assign) return;
+  Call.Code = Shifted(TOpCode::Call1Assign, Call.Code, TOpCode::Call1);
+  Call.Second = Assign.LiveKind;
+}
+
 static_assert(static_cast<int>(TOpCode::Call3) - static_cast<int>(TOpCode::Call0) == MaxArity);
+static_assert(static_cast<int>(TOpCode::Call3Assign) - static_cast<int>(TOpCode::Call1Assign) == MaxArity - 1);
 static_assert(static_cast<int>(TOpCode::Assign) - static_cast<int>(TOpCode::Plus) == 4);
 static_assert(static_cast<int>(TOpCode::AssignConstant) - static_cast<int>(TOpCode::PlusConstant) == 4);
 static_assert(static_cast<int>(TOpCode::AssignRead) - static_cast<int>(TOpCode::PlusRead) == 4);
@@ -141,6 +149,7 @@ TCodeTranslation::TCodeTranslation(const TQuorComponentList& List) : TListCache(
   for (std::size_t I = 0; I + 1 < Operations.size(); ++I) {
     FuseReadConstant(Operations[I], Operations[I + 1]);
     FuseStore(Operations[I], Operations[I + 1]);
+    FuseCallStore(Operations[I], Operations[I + 1]);
   }
 }
 

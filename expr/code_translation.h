@@ -72,6 +72,12 @@ enum class TOpCode : std::uint8_t {
   // Second is the constant or the cell read, Kind and LiveKind are the OpAssign's.
   StoreConstant,
   StoreRead,
+  // A function call with arguments followed by OpAssign: the result goes straight into the target
+  // below the arguments (a call without arguments pushes, and could meet the stack's bound); Second is
+  // the OpAssign's Kind cell.
+  Call1Assign,
+  Call2Assign,
+  Call3Assign,
   End,  // after the last operation
 };
 

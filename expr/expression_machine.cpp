@@ -3,6 +3,7 @@
 
 #include "core/component_manager.h"
 #include "expr/code_translation.h"
+#include "expr/exp_op_binary.h"
 #include "expr/exp_prop_ptr.h"
 #include "expr/exp_prop_value.h"
 #include "expr/function_table.h"
@@ -158,6 +159,15 @@ void StoreInto(const TStoreTarget& Target, float Value) {
   StoreCellBits(Target.Address, Target.Width, std::bit_cast<std::uint32_t>(Value));
 }
 
+// The call followed by OpAssign: the result is stored into the target below the arguments.
+template <int Arity>
+void CallAndStore(TStackWindow& Stack, const TOperation& Op) {
+  float Arguments[Arity];
+  for (int I = Arity - 1; I >= 0; --I) Arguments[I] = Stack.PopNumber();
+  const float Result = Op.Compute(Arguments);
+  StoreInto(Stack.PopTarget(), Result);
+}
+
 // Direct threading: every operation ends by jumping straight to the next one's code, so each has a
 // dispatch of its own for the branch predictor.
 void Run(TOperation* const Operations, const std::int32_t Count) {
@@ -172,7 +182,7 @@ void Run(TOperation* const Operations, const std::int32_t Count) {
       &&EqualConstant, &&PlusReadConstant, &&MinusReadConstant, &&MultiplyReadConstant,
       &&DivideReadConstant, &&LessReadConstant, &&GreaterReadConstant, &&LessEqualReadConstant,
       &&GreaterEqualReadConstant, &&NotEqualReadConstant, &&EqualReadConstant,
-      &&StoreConstant, &&StoreRead, &&Done,
+      &&StoreConstant, &&StoreRead, &&Call1Assign, &&Call2Assign, &&Call3Assign, &&Done,
   };
   static_assert(sizeof(Labels) / sizeof(Labels[0]) == static_cast<std::size_t>(TOpCode::End) + 1);
   TStackWindow Stack;
@@ -192,6 +202,14 @@ void Run(TOperation* const Operations, const std::int32_t Count) {
   QUOR_CHECK_KIND();                                \
   CallFunction<Arity>(Stack, *Op);                  \
   QUOR_NEXT()
+#define QUOR_CALL_ASSIGN(Arity)                     \
+  QUOR_CHECK_KIND();                                \
+  if (*static_cast<const std::uint8_t*>(Op->Second) != OpAssign) [[unlikely]] { \
+    *Op = TranslateInstruction(*Op->Instruction);   \
+    QUOR_DISPATCH();                                \
+  }                                                 \
+  CallAndStore<Arity>(Stack, *Op);                  \
+  QUOR_SKIP_SECOND()
 #define QUOR_COMPARE(Condition)                     \
   QUOR_CHECK_KIND();                                \
   if (PopAndCompare(Stack, Condition)) goto Jump;   \
@@ -360,6 +378,12 @@ StoreRead:
   StoreCellBits(Op->Cell, Op->Width, ReadCellBits(Op->Second, TCellWidth::Word));
   Op += 3;
   QUOR_DISPATCH();
+Call1Assign:
+  QUOR_CALL_ASSIGN(1);
+Call2Assign:
+  QUOR_CALL_ASSIGN(2);
+Call3Assign:
+  QUOR_CALL_ASSIGN(3);
 BadReference:
   FailReference(*Op->Instruction);
 NotCode:
@@ -378,6 +402,7 @@ Done:
 #undef QUOR_NEXT
 #undef QUOR_COMPARE
 #undef QUOR_CALL
+#undef QUOR_CALL_ASSIGN
 #undef QUOR_FUSED
 #undef QUOR_SKIP_SECOND
 #undef QUOR_COMPARE_CONSTANT

@@ -3,6 +3,7 @@
 
 #include "platform/key_translation.h"
 #include "platform/keyboard.h"
+#include "platform/termination_signals.h"
 
 #include <SDL.h>
 
@@ -55,10 +56,12 @@ bool DispatchPendingEvents() {
       HandleEvent(Event);
   }
   const bool EscapeReleased = std::exchange(QuitPosted, false);
-  return !QuitSeen && !EscapeReleased;
+  return !QuitSeen && !EscapeReleased && !TerminationSignal();
 }
 
 void RunEventLoop(TFrameFunction FrameFunction, void* Context) {
+  // SIGINT and SIGTERM end the loop before the next frame, so that the window closes in order.
+  const TOrderlyTermination Orderly;
   while (DispatchPendingEvents() && FrameFunction(Context)) {
   }
 }

@@ -14,6 +14,15 @@ namespace {
 std::atomic<bool> ThrowMode{false};
 std::atomic<bool> MessageBoxMode{false};
 std::atomic<int> EndProcessScopes{0};
+
+// Standard error already has the text; where no box can be shown (no display, no fonts for it),
+// it also says why.
+void ShowInMessageBox(const char* Caption, const char* Text) {
+  if (!MessageBoxMode) return;
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Caption, Text, nullptr) != 0)
+    std::fprintf(stderr, "Cannot show the message box: %s\n", SDL_GetError());
+}
+
 // Set while memory is plentiful, so that printing it later allocates nothing.
 std::string& FatalErrorPrefix() {
   static std::string Prefix = "QUOR Error: ";
@@ -25,8 +34,7 @@ std::string& FatalErrorPrefix() {
   std::fputs(Text, stderr);
   std::fputc('\n', stderr);
   std::fflush(stderr);
-  // Fails quietly when no display is available; standard error already has the text.
-  if (MessageBoxMode) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "QUOR Error", Text, nullptr);
+  ShowInMessageBox("QUOR Error", Text);
   // Exit status 1: a fatal error is a failure, never reported as success.
   std::_Exit(1);
 }
@@ -41,7 +49,7 @@ TFatalErrorsEndProcess::~TFatalErrorsEndProcess() { --EndProcessScopes; }
 
 void ShowErrorMessage(const std::string& Text) {
   std::fprintf(stderr, "Error: %s\n", Text.c_str());
-  if (MessageBoxMode) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Error", Text.c_str(), nullptr);
+  ShowInMessageBox("Error", Text.c_str());
 }
 
 void ShowFatalError(const std::string& Text) {

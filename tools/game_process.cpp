@@ -3,6 +3,7 @@
 
 #include "platform/fatal_error.h"
 #include "platform/output_file.h"
+#include "platform/termination_signals.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -22,11 +23,13 @@ TTemporaryGame::TTemporaryGame() {
   Directory = std::string(Temporary && *Temporary ? Temporary : "/tmp") + "/quor-run-XXXXXX";
   if (!mkdtemp(Directory.data())) ShowFatalError("cannot make a temporary directory: " + std::string(std::strerror(errno)));
   Path = Directory + "/game";
+  RemoveOnTermination(Path.c_str(), Directory.c_str());
 }
 
 TTemporaryGame::~TTemporaryGame() {
   std::remove(Path.c_str());
   rmdir(Directory.c_str());
+  RemoveOnTermination(nullptr, nullptr);
 }
 
 void TTemporaryGame::Write(const std::vector<std::uint8_t>& Game) const { WriteOutputFile(Path, Game, true); }

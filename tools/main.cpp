@@ -1,5 +1,6 @@
 // quor: builds, runs, inspects and renders Quor projects.
 #include "platform/fatal_error.h"
+#include "platform/termination_signals.h"
 #include "tools/standard_output.h"
 #include "tools/tool_command.h"
 
@@ -19,6 +20,7 @@ void PrintUsage(std::FILE* Out) {
 } // namespace
 
 int main(int argc, char** argv) {
+  quor::EndOnTerminationSignals();
   quor::ThrowOnFatalError(true);
   if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
     PrintUsage(argc < 2 ? stderr : stdout);

@@ -12,6 +12,11 @@ namespace {
 
 using TDocIndex = std::map<std::pair<std::string, std::string>, const TPropertyDoc*, std::less<>>;
 
+// Property 0 of every class.
+const TPropertyDoc ObjectIdDoc = {
+    .Property = "ObjectId",
+    .Meaning = "the number by which project data refers to the component; the build assigns it, 0 at run time"};
+
 const TDocIndex& DocIndex() {
   static const TDocIndex Index = [] {
     TDocIndex Built;
@@ -34,7 +39,8 @@ std::vector<const TClassDocs*> AllClassDocs() {
 
 const TPropertyDoc* FindPropertyDoc(std::string_view Element, std::string_view Property) {
   const auto Found = DocIndex().find(std::pair<std::string, std::string>(Element, Property));
-  return Found == DocIndex().end() ? nullptr : Found->second;
+  if (Found != DocIndex().end()) return Found->second;
+  return Property == ObjectIdDoc.Property ? &ObjectIdDoc : nullptr;
 }
 
 const TPropertyDoc* FindPropertyDoc(const TQuorComponent& Component, const TQuorProperty& Property) {

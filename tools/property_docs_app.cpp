@@ -5,6 +5,8 @@ namespace quor::tools {
 namespace {
 
 const TClassDocs Tables[] = {
+    {"ParentComponent",
+     {{.Property = "Children", .Meaning = "the grouped components; the top level of a project is one such group"}}},
     {"Application",
      {
          {.Property = "States", .Meaning = "the application states; none runs until a SetAppState picks one"},
@@ -18,11 +20,13 @@ const TClassDocs Tables[] = {
      {
          {.Property = "OnStart", .Meaning = "commands run when SetAppState enters the state"},
          {.Property = "OnUpdate", .Meaning = "commands run every frame while the state is current"},
-         {.Property = "OnLeave", .Meaning = "commands run when SetAppState leaves the state"},
+         {.Property = "OnLeave", .Meaning = "never run for an application state (only model states run theirs)"},
+         {.Property = "SpareList", .Meaning = "components kept with the state and never run"},
          {.Property = "ModelUpdatesEnabled", .Meaning = "whether live models move and run their lists in this state"},
          {.Property = "CollisionsEnabled", .Meaning = "whether collision checks run in this state"},
      }},
-    {"SetAppState", {{.Property = "State", .Meaning = "the application state to enter"}}},
+    {"SetAppState",
+     {{.Property = "State", .Meaning = "the application state to enter; its OnStart runs at once (required)"}}},
     {"Repeat",
      {
          {.Property = "RepeatCount", .Meaning = "iterations when WhileExp is empty"},
@@ -46,7 +50,7 @@ const TClassDocs Tables[] = {
          {.Property = "OnPressed", .Meaning = "commands run when a watched key is down"},
          {.Property = "KeyIndex", .Meaning = "position in Keys of the key that triggered last, from 0"},
      }},
-    {"RefreshContent", {{.Property = "Content", .Meaning = "the bitmap or mesh to make again"}}},
+    {"RefreshContent", {{.Property = "Content", .Meaning = "the component to mark changed: a bitmap is made again at once, a mesh producer's mesh at its next draw"}}},
 };
 
 } // namespace

@@ -4,19 +4,30 @@
 namespace quor::tools {
 namespace {
 
+const TPropertyDoc TransformScale = {.Property = "Scale", .Meaning = "size factors along x, y and z"};
+const TPropertyDoc TransformTranslate = {.Property = "Translate", .Meaning = "offset along x, y and z", .Unit = "units"};
+const TPropertyDoc TransformRotate = {
+    .Property = "Rotate", .Meaning = "rotation about x, then y, then z", .Unit = "turns (1 is a full turn)"};
+
 const TClassDocs Tables[] = {
     {"Material",
      {
          {.Property = "Texture", .Meaning = "the bitmap drawn on the surface, or none"},
-         {.Property = "TextureScale", .Meaning = "multiplies texture coordinates; with TextureX and TextureY all 1 the texture is left as it is"},
-         {.Property = "TextureX", .Meaning = "added to the horizontal texture coordinate once any of the three is not 1"},
-         {.Property = "TextureY", .Meaning = "added to the vertical texture coordinate once any of the three is not 1"},
+         {.Property = "TextureScale",
+          .Meaning = "factor on the texture coordinates (2 repeats the texture twice each way); with TextureX and "
+                     "TextureY all 1 (the defaults) the texture is left as it is"},
+         {.Property = "TextureX",
+          .Meaning = "added to the across texture coordinate once any of the three is not 1",
+          .Unit = "texture widths"},
+         {.Property = "TextureY",
+          .Meaning = "added to the up texture coordinate once any of the three is not 1",
+          .Unit = "texture heights"},
          {.Property = "Shading",
           .Meaning = "how faces are filled",
           .Values = {{"smooth", 0, "colours blended across faces"},
                      {"flat", 1, "one colour per face"},
                      {"wireframe", 2, "edges only"}}},
-         {.Property = "Color", .Meaning = "the surface colour"},
+         {.Property = "Color", .Meaning = "the surface colour; all four parts 0 (the default) means white"},
          {.Property = "Lighting", .Meaning = "whether the light shades the surface"},
          {.Property = "Blend",
           .Meaning = "how the surface mixes with what is behind it",
@@ -31,19 +42,17 @@ const TClassDocs Tables[] = {
          {.Property = "DepthBuffer", .Meaning = "whether the surface tests and writes depth"},
          {.Property = "DrawBackFace", .Meaning = "whether faces turned away are drawn too"},
      }},
-    {"UseMaterial", {{.Property = "Material", .Meaning = "the material the following draws use"}}},
-    {"RenderMesh", {{.Property = "Mesh", .Meaning = "the mesh to draw"}}},
-    {"RenderSetColor", {{.Property = "Color", .Meaning = "the colour the following draws use"}}},
-    {"RenderTransform",
-     {
-         {.Property = "Scale", .Meaning = "size factors along x, y and z for the following draws"},
-         {.Property = "Translate", .Meaning = "offset for the following draws", .Unit = "units"},
-         {.Property = "Rotate", .Meaning = "rotation about x, y and z", .Unit = "turns"},
-     }},
+    {"UseMaterial", {{.Property = "Material", .Meaning = "the material the following draws use; none resets to plain"}}},
+    {"RenderMesh", {{.Property = "Mesh", .Meaning = "the mesh drawn under the current transform and material"}}},
+    {"RenderTransform", {TransformScale, TransformTranslate, TransformRotate}},
     {"RenderTransformGroup",
      {
-         {.Property = "Rotate", .Meaning = "rotation about x, y and z", .Unit = "turns"},
+         TransformScale,
+         TransformTranslate,
+         TransformRotate,
+         {.Property = "Children", .Meaning = "render commands drawn under the group's transform, which is undone after"},
      }},
+    {"RenderSetColor", {{.Property = "Color", .Meaning = "colour of what is drawn next; its alpha is ignored (always 1)"}}},
     {"Font",
      {
          {.Property = "Glyphs", .Meaning = "the character bitmaps, built on first use; index = code - 33"},

@@ -1,6 +1,7 @@
 // quor run: builds a text project to a temporary game and plays it, the development loop.
 #include "core/project_writer.h"
 #include "platform/fatal_error.h"
+#include "platform/termination_signals.h"
 #include "tools/command_arguments.h"
 #include "tools/game_process.h"
 #include "tools/game_watch_loop.h"
@@ -27,15 +28,19 @@ constexpr const char* Usage =
 int RunGame(const std::string& Path, const std::vector<std::string>& Flags) {
   sigset_t Signals;
   sigprocmask(SIG_SETMASK, nullptr, &Signals);
+  // SIGINT and SIGTERM go on to the game, and quor waits for it to close down; SIGQUIT is the
+  // game's alone. The temporary game is removed afterwards.
+  const TOrderlyTermination Orderly;
   const pid_t Child = StartGame(Path, Flags, Signals);
-  // Ctrl-C is the game's to handle: quor waits on, and removes the temporary game afterwards.
-  const auto Interrupt = std::signal(SIGINT, SIG_IGN);
+  ForwardTerminationSignals(Child);
+  if (const int Early = TerminationSignal()) kill(Child, Early);  // came while the game started
   const auto Quit = std::signal(SIGQUIT, SIG_IGN);
   int Status = 0;
   while (waitpid(Child, &Status, 0) < 0)
     if (errno != EINTR) ShowFatalError(std::string("lost the game: ") + std::strerror(errno));
-  std::signal(SIGINT, Interrupt);
+  ForwardTerminationSignals(0);
   std::signal(SIGQUIT, Quit);
+  if (const int Signal = TerminationSignal()) return 128 + Signal;
   return ExitStatusOf(Status);
 }
 

@@ -5,6 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace quor::test {
@@ -14,6 +17,11 @@ using ::testing::HasSubstr;
 
 const std::string Quor = QUOR_BUILD_DIR "/quor";
 const std::string Demo = QUOR_SOURCE_DIR "/examples/demo.xml";
+
+void WriteScript(const std::string& Path, const std::string& Body) {
+  std::ofstream(Path) << "#!/bin/sh\n" << Body;
+  std::filesystem::permissions(Path, std::filesystem::perms::owner_all);
+}
 
 TEST(Demo, BuildsAndComesBackFromDumpAsTheSameData) {
   const TTemporaryDirectory Directory;
@@ -60,6 +68,27 @@ TEST(Demo, PlaysInAWindowUntilEscape) {
   EXPECT_EQ(RunProgram({"xdotool", "windowfocus", Window}, Environment).ExitStatus, 0);
   EXPECT_EQ(RunProgram({"xdotool", "key", "Escape"}, Environment).ExitStatus, 0);
   EXPECT_EQ(Player.WaitForExit(60), 0);
+}
+
+// The demo command with stand-ins for install-deps and cmake, whose build step fails so that
+// nothing plays: it asks for the two programs it needs, not the tests and benchmarks.
+TEST(Demo, TheDemoCommandBuildsTheToolAndThePlayerAlone) {
+  const TTemporaryDirectory Directory;
+  const std::string Scripts = Directory.File("scripts"), StandIns = Directory.File("stand-ins");
+  std::filesystem::create_directories(Scripts);
+  std::filesystem::create_directories(StandIns);
+  for (const std::string Script : {"demo", "build"})
+    std::filesystem::copy_file(QUOR_SOURCE_DIR "/scripts/" + Script, Scripts + "/" + Script);
+  WriteScript(Scripts + "/install-deps", "exit 0\n");
+  WriteScript(StandIns + "/cmake", "echo \"$*\" >> " + Directory.File("calls") + "\n[ \"$1\" != --build ]\n");
+  const TProgramResult Run =
+      RunProgram({"env", "PATH=" + StandIns + ":" + std::getenv("PATH"), "JOBS=2", Scripts + "/demo"});
+  EXPECT_NE(Run.ExitStatus, 0) << Run.Errors;
+  std::istringstream Calls(ReadTextFile(Directory.File("calls")));
+  std::string Call, Build;
+  while (std::getline(Calls, Call))
+    if (Call.starts_with("--build")) Build = Call;
+  EXPECT_EQ(Build, "--build build -j 2 --target quor --target quor-player") << Run.Errors;
 }
 
 } // namespace

@@ -53,6 +53,7 @@ TEST_F(DamagedProjectPlayer, EndsWithAFatalMessageAndStatusOneNeverASignal) {
     const test::TProgramResult Result = RunWithoutDisplay(Program);
     EXPECT_EQ(Result.ExitStatus, 1);
     EXPECT_THAT(Result.Errors, testing::HasSubstr(Case.Message));
+    EXPECT_THAT(Result.Errors, testing::HasSubstr("\nCannot show the message box: "));
   }
 }
 

@@ -287,8 +287,8 @@ TEST_F(ProjectReader, PackedFilesAreCheckedAgainstTheirSize) {
   EXPECT_FATAL(ReadPackedProject({1, 2, 3}), "3 bytes cannot hold its size");
   EXPECT_FATAL(ReadPackedProject({9, 9, 100, 0, 0, 0}), "it claims 100 bytes where 2 are");
   const auto Data = Block([](TRawProject& P) { P.Bytes({0x00, 0x00}); });
-  std::vector<std::uint8_t> File = {0xAA, 0xBB};
-  File.insert(File.end(), Data.begin(), Data.end());
+  std::vector<std::uint8_t> File = Data;
+  File.insert(File.begin(), {0xAA, 0xBB});  // the player's bytes before the data
   AppendLE32(File, static_cast<std::uint32_t>(Data.size()));
   EXPECT_NE(ReadPackedProject(File), nullptr);
 }

@@ -5,11 +5,17 @@
 #include "app/refresh_content.h"
 #include "app/repeat.h"
 #include "core/component_manager.h"
+#include "core/project_reader.h"
+#include "core/project_writer.h"
+#include "core/quor_parent_component.h"
 #include "core/text_pool.h"
 #include "expr/code_builder.h"
 #include "expr/expression_machine.h"
+#include "geometry/mesh.h"
+#include "geometry/mesh_box.h"
 #include "platform/keyboard.h"
 #include "tests/support/fatal_error_capture.h"
+#include "tools/xml_project_reader.h"
 
 #include <cmath>
 #include <memory>
@@ -230,6 +236,33 @@ TEST_F(FlowControl, RefreshContentMarksItChangedAndUpdatesIt) {
   EXPECT_TRUE(Contents.Changed);
   Refresh->Content = nullptr;
   Refresh->Execute();
+}
+
+// Read from the text format and back from project data, as a game gets it.
+TEST_F(FlowControl, RefreshContentAtAMeshProducerRebuildsTheMeshAtItsNextDrawAndAtTheMeshDoesNot) {
+  const tools::TTextProject Text = tools::ReadTextProject(tools::TSourceFile("refresh.xml", R"(<Project>
+    <Mesh Name="BoxMesh"><Producers><MeshBox Name="Box"/></Producers></Mesh>
+    <RefreshContent Content="Box"/>
+    <RefreshContent Content="BoxMesh"/>
+  </Project>)"));
+  const std::vector<std::uint8_t> Data = WriteProjectData(*Text.Root);
+  const std::unique_ptr<TQuorComponent> Root = ReadProjectData(Data.data(), Data.size());
+  const TQuorComponentList& Children = dynamic_cast<TQuorParentComponent&>(*Root).Children;
+  auto& Mesh = dynamic_cast<TMesh&>(*Children.Get(0));
+  auto& Box = dynamic_cast<TMeshBox&>(*Mesh.Producers.Get(0));
+  auto& RefreshProducer = dynamic_cast<TRefreshContent&>(*Children.Get(1));
+  auto& RefreshMesh = dynamic_cast<TRefreshContent&>(*Children.Get(2));
+  ASSERT_EQ(RefreshProducer.Content, &Box);
+
+  Mesh.MakeCurrent();
+  Box.Scale = {2, 2, 2};  // a direct write, as expression code makes, marks nothing
+  RefreshMesh.Execute();
+  Mesh.MakeCurrent();
+  EXPECT_EQ(Mesh.Vertices[6], (TVector3{1, 1, 1}));
+  RefreshProducer.Execute();
+  EXPECT_EQ(Mesh.Vertices[6], (TVector3{1, 1, 1}));  // not during the command
+  Mesh.MakeCurrent();
+  EXPECT_EQ(Mesh.Vertices[6], (TVector3{2, 2, 2}));
 }
 
 TEST_F(FlowControl, ClassIds) {

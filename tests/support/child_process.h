@@ -23,6 +23,8 @@ public:
   // The exit status once the program has ended within TimeoutSeconds (128 + signal when a
   // signal ended it); none when it still runs then.
   std::optional<int> WaitForExit(double TimeoutSeconds);
+  // The process id, for sending signals and looking into /proc.
+  pid_t GetId() const { return Id; }
 
   // Sends Number to the program while it runs.
   void Signal(int Number) const;
