@@ -1,6 +1,7 @@
 // Reading and writing property values with the names the documentation table gives them.
 #include "tools/property_text.h"
 
+#include "tools/key_names.h"
 #include "tools/key_text.h"
 #include "tools/property_docs.h"
 #include "tools/property_value_text.h"
@@ -69,9 +70,13 @@ std::optional<std::string> PropertyValueWarning(const TQuorComponent& Component,
              EnumNameList(*Doc);
   }
   if (IsKeyText(Doc, Property) && Value.StringValue)
-    if (const auto Spelled = SpelledKeyName(Value.StringValue))
-      return std::string(Property.Name) + " \"" + Value.StringValue + "\" watches each of its letters: write [" +
-             std::string(*Spelled) + "] for that key";
+    if (const auto Spelled = SpelledKeyName(Value.StringValue)) {
+      const std::string Watches = std::string(Property.Name) + " \"" + Value.StringValue + "\" watches each of its letters";
+      // F1-F11 have the codes of the letters p-z, which stand for the letter keys.
+      const std::uint8_t Code = *KeyCodeForName(*Spelled);
+      if (Code >= 'a' && Code <= 'z') return Watches + ": F1 to F11 cannot be watched";
+      return Watches + ": write [" + std::string(*Spelled) + "] for that key";
+    }
   return std::nullopt;
 }
 

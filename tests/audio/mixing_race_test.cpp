@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <vector>
 #include <thread>
 
 namespace quor {
@@ -42,9 +43,16 @@ TEST(MixingThread, RunsBesideAMainThreadQueuingNotesAndWritingTheMixer) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   StopSoundOutput();
+  EXPECT_GT(Frame, 100);
+  // Leaves the program synthesizer as other tests expect it: every note played out (voices end
+  // only on active channels), then the start settings.
+  for (TChannelSettings& Channel : Synthesizer().Settings.Channels) Channel = {1, 1, 0, 0};
+  Synthesizer().StartPendingNotes();
+  std::vector<TMixFrame> Buffer(1102);
+  for (int Call = 0; Call < 20; ++Call) Synthesizer().RenderAudio(Buffer.data(), 1102);
+  for (std::int32_t Voice = 0; Voice < VoiceCount; ++Voice) EXPECT_FALSE(Synthesizer().GetVoice(Voice).Active);
   Synthesizer().Settings = StartMixerSettings();
   Synthesizer().StartPendingNotes();
-  EXPECT_GT(Frame, 100);
 }
 
 } // namespace

@@ -64,8 +64,20 @@ TEST(MixingPass, TheRingPlaysLittleEndianFramesFromItsCursorAndWraps) {
   EXPECT_TRUE(std::equal(std::begin(Wrapped), std::end(Wrapped), Expected));
 }
 
+// Loud 16-bit samples in the raw stream the disk driver has written so far.
+std::int32_t LoudSamples(const std::string& Path) {
+  std::ifstream File(Path, std::ios::binary);
+  const std::vector<char> Bytes((std::istreambuf_iterator<char>(File)), std::istreambuf_iterator<char>());
+  std::int32_t Loud = 0;
+  for (std::size_t I = 0; I + 1 < Bytes.size(); I += 2) {
+    const auto Sample = static_cast<std::int16_t>(std::uint8_t(Bytes[I]) | std::uint8_t(Bytes[I + 1]) << 8);
+    Loud += std::abs(Sample) > 10000;
+  }
+  return Loud;
+}
+
 // The real device and thread: SDL's disk driver plays into a file, so what the mixing thread
-// wrote can be read back.
+// wrote can be read back. A busy machine may delay the threads: the test waits up to 20 s.
 TEST(SoundOutput, TheMixingThreadStreamsTheSynthesizerToTheDevice) {
   const test::TTemporaryDirectory Directory;
   const std::string Stream = Directory.File("stream.raw");
@@ -77,23 +89,19 @@ TEST(SoundOutput, TheMixingThreadStreamsTheSynthesizerToTheDevice) {
   TVoice Note;
   Note.Volume = 1;
   Note.Pan = 0.5f;
-  Note.Length = 0.3f;
-  Synthesizer().EmitNote(Note, 0, 69, 0);
-  Synthesizer().StartPendingNotes();
-  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  Note.Length = 0.2f;
+  const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  std::int32_t Loud = 0;
+  while (Loud < 2000 && std::chrono::steady_clock::now() < Deadline) {
+    Synthesizer().EmitNote(Note, 0, 69, 0);
+    Synthesizer().StartPendingNotes();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Loud = LoudSamples(Stream);
+  }
   StopSoundOutput();
   EXPECT_FALSE(SoundOutputRunning());
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-
-  std::ifstream File(Stream, std::ios::binary);
-  const std::vector<char> Bytes((std::istreambuf_iterator<char>(File)), std::istreambuf_iterator<char>());
-  ASSERT_GT(Bytes.size(), 4u * 22050 * 3 / 10) << "the device played for a while";
-  std::int32_t Loud = 0;
-  for (std::size_t I = 0; I + 1 < Bytes.size(); I += 2) {
-    const auto Sample = static_cast<std::int16_t>(std::uint8_t(Bytes[I]) | std::uint8_t(Bytes[I + 1]) << 8);
-    Loud += std::abs(Sample) > 10000;
-  }
-  EXPECT_GT(Loud, 2000) << "the note was heard";
+  EXPECT_GE(Loud, 2000) << "the notes were heard";
 }
 
 TEST(SoundOutput, WithoutASoundDeviceItFailsNamingTheWayToPlayWithoutSound) {

@@ -198,6 +198,52 @@ TEST_F(SynthTest, TheEchoRepeatsAtAQuarterAndDiesAwayAfterTheLastVoice) {
   EXPECT_TRUE(Silent(Out, Out.size() - 4410, Out.size())) << "the echo has died away";
 }
 
+// Filters run four voices side by side: each voice's samples are still those it makes alone. With
+// a channel factor of 64 the channel adds its voices unscaled, so the sum of one-voice runs is exact.
+TEST(SynthVoices, VoicesRenderedTogetherSumToEachRenderedAlone) {
+  std::vector<TVoice> Sounds;
+  for (int K = 0; K < 7; ++K) {
+    TVoice Voice = PlainVoice(K % 2 ? WaveSaw : WaveSquare);
+    Voice.Length = 10;
+    Voice.Volume = 0.1f;  // sums small enough that the channel's x 64 does not wrap
+    Voice.Pan = 0.1f * float(K);
+    Voice.UseFilter = K != 3;
+    Voice.FilterCutoff = 0.1f + 0.12f * float(K);
+    Voice.FilterResonance = 0.05f * float(K);
+    Voice.UseOsc2 = K % 3 == 0;
+    Voice.Osc2Waveform = WaveSaw;
+    Voice.Osc2NoteModifier = 0.07f * float(K);
+    Sounds.push_back(Voice);
+  }
+  const auto RenderWith = [](const std::vector<TVoice>& Voices) {
+    TSynthesizer Synth;
+    Synth.Settings.Channels[0].Volume = 1.02f;  // trunc(1.02 x 63) = 64
+    for (std::size_t K = 0; K < Voices.size(); ++K) Synth.EmitNote(Voices[K], 0, float(40 + 5 * K), 0);
+    Synth.StartPendingNotes();
+    std::vector<TMixFrame> Out(3000);
+    for (std::int32_t Done = 0; Done < 3000; Done += 1000) Synth.RenderAudio(Out.data() + Done, 1000);
+    EXPECT_EQ(Synth.GetChannel(0).VolumeFactor, 64);
+    return Out;
+  };
+  const std::vector<TMixFrame> Together = RenderWith(Sounds);
+  std::vector<TMixFrame> Sum(3000);
+  for (std::size_t K = 0; K < Sounds.size(); ++K) {
+    std::vector<TVoice> Alone(K + 1, TVoice{});  // silent voices keep the note numbers
+    for (TVoice& Silent : Alone) Silent.Length = 10;
+    Alone[K] = Sounds[K];
+    const std::vector<TMixFrame> Part = RenderWith(Alone);
+    for (std::size_t I = 0; I < Sum.size(); ++I) {
+      Sum[I].Left = WrapAdd(Sum[I].Left, Part[I].Left);
+      Sum[I].Right = WrapAdd(Sum[I].Right, Part[I].Right);
+    }
+  }
+  for (std::size_t I = 0; I < Sum.size(); ++I) {
+    ASSERT_EQ(Together[I].Left, Sum[I].Left) << I;
+    ASSERT_EQ(Together[I].Right, Sum[I].Right) << I;
+  }
+  EXPECT_GT(Peak(Together, 441, 3000), 0);
+}
+
 TEST_F(SynthTest, GlobalLfosAdvanceOncePerSoundingChannel) {
   Synth->Settings.GlobalLfos[0] = {1, 0, LfoRandomSteps, 1.0f};
   Synth->Settings.GlobalLfos[1] = {1, 1, LfoSine, 1.0f};

@@ -153,6 +153,8 @@ TEST_F(CheckCommand, WarningsAreErrorsOnlyWithStrict) {
   const TProgramResult Lenient = Check({Path});
   EXPECT_EQ(Lenient.ExitStatus, 0);
   EXPECT_THAT(Lenient.Errors, HasSubstr(Path + ":1:20: warning: Keys \"space\" watches each of its letters"));
+  std::ofstream(Directory.File("f1.xml")) << R"(<Project><KeyPress Keys="F1"/></Project>)";
+  EXPECT_THAT(Check({Directory.File("f1.xml")}).Errors, HasSubstr("watches each of its letters: F1 to F11 cannot be watched"));
   const TProgramResult Strict = Check({"--strict", Path});
   EXPECT_EQ(Strict.ExitStatus, 1);
   EXPECT_THAT(Strict.Errors, HasSubstr("1 warning, which --strict makes errors"));

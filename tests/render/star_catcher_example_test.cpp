@@ -1,12 +1,11 @@
 // The star catcher example as quor render pictures it: a waving title, the score from its
 // variable, the net sky, the sun's beams, and stars caught.
 #include "tests/support/child_process.h"
-#include "tests/support/png_reader.h"
+#include "tests/support/picture_area.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <functional>
 #include <sstream>
 
 namespace quor {
@@ -15,22 +14,7 @@ namespace {
 const std::string QuorPath = QUOR_BUILD_DIR "/quor";
 const std::string ExamplePath = QUOR_SOURCE_DIR "/examples/star_catcher.xml";
 
-// A pixel rectangle, rows counted from the top as pictures store them.
-struct TArea {
-  int Left, Top, Right, Bottom;
-};
-
-int CountPixels(const TRgbImage& Picture, const TArea& Area, const std::function<bool(int R, int G, int B)>& Matches) {
-  int Count = 0;
-  for (int Y = Area.Top; Y < Area.Bottom; ++Y)
-    for (int X = Area.Left; X < Area.Right; ++X) {
-      const std::uint8_t* Pixel = Picture.PixelAt(X, Y);
-      Count += Matches(Pixel[0], Pixel[1], Pixel[2]);
-    }
-  return Count;
-}
-
-bool SameArea(const TRgbImage& A, const TRgbImage& B, const TArea& Area) {
+bool SameArea(const TRgbImage& A, const TRgbImage& B, const test::TPictureArea& Area) {
   for (int Y = Area.Top; Y < Area.Bottom; ++Y)
     if (std::memcmp(A.PixelAt(Area.Left, Y), B.PixelAt(Area.Left, Y), static_cast<std::size_t>(Area.Right - Area.Left) * 3) != 0)
       return false;
@@ -54,15 +38,15 @@ TEST(StarCatcherExample, ShowsAWavingTitleTheScoreTheSkyAndTheSun) {
   const std::optional<TRgbImage> Late = test::ReadPngFile(Directory.File("shot-400.png"));
   ASSERT_TRUE(Early && Late);
 
-  const TArea Title{20, 15, 780, 110}, Score{200, 555, 250, 585}, Sun{520, 120, 700, 260};
+  const test::TPictureArea Title{20, 15, 780, 110}, Score{200, 555, 250, 585}, Sun{520, 120, 700, 260};
   for (const TRgbImage* Picture : {&*Early, &*Late}) {
-    EXPECT_GT(CountPixels(*Picture, Title, [](int R, int G, int B) { return R > 200 && G > 180 && B < 150; }), 2000)
+    EXPECT_GT(test::CountPixels(*Picture, Title, [](int R, int G, int B) { return R > 200 && G > 180 && B < 150; }), 2000)
         << "yellow title";
-    EXPECT_GT(CountPixels(*Picture, Score, [](int R, int G, int B) { return R > 200 && G > 200 && B > 200; }), 30)
+    EXPECT_GT(test::CountPixels(*Picture, Score, [](int R, int G, int B) { return R > 200 && G > 200 && B > 200; }), 30)
         << "white score digits";
-    EXPECT_GT(CountPixels(*Picture, {0, 0, 800, 600}, [](int R, int, int B) { return B > R + 60; }), 20000)
+    EXPECT_GT(test::CountPixels(*Picture, {0, 0, 800, 600}, [](int R, int, int B) { return B > R + 60; }), 20000)
         << "the blue net";
-    EXPECT_GT(CountPixels(*Picture, Sun, [](int R, int, int B) { return R > B + 60; }), 300) << "orange beams";
+    EXPECT_GT(test::CountPixels(*Picture, Sun, [](int R, int, int B) { return R > B + 60; }), 300) << "orange beams";
   }
   EXPECT_FALSE(SameArea(*Early, *Late, Title)) << "the title waves";
   EXPECT_FALSE(SameArea(*Early, *Late, Score)) << "the score has grown";
