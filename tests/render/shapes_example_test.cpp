@@ -88,9 +88,14 @@ TEST(ShapesExample, PlaysInThePlayersWindow) {
       test::RunProgram({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Shapes$"}, Environment, 60);
   ASSERT_EQ(Search.ExitStatus, 0) << Search.Errors;
   const std::string Window = Search.Output.substr(0, Search.Output.find('\n'));
-  // The first frames follow the window's appearance at once; give them a moment to be shown.
-  test::RunProgram({"sleep", "0.5"});
-  const std::optional<TRgbImage> Picture = test::CaptureXWindow(Window, Environment);
+  // The first frame follows the window's appearance, after a time that depends on the machine's
+  // load: wait until the box is shown.
+  std::optional<TRgbImage> Picture;
+  for (int Attempt = 0; Attempt < 300; ++Attempt) {
+    Picture = test::CaptureXWindow(Window, Environment);
+    if (!Picture || ColourAt(*Picture, BoxX, MiddleY).R != 0) break;
+    test::RunProgram({"sleep", "0.1"});
+  }
   if (!Picture) GTEST_SKIP() << "xwd could not capture the window";
   ExpectTheThreeShapes(*Picture);
   EXPECT_EQ(test::RunProgram({"xdotool", "mousemove", "--window", Window, "400", "300"}, Environment).ExitStatus, 0);
