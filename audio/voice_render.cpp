@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace quor {
@@ -229,14 +230,16 @@ void RenderOscillators(TVoice& Voice, std::int32_t* Values, std::int32_t Frames)
   ChooseOscillatorLoop(Voice)(Voice, Values, Frames);
 }
 
-void FilterAndPan(TVoice* const* Voices, const std::int32_t* const* Values, TMixFrame* const* Mixes, std::int32_t Count,
-                  std::int32_t Frames) {
+namespace {
+
+void FilterAndPanWith(const TFilterKernel& Kernel, TVoice* const* Voices, const std::int32_t* const* Values,
+                      TMixFrame* const* Mixes, std::int32_t Count, std::int32_t Frames) {
   TVoice* Filtered[MostVoicesPerGroup];
   const std::int32_t* Rows[MostVoicesPerGroup];
   TMixFrame* Into[MostVoicesPerGroup];
   std::int32_t Grouped = 0;
   const auto Flush = [&] {
-    if (Grouped > 0) FilterKernel.Run(Filtered, Rows, Into, Grouped, Frames);
+    if (Grouped > 0) Kernel.Run(Filtered, Rows, Into, Grouped, Frames);
     Grouped = 0;
   };
   for (std::int32_t K = 0; K < Count; ++K) {
@@ -247,9 +250,21 @@ void FilterAndPan(TVoice* const* Voices, const std::int32_t* const* Values, TMix
     Filtered[Grouped] = Voices[K];
     Rows[Grouped] = Values[K];
     Into[Grouped++] = Mixes[K];
-    if (Grouped == FilterKernel.Voices) Flush();
+    if (Grouped == Kernel.Voices) Flush();
   }
   Flush();
+}
+
+} // namespace
+
+void FilterAndPan(TVoice* const* Voices, const std::int32_t* const* Values, TMixFrame* const* Mixes, std::int32_t Count,
+                  std::int32_t Frames) {
+  FilterAndPanWith(FilterKernel, Voices, Values, Mixes, Count, Frames);
+}
+
+void FilterAndPanInFours(TVoice* const* Voices, const std::int32_t* const* Values, TMixFrame* const* Mixes,
+                         std::int32_t Count, std::int32_t Frames) {
+  FilterAndPanWith({&FilterGroupOf4, 4 * VectorsPerGroup}, Voices, Values, Mixes, Count, Frames);
 }
 
 void RenderVoice(TVoice& Voice, std::int32_t* Scratch, TMixFrame* Mix, std::int32_t Frames) {
@@ -260,7 +275,9 @@ void RenderVoice(TVoice& Voice, std::int32_t* Scratch, TMixFrame* Mix, std::int3
   FilterAndPan(Voices, Values, Mixes, 1, Frames);
 }
 
-void RunDelay(TDelayLine& Delay, TMixFrame* Mix, std::int32_t Frames) {
+// The echo and the channel sums are plain loops over frames that the compiler turns into vector
+// code; with AVX2 it has a 32-bit multiply and twice the lanes.
+[[gnu::target_clones("avx2", "default")]] void RunDelay(TDelayLine& Delay, TMixFrame* Mix, std::int32_t Frames) {
   TMixFrame* const Line = Delay.Buffer;
   std::int32_t Read = Delay.Read, Write = Delay.Write;
   // In stretches where neither position wraps, so the loop itself tests nothing. The write may
@@ -285,6 +302,27 @@ void RunDelay(TDelayLine& Delay, TMixFrame* Mix, std::int32_t Frames) {
   }
   Delay.Read = Read;
   Delay.Write = Write;
+}
+
+[[gnu::target_clones("avx2", "default")]] void AddScaled(TMixFrame* Buffer, const TMixFrame* Mix, std::int32_t Factor,
+                                                         std::int32_t Frames) {
+  // Four frames at a time as one vector of their eight halves.
+  using TVector = TLanes<8>::Vector;
+  constexpr std::int32_t Step = sizeof(TVector) / sizeof(TMixFrame);
+  std::int32_t I = 0;
+  for (; I + Step <= Frames; I += Step) {
+    TVector Sum, Scaled;
+    std::memcpy(&Sum, Buffer + I, sizeof Sum);
+    std::memcpy(&Scaled, Mix + I, sizeof Scaled);
+    Scaled *= static_cast<std::uint32_t>(Factor);
+    DivideByPowerOfTwo<6, 8>(Scaled);
+    Sum += Scaled;
+    std::memcpy(static_cast<void*>(Buffer + I), &Sum, sizeof Sum);
+  }
+  for (; I < Frames; ++I) {
+    Buffer[I].Left = WrapAdd(Buffer[I].Left, WrapMul(Factor, Mix[I].Left) / 64);
+    Buffer[I].Right = WrapAdd(Buffer[I].Right, WrapMul(Factor, Mix[I].Right) / 64);
+  }
 }
 
 } // namespace quor
