@@ -199,7 +199,7 @@ TEST_F(SynthTest, TheEchoRepeatsAtAQuarterAndDiesAwayAfterTheLastVoice) {
   EXPECT_TRUE(Silent(Out, Out.size() - 4410, Out.size())) << "the echo has died away";
 }
 
-// Filters run four voices side by side: each voice's samples are still those it makes alone. With
+// Filters run many voices side by side in vector lanes: each voice's samples are still those it makes alone. With
 // a channel factor of 64 the channel adds its voices unscaled, so the sum of one-voice runs is exact.
 TEST(SynthVoices, VoicesRenderedTogetherSumToEachRenderedAlone) {
   std::vector<TVoice> Sounds;
