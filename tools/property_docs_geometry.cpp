@@ -71,7 +71,7 @@ const TClassDocs Tables[] = {
           .Values = {{"union", 0, "either shape"},
                      {"intersection", 1, "where both shapes are"},
                      {"difference", 2, "the first shape with the second carved out"}}},
-         {.Property = "Blending", .Meaning = "width of the smooth seam between the shapes; 0 is a sharp edge"},
+         {.Property = "Blending", .Meaning = "width of the smooth seam between the shapes; 0 is a sharp edge", .Unit = "units"},
          {.Property = "Children", .Meaning = "the two functions combined; only the first two are used"},
      }},
 };
