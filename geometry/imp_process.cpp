@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <initializer_list>
 #include <cmath>
+#include <initializer_list>
 
 namespace quor {
 namespace {
@@ -72,6 +72,38 @@ constexpr bool EveryTetrahedronEdgeHasAKey() {
   return true;
 }
 static_assert(EveryTetrahedronEdgeHasAKey());
+
+// Each tetrahedron's edges as edges of the cube: their corners and who owns them.
+constexpr std::array<std::array<TImpCubeEdge, 6>, 6> TetrahedronCubeEdges = [] {
+  std::array<std::array<TImpCubeEdge, 6>, 6> Edges{};
+  for (int T = 0; T < 6; ++T)
+    for (int E = 0; E < 6; ++E) {
+      const int A = Tetrahedra[T][TetrahedronEdges[E][0]], B = Tetrahedra[T][TetrahedronEdges[E][1]];
+      Edges[T][E] = {A, B, EdgeKeys[A][B].Owner, EdgeKeys[A][B].Slot};
+    }
+  return Edges;
+}();
+
+// Which corners of each tetrahedron are positive (8 A + 4 B + 2 C + D), by the cube's positive corners.
+constexpr std::array<std::array<std::uint8_t, 256>, 6> TetrahedronIndex = [] {
+  std::array<std::array<std::uint8_t, 256>, 6> Index{};
+  for (int T = 0; T < 6; ++T)
+    for (int Positive = 0; Positive < 256; ++Positive)
+      for (int N = 0; N < 4; ++N)
+        Index[T][Positive] = static_cast<std::uint8_t>(2 * Index[T][Positive] + (Positive >> Tetrahedra[T][N] & 1));
+  return Index;
+}();
+
+// The edges (bit E for edge E of TetrahedronEdges) whose ends differ in sign, by that index.
+constexpr std::array<std::uint8_t, 16> CrossedEdges = [] {
+  std::array<std::uint8_t, 16> Crossed{};
+  for (int Index = 0; Index < 16; ++Index)
+    for (int E = 0; E < 6; ++E) {
+      const int From = Index >> (3 - TetrahedronEdges[E][0]) & 1, To = Index >> (3 - TetrahedronEdges[E][1]) & 1;
+      if (From != To) Crossed[Index] = static_cast<std::uint8_t>(Crossed[Index] | 1u << E);
+    }
+  return Crossed;
+}();
 
 // Triangles by which corners of a tetrahedron are positive (8 A + 4 B + 2 C + D), as numbers 1..6
 // of the edges in TetrahedronEdges order; 0 ends the list.
@@ -149,8 +181,8 @@ void TImpProcess::Polygonize(float X, float Y, float Z, TRandomGenerator& Genera
   Cubes.push_back(First);
   while (!Cubes.empty()) {
     const TImpCube Current = Cubes.back();
-    for (const auto& Tetrahedron : Tetrahedra) {
-      if (!DoTetrahedron(Current, Tetrahedron[0], Tetrahedron[1], Tetrahedron[2], Tetrahedron[3])) {
+    for (int Tetrahedron = 0; Tetrahedron < 6; ++Tetrahedron) {
+      if (!DoTetrahedron(Current, Tetrahedron)) {
         MakePendingVertices();
         return;
       }
@@ -206,9 +238,8 @@ std::int32_t TImpProcess::SetCorner(const TImpCell& Cell) {
 
 bool TImpProcess::SetCenter(const TImpCell& Cell) { return Cells.Visit(Cell); }
 
-std::int32_t TImpProcess::VertexId(const TImpCube& Cube, int A, int B) {
-  const TEdgeKey Key = EdgeKeys[A][B];
-  std::int32_t& Known = Corners[static_cast<std::size_t>(Cube.Corners[Key.Owner])].EdgeVertex[Key.Slot];
+std::int32_t TImpProcess::VertexId(const TImpCube& Cube, const TImpCubeEdge& Edge) {
+  std::int32_t& Known = Corners[static_cast<std::size_t>(Cube.Corners[Edge.Owner])].EdgeVertex[Edge.Slot];
   if (Known != TImpCorner::NoVertex) return Known;
   const std::size_t Id = Output.Vertices.size();
   if (static_cast<std::int64_t>(Id) >= MaxMeshVertices) {
@@ -216,8 +247,8 @@ std::int32_t TImpProcess::VertexId(const TImpCube& Cube, int A, int B) {
     return TImpCorner::NoVertex;
   }
   Known = static_cast<std::int32_t>(Id);
-  const TImpCorner &CornerA = Corners[static_cast<std::size_t>(Cube.Corners[A])],
-                   &CornerB = Corners[static_cast<std::size_t>(Cube.Corners[B])];
+  const TImpCorner &CornerA = Corners[static_cast<std::size_t>(Cube.Corners[Edge.A])],
+                   &CornerB = Corners[static_cast<std::size_t>(Cube.Corners[Edge.B])];
   // A corner of value 0 is negative here as everywhere, so the bisection runs towards the zero.
   const bool APositive = CornerA.Value > 0;
   Output.Vertices.push_back(APositive ? CornerA.Position : CornerB.Position);
@@ -256,21 +287,13 @@ TVector3 TImpProcess::SurfaceNormal(const TVector3& P) {
   return N;
 }
 
-bool TImpProcess::DoTetrahedron(const TImpCube& Cube, int A, int B, int C, int D) {
-  const int Vertex[4] = {A, B, C, D};
-  bool Positive[4];
-  int Index = 0;
-  for (int N = 0; N < 4; ++N) {
-    Positive[N] = (Cube.Positive >> Vertex[N] & 1) != 0;
-    Index = 2 * Index + (Positive[N] ? 1 : 0);
-  }
-  if (Index == 0 || Index == 15) return true;
-
+bool TImpProcess::DoTetrahedron(const TImpCube& Cube, int Tetrahedron) {
+  const int Index = TetrahedronIndex[static_cast<std::size_t>(Tetrahedron)][Cube.Positive];
   std::int32_t EdgeVertex[7];  // by edge number 1..6
-  for (int Edge = 0; Edge < 6; ++Edge) {
-    const int From = TetrahedronEdges[Edge][0], To = TetrahedronEdges[Edge][1];
-    if (Positive[From] == Positive[To]) continue;
-    EdgeVertex[Edge + 1] = VertexId(Cube, Vertex[From], Vertex[To]);
+  // In ascending order: AB, AC, AD, BC, BD, CD.
+  for (unsigned Crossed = CrossedEdges[static_cast<std::size_t>(Index)]; Crossed != 0; Crossed &= Crossed - 1) {
+    const int Edge = std::countr_zero(Crossed);
+    EdgeVertex[Edge + 1] = VertexId(Cube, TetrahedronCubeEdges[static_cast<std::size_t>(Tetrahedron)][Edge]);
     if (EdgeVertex[Edge + 1] == TImpCorner::NoVertex) return false;
   }
   for (const auto& Triangle : TetrahedronTriangles[Index]) {

@@ -38,6 +38,11 @@ struct TImpCube {
   std::uint8_t Positive;  // bit N set when corner N's value is above 0
 };
 
+// An edge of a cube between corners A and B, and the corner Owner whose owned edge Slot it is.
+struct TImpCubeEdge {
+  int A, B, Owner, Slot;
+};
+
 class TImpProcess {
 public:
   // Size is the lattice spacing; the walk enters no cube with an index beyond Bounds on any axis.
@@ -67,11 +72,11 @@ private:
   // The vertex on the edge between two corners of Cube with values of opposite sign, made once
   // (at once, or after the walk when evaluations may be reordered); NoVertex when the mesh has no
   // room for it.
-  std::int32_t VertexId(const TImpCube& Cube, int A, int B);
+  std::int32_t VertexId(const TImpCube& Cube, const TImpCubeEdge& Edge);
   void MakePendingVertices();
   TVector3 SurfaceNormal(const TVector3& P);
-  // False when the vertex limit stopped it.
-  bool DoTetrahedron(const TImpCube& Cube, int A, int B, int C, int D);
+  // Tetrahedron N (0..5) of the cube; false when the vertex limit stopped it.
+  bool DoTetrahedron(const TImpCube& Cube, int Tetrahedron);
   void TestFace(const TImpCube& Old, int Face);
   float ValueAt(const TVector3& P) { return Evaluate(Function, P.X, P.Y, P.Z); }
   std::uint8_t PositiveCorners(const TImpCube& Cube) const;

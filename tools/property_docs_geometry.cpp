@@ -37,7 +37,8 @@ const TClassDocs Tables[] = {
          {.Property = "Functions", .Meaning = "holds the implicit functions; none is evaluated from here"},
          {.Property = "Function", .Meaning = "the function whose surface (where it is 0) is meshed"},
          {.Property = "CubeSize",
-          .Meaning = "spacing of the lattice the surface is sampled on; smaller is finer and slower",
+          .Meaning = "spacing of the lattice the surface is sampled on; smaller is finer and slower, and the "
+                     "surface must then pass nearer the origin (within about 70 cubes)",
           .Unit = "units",
           .Range = "0 to 1 in steps of 1/255"},
          {.Property = "Bounds",
@@ -48,7 +49,7 @@ const TClassDocs Tables[] = {
      {
          FunctionOffset,
          {.Property = "Kind",
-          .Meaning = "the shape",
+          .Meaning = "the shape; other values are the sphere",
           .Values = {{"torus", 0, "a ring about the x axis"},
                      {"sphere", 1, "a ball of radius 1"},
                      {"rounded-cube", 2, "a cube from -1 to 1 with rounded edges"}}},
@@ -67,12 +68,12 @@ const TClassDocs Tables[] = {
      {
          FunctionOffset,
          {.Property = "Kind",
-          .Meaning = "how the two shapes combine",
+          .Meaning = "how the two shapes combine; other values give the first shape",
           .Values = {{"union", 0, "either shape"},
                      {"intersection", 1, "where both shapes are"},
                      {"difference", 2, "the first shape with the second carved out"}}},
          {.Property = "Blending", .Meaning = "width of the smooth seam between the shapes; 0 is a sharp edge", .Unit = "units"},
-         {.Property = "Children", .Meaning = "the two functions combined; only the first two are used"},
+         {.Property = "Children", .Meaning = "the two functions combined; only the first two are used, fewer is fatal"},
      }},
 };
 

@@ -156,8 +156,8 @@ TEST_P(ClosedSurfaceTest, IsClosedFacesOutAndHasUnitNormalsPointingOut) {
 
 INSTANTIATE_TEST_SUITE_P(Surfaces, ClosedSurfaceTest,
                          ::testing::Values(TClosedCase{"sphere", 0.25f, 10, 0, SphereVolume},
-                                           TClosedCase{"torus", 0.05f, 20, 1, TorusVolume},
-                                           TClosedCase{"blobs", 0.1f, 30, 0, BlobsVolume}),
+                                           TClosedCase{"torus", 0.05f, 40, 1, TorusVolume},
+                                           TClosedCase{"blobs", 0.1f, 50, 0, BlobsVolume}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(MeshImplicitTest, TheDefaultLatticeCutsAPatchOutOfTheUnitSphere) {
