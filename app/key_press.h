@@ -11,6 +11,7 @@ public:
   // Only the first held key of Keys triggers, once per execution. Because the last trigger time
   // starts at 0, nothing triggers before RepeatDelay seconds of the clock have passed.
   void Execute() override;
+  bool KeepsToCurrentModel() const override { return true; }
 
   const char* Keys = nullptr;  // one character per key, in priority order; none never triggers
   float RepeatDelay = 0;

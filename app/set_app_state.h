@@ -13,6 +13,7 @@ public:
   // The state that was current before runs none of its lists; setting the current state
   // again runs its OnStart again.
   void Execute() override;
+  bool KeepsToCurrentModel() const override { return true; }
 
   TAppState* State = nullptr;
 };

@@ -1,6 +1,6 @@
 // Model update pass speed: 1,000 and 10,000 moving models in two categories, the all-pairs walk against
 // the sorted sweep, in a sparse scene (few contacts) and a dense one (about one in eight models
-// touching), with empty collision lists or with a command in every list.
+// touching), with empty collision lists or with a command in every list; and freeing the live models.
 #include "app/clock.h"
 #include "bench/timed_reporter.h"
 #include "core/command.h"
@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -25,6 +26,7 @@ constexpr float DeltaTime = 1.0f / 60;
 class TCountContact : public TCommand {
 public:
   void Execute() override { ++Contacts; }
+  bool KeepsToCurrentModel() const override { return true; }
   static inline std::int64_t Contacts = 0;
 };
 QUOR_REGISTER_CLASS(TCountContact, 250);
@@ -85,6 +87,20 @@ private:
   float Half = 0;
 };
 
+// Ending with Count live copies: the application frees them all when its models go.
+void BM_FreeLiveModels(benchmark::State& State) {
+  const int Count = static_cast<int>(State.range(0));
+  for (auto _ : State) {
+    State.PauseTiming();
+    auto Models = std::make_unique<TModels>(11);
+    for (int I = 0; I < Count; ++I) Models->AddModel(CreateComponent<TModel>());
+    State.ResumeTiming();
+    Models.reset();
+  }
+  State.SetLabel("free live " + std::to_string(Count));
+}
+BENCHMARK(BM_FreeLiveModels)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 std::string SceneName(int Count, bool Dense, bool Counting) {
   return std::to_string(Count) + (Dense ? " dense" : " sparse") + (Counting ? " counting" : " empty");
 }
@@ -122,6 +138,8 @@ int main(int argc, char** argv) {
           const std::string Scene = quor::SceneName(Count, Dense, Counting);
           Reporter.PrintRatio(Scene + " all-pairs / sweep time per frame", Scene + " all-pairs", Scene + " sweep", "%.1f");
         }
+    Reporter.PrintRatio("free live 100000 / 50000 models time (2 when linear, 4 when quadratic)", "free live 100000",
+                        "free live 50000");
     const std::string Dense = " dense counting sweep";
     if (const auto Time = Reporter.TimeOf("10000" + Dense)) std::printf("10000%s: %.2f ms per frame (target 10)\n", Dense.c_str(), *Time);
     // n log n growth from 10,000 to 20,000 is 2 x log(20000) / log(10000) = 2.15; quadratic is 4.

@@ -35,6 +35,10 @@ void TFramebufferTexture::EndSetupList() { glEndList(); }
 
 void TFramebufferTexture::BeginRender() {
   glPushAttrib(GL_ALL_ATTRIB_BITS);
+  // Matrices are not attribute state: the ones the set-up list loads would stay in force for
+  // whatever the frame draws after a bitmap built in the middle of it.
+  glGetFloatv(GL_PROJECTION_MATRIX, SavedProjectionMatrix.data());
+  glGetFloatv(GL_MODELVIEW_MATRIX, SavedModelViewMatrix.data());
   BitmapRenderArea().Enter(Width, Height);
   glCallList(SetupList);
   glViewport(0, 0, Width, Height);
@@ -43,7 +47,8 @@ void TFramebufferTexture::BeginRender() {
 
 // A bitmap first built by the material that uses it is drawn in the middle of the render pass;
 // the material's texturing, blending, polygon mode and colour would leak into its image. All of
-// them are attribute state the pop restores, except the texture matrix, which is kept aside.
+// them are attribute state the pop restores, except the texture matrix, which is kept aside with
+// the other two.
 void TFramebufferTexture::DrawFromBaseline() {
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_TEXTURE_GEN_S);
@@ -62,6 +67,10 @@ void TFramebufferTexture::EndRender() {
   glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, Width, Height);
   glMatrixMode(GL_TEXTURE);
   glLoadMatrixf(SavedTextureMatrix.data());
+  glMatrixMode(GL_PROJECTION);
+  glLoadMatrixf(SavedProjectionMatrix.data());
+  glMatrixMode(GL_MODELVIEW);
+  glLoadMatrixf(SavedModelViewMatrix.data());
   // The framebuffer binding is not attribute state: leave the area before popping, so the
   // draw buffer is restored on the framebuffer it was pushed from.
   BitmapRenderArea().Leave();

@@ -22,10 +22,10 @@ public:
   void BeginSetupList() override;
   void EndSetupList() override;
   // Pushes all attributes, directs drawing into the render area, runs the set-up list, sets the
-  // viewport to the texture's size and turns off what a material may have left on. The matrices
-  // the list loads are not saved.
+  // viewport to the texture's size and turns off what a material may have left on.
   void BeginRender() override;
-  // Copies the area's lower-left corner into the texture and pops the attributes.
+  // Copies the area's lower-left corner into the texture, pops the attributes and puts back the
+  // projection, model-view and texture matrices of before BeginRender.
   void EndRender() override;
   void Bind() override;
   void Unbind() override {}
@@ -34,6 +34,8 @@ private:
   void DrawFromBaseline();
 
   std::uint32_t SetupList = 0;
+  std::array<float, 16> SavedProjectionMatrix{};
+  std::array<float, 16> SavedModelViewMatrix{};
   std::array<float, 16> SavedTextureMatrix{};
 };
 

@@ -77,6 +77,21 @@ public:
     ++Revision;
     FreeItem(Item);
   }
+  // Removes every item for which Drop(Item) holds, keeping the order of the rest, in one pass (where
+  // removing them one by one would move the rest once per item); frees them when the list owns them.
+  template <typename TDrop>
+  void RemoveWhere(TDrop&& Drop) {
+    std::int32_t Kept = 0;
+    for (std::int32_t I = 0; I < Count; ++I) {
+      T* const Item = Items[I];
+      if (Drop(Item))
+        FreeItem(Item);
+      else
+        Items[Kept++] = Item;
+    }
+    if (Kept != Count) ++Revision;
+    Count = Kept;
+  }
   T* Last() const { return Get(Count - 1); }
   // Frees the popped item when the list owns its items; reference-only lists are the usual callers.
   T* Pop() {

@@ -31,6 +31,10 @@ public:
   virtual TCommand* AsCommand() { return nullptr; }
   // Expression code answers itself too, so running a code list needs no type test either.
   virtual TExpBase* AsCode() { return nullptr; }
+  // Whether running this component (its Execute, or its Update in a list) changes no model but the
+  // current one and those it spawns or removes, apart from what the lists it runs do. Unknown for
+  // most classes, so false: code and animators write any property they refer to.
+  virtual bool KeepsToCurrentModel() const { return false; }
   // Code or an animator is about to store straight into cells of Property (such stores mark
   // nothing changed); a model learns here that its position may change outside its own movement.
   virtual void NoteDirectStore(const TQuorProperty& Property) { static_cast<void>(Property); }

@@ -3,6 +3,7 @@
 
 #include "core/command.h"
 #include "core/quor_component.h"
+#include "core/reach_watch.h"
 #include "core/run_nesting.h"
 
 namespace quor {
@@ -36,6 +37,7 @@ void TQuorComponentList::ExecuteAll() {
   for (std::int32_t I = 0; I < Count; ++I) {
     TQuorComponent* Item = Get(I);
     Level.Running(Item);
+    TReachWatch::NoteRunning(*Item);
     if (TCommand* Command = Item->AsCommand())
       Command->Execute();
     else

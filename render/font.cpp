@@ -19,30 +19,6 @@ constexpr float Baseline = -0.7f;  // 9.6 pixels above the bottom of the glyph
 
 constexpr GLbitfield AllBuffers = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
 
-// Drawing into a bitmap loads its own projection and model-view matrices and keeps them.
-class TMatrixKeeper {
-public:
-  TMatrixKeeper() {
-    glGetIntegerv(GL_MATRIX_MODE, &Mode);
-    glGetFloatv(GL_PROJECTION_MATRIX, Projection.data());
-    glGetFloatv(GL_MODELVIEW_MATRIX, ModelView.data());
-  }
-  ~TMatrixKeeper() {
-    glMatrixMode(GL_PROJECTION);
-    glLoadMatrixf(Projection.data());
-    glMatrixMode(GL_MODELVIEW);
-    glLoadMatrixf(ModelView.data());
-    glMatrixMode(static_cast<GLenum>(Mode));
-  }
-  TMatrixKeeper(const TMatrixKeeper&) = delete;
-  TMatrixKeeper& operator=(const TMatrixKeeper&) = delete;
-
-private:
-  GLint Mode = GL_MODELVIEW;
-  std::array<GLfloat, 16> Projection{};
-  std::array<GLfloat, 16> ModelView{};
-};
-
 // Draws the character centred across the bitmap, measuring its advance first: drawn from the
 // left edge, the raster position ends at the advance width in pixels.
 void DrawCentredCharacter(GLuint List) {
@@ -71,7 +47,6 @@ TQuorBitmap* TFont::GetGlyph(std::int32_t Index) {
 }
 
 void TFont::BuildGlyphs() {
-  const TMatrixKeeper Matrices;
   const GLuint Base = CreateFontDisplayLists(FontSize, FirstCode, FirstCode + DrawnGlyphs);
   for (std::int32_t I = 0; I < GlyphCount; ++I) {
     TQuorBitmap* const Glyph = CreateComponent<TQuorBitmap>(&Glyphs);

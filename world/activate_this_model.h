@@ -9,6 +9,7 @@ class TActivateThisModel : public TCommand {
 public:
   void DeclareProperties(TQuorPropertyList& List) override;
   void Execute() override;
+  bool KeepsToCurrentModel() const override { return true; }
 
   TQuorBool Active = 0;
 };

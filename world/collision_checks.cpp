@@ -1,6 +1,7 @@
 // The per-frame collision pass over the declared checks.
 #include "world/collision_checks.h"
 
+#include "core/reach_watch.h"
 #include "world/collision_pair.h"
 #include "world/collision_rect.h"
 #include "world/models.h"
@@ -51,9 +52,12 @@ void TCollisionChecks::CheckCollisions() {
 
 // The all-pairs walk, with each A's next contact found through the sweep. Finding a contact has no
 // side effects; its response may change any model, so the sweep is brought up to date after it:
-// fully when a collision list ran, for A alone when only StopModel moved it.
+// for the models the response's lists touched (A and B among them, as each list runs with its model
+// current) when every command in them keeps to the current model, fully when something else ran,
+// for A alone when only StopModel moved it.
 void TCollisionChecks::WalkSorted(const TModelList& First, const TModelList& Second, std::uint8_t Action) {
   if (!HasResponse(Action)) return;  // the tests would change nothing
+  TReachWatch Watch;
   bool Built = false;
   const std::int32_t Count = First.GetCount();
   for (std::int32_t J = 0; J < Count; ++J) {
@@ -70,11 +74,16 @@ void TCollisionChecks::WalkSorted(const TModelList& First, const TModelList& Sec
       if (Contact < 0) break;
       TModel& B = *Second.Get(Contact);
       const bool ListsRun = A.OnCollision.GetCount() > 0 || (Action == CollisionNotifyBoth && B.OnCollision.GetCount() > 0);
+      Watch.Reset();
       TestPair(A, B, Action);
-      if (ListsRun)
+      if (ListsRun && Watch.IsUnbounded()) {
         Sweep.Revalidate(Second);
-      else if (Action == CollisionStopFirst)
+      } else if (ListsRun) {
+        Sweep.TakeAppended(Second);
+        for (const TQuorComponent* Touched : Watch.GetTouched()) Sweep.Refresh(static_cast<const TModel&>(*Touched));
+      } else if (Action == CollisionStopFirst) {
         Sweep.Refresh(A);
+      }
       From = Contact + 1;
     }
   }

@@ -9,6 +9,7 @@ class TCollisionDefine : public TCommand {
 public:
   void DeclareProperties(TQuorPropertyList& List) override;
   void Execute() override;
+  bool KeepsToCurrentModel() const override { return true; }
 
   std::int32_t Cat1 = 0;
   std::int32_t Cat2 = 0;

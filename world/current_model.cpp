@@ -2,6 +2,8 @@
 #include "world/current_model.h"
 
 #include "core/quor_component_list.h"
+#include "core/reach_watch.h"
+#include "world/model.h"
 
 namespace quor {
 namespace {
@@ -9,11 +11,14 @@ TModel* Current = nullptr;
 }
 
 TModel* CurrentModel() { return Current; }
-void SetCurrentModel(TModel* Model) { Current = Model; }
+void SetCurrentModel(TModel* Model) {
+  Current = Model;
+  TReachWatch::NoteTouched(Model);
+}
 
 void RunWithCurrentModel(TModel* Model, TQuorComponentList& List) {
   TModel* const Previous = Current;
-  Current = Model;
+  SetCurrentModel(Model);
   List.ExecuteAll();
   Current = Previous;
 }

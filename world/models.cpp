@@ -1,6 +1,7 @@
 // Category lists, the per-frame model pass and deferred removal.
 #include "world/models.h"
 
+#include "core/reach_watch.h"
 #include "core/run_nesting.h"
 #include "world/current_model.h"
 
@@ -48,6 +49,7 @@ void TModels::AddModel(TModel* Model) {
 void TModels::RemoveModel(TModel* Model) {
   if (Model->RemovalQueued) return;
   const TRunNesting Level("RemoveModel");  // a chain of children is removed by recursion
+  TReachWatch::NoteTouched(Model);
   Model->Active = false;
   Model->RemovalQueued = true;
   RemoveQueue.Add(Model);
@@ -67,14 +69,32 @@ void TModels::RemoveAllModels() {
   ForEachModel([this](TModel& Model) { RemoveModel(&Model); });
 }
 
+// Each category list the queue names is compacted in one pass, so that a flush is linear however
+// many models leave. A queued model leaves the list of its current category, once: a second entry of
+// the same model stays, and a model not found there (its Category changed since it was added) is
+// the list's bad index, found before anything is freed.
 void TModels::FlushRemoved() {
-  if (RemoveQueue.GetCount() > 0) SeparationGrids.Invalidate();
-  for (std::int32_t Index = 0; Index < RemoveQueue.GetCount(); ++Index) {
-    TModel* const Model = RemoveQueue.Get(Index);
-    GetCategory(Model->Category).Remove(Model);
+  const std::int32_t Count = RemoveQueue.GetCount();
+  if (Count == 0) return;
+  SeparationGrids.Invalidate();
+  Leaving.assign(static_cast<std::size_t>(Categories.GetCount()), false);
+  for (const TModel* Model : RemoveQueue) {
+    GetCategory(Model->Category);
+    Leaving[Model->Category] = true;
+  }
+  for (std::int32_t Category = 0; Category < Categories.GetCount(); ++Category) {
+    if (!Leaving[static_cast<std::size_t>(Category)]) continue;
+    GetCategory(Category).RemoveWhere([Category](TModel* Model) {
+      if (!Model->RemovalQueued || Model->Category != Category) return false;
+      Model->RemovalQueued = false;
+      return true;
+    });
+  }
+  for (const TModel* Model : RemoveQueue)
+    if (Model->RemovalQueued) FailBadIndex();
+  for (std::int32_t Index = 0; Index < Count; ++Index) {
     --LiveCount;
-    Model->RemovalQueued = false;
-    if (Model->KeepOnRemove) RemoveQueue.Put(Index, nullptr);
+    if (RemoveQueue.Get(Index)->KeepOnRemove) RemoveQueue.Put(Index, nullptr);
   }
   RemoveQueue.Clear();
 }

@@ -4,6 +4,8 @@
 #include "world/model.h"
 #include "world/separation_grids.h"
 
+#include <vector>
+
 namespace quor {
 
 // Far beyond what a game keeps alive (hundreds) and far below what exhausts a machine: a project
@@ -60,6 +62,7 @@ private:
   // Owning: clearing it frees the copies still in it.
   TModelList RemoveQueue;
   std::int32_t LiveCount = 0;  // entries in the category lists
+  std::vector<bool> Leaving;   // by category, during a flush: whether a queued model leaves it
   bool Terminating = false;
 };
 

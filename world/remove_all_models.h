@@ -8,6 +8,7 @@ namespace quor {
 class TRemoveAllModels : public TCommand {
 public:
   void Execute() override;
+  bool KeepsToCurrentModel() const override { return true; }
 };
 
 } // namespace quor

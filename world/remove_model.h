@@ -8,6 +8,7 @@ namespace quor {
 class TRemoveModel : public TCommand {
 public:
   void Execute() override;
+  bool KeepsToCurrentModel() const override { return true; }
 };
 
 } // namespace quor

@@ -11,6 +11,7 @@ public:
   void DeclareProperties(TQuorPropertyList& List) override;
   // Entering the state the model is already in leaves it and enters it again.
   void Execute() override;
+  bool KeepsToCurrentModel() const override { return true; }
 
   TModelState* State = nullptr;
 };

@@ -10,6 +10,7 @@ class TSpawnModel : public TCommand {
 public:
   void DeclareProperties(TQuorPropertyList& List) override;
   void Execute() override;
+  bool KeepsToCurrentModel() const override { return true; }
 
   TModel* Model = nullptr;
   TVector3 Position;

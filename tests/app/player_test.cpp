@@ -119,7 +119,8 @@ TEST(Player, ProjectDataAskingForMoreMemoryThanThereIsEndsWithAMessage) {
   </Project>)";
   ASSERT_EQ(test::RunProgram({QUOR_BUILD_DIR "/quor", "build", Source, "-o", Game}).ExitStatus, 0);
   const test::TProgramResult Result =
-      test::RunProgram({"sh", "-c", "ulimit -v 2000000 && exec \"$0\" -s", Game}, {"SDL_VIDEODRIVER=offscreen"});
+      test::RunProgram({"sh", "-c", "ulimit -v 2000000 && exec \"$0\" -s", Game},
+                       {"SDL_VIDEODRIVER=offscreen", "LP_NUM_THREADS=0"});  // Mesa's own threads fail by themselves otherwise
   EXPECT_EQ(Result.ExitStatus, 1);
   EXPECT_THAT(Result.Errors, HasSubstr("QUOR Error: Out of memory"));
 }

@@ -73,7 +73,7 @@ TEST_F(ToolCommands, SpawningWithoutEndStopsAtTheLimitOfLiveModels) {
 
 #ifndef __SANITIZE_ADDRESS__  // the address sanitizer cannot run under a small address-space limit
 // Out of memory anywhere, also while the run's destructors free what it made, is the message and
-// status 1, not an abort. A bitmap of 16384 x 16384 float pixels needs 4 GiB.
+// status 1, not an abort. A bitmap of 16384 x 16384 float pixels needs 4 GiB, more than the limit.
 TEST_F(ToolCommands, RunningOutOfMemoryEndsWithAMessage) {
   const struct {
     const char* Project;
@@ -85,12 +85,15 @@ TEST_F(ToolCommands, RunningOutOfMemoryEndsWithAMessage) {
          <Bitmap Width="9" Height="9"><Producers><BitmapExpression Expression="this.Color.R = 1;"/></Producers></Bitmap>
          <Application/>
        </Project>)",
-       "2000000", "quor render: Out of memory"},
+       "3000000", "quor render: Out of memory"},
   };
   for (const auto& Case : Cases) {
     const std::string Project = Write("hungry.xml", Case.Project).string();
     const TProgramResult Result = RunProgram(
-        {"sh", "-c", std::string("ulimit -v ") + Case.Limit + " && exec \"$0\" render \"$1\" --frames 40", QUOR_BUILD_DIR "/quor", Project});
+        {"sh", "-c", std::string("ulimit -v ") + Case.Limit + " && exec \"$0\" render \"$1\" --frames 40", QUOR_BUILD_DIR "/quor", Project},
+        // Mesa's software renderer reserves address space per worker thread, and under a tight
+        // limit its own context creation fails (and crashes) before the project runs.
+        {"LP_NUM_THREADS=1"});
     EXPECT_EQ(Result.ExitStatus, 1) << Case.Limit;
     EXPECT_THAT(Result.Errors, HasSubstr(Case.Message));
   }

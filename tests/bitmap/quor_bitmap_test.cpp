@@ -99,7 +99,7 @@ TEST_F(QuorBitmap, UpdateRebuildsOnlyWhenAChangeFlagIsSet) {
   EXPECT_FALSE(Bitmap->Producers.Changed);
 }
 
-TEST_F(QuorBitmap, DrawingRestoresAttributesAndLeavesTwoDimensionalMatrices) {
+TEST_F(QuorBitmap, DrawingRestoresAttributesAndMatrices) {
   std::unique_ptr<TQuorBitmap> Bitmap(CreateComponent<TQuorBitmap>());
   Bitmap->Update();
   GLuint Other = 0;
@@ -136,11 +136,12 @@ TEST_F(QuorBitmap, DrawingRestoresAttributesAndLeavesTwoDimensionalMatrices) {
   GLfloat ModelView[16] = {};
   glGetFloatv(GL_PROJECTION_MATRIX, Projection);
   glGetFloatv(GL_MODELVIEW_MATRIX, ModelView);
-  const GLfloat Orthographic[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1};
-  const GLfloat Identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  // What the frame draws after a bitmap built in its middle stays where the camera puts it.
+  const GLfloat Camera[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, -10, 1};
+  const GLfloat Moved[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 3, 0, 0, 1};
   for (int I = 0; I < 16; ++I) {
-    EXPECT_FLOAT_EQ(Projection[I], Orthographic[I]) << I;
-    EXPECT_FLOAT_EQ(ModelView[I], Identity[I]) << I;
+    EXPECT_FLOAT_EQ(Projection[I], Camera[I]) << I;
+    EXPECT_FLOAT_EQ(ModelView[I], Moved[I]) << I;
   }
   glDisable(GL_LIGHTING);
   glDisable(GL_CULL_FACE);

@@ -1,5 +1,6 @@
 // The sorted sweep against the all-pairs walk on random scenes whose responses change the scene.
 #include "tests/world/world_fixture.h"
+#include "world/activate_this_model.h"
 #include "world/collision_pair.h"
 #include "world/remove_model.h"
 #include "world/spawn_model.h"
@@ -76,16 +77,20 @@ private:
     return Model;
   }
 
-  // The model's collision list is empty, or logs the contact and then, by a draw made now, changes the scene.
+  // The model's collision list is empty, or logs the contact and then, by a draw made now, changes
+  // the scene: some responses keep to the current model and to spawning and removing, others reach
+  // any model, so that the sweep's looking again at the touched models only is compared as well.
   void AddResponse(TModel& Model) {
     if (Uniform(0, 1) < 0.3) return;
-    AddTestHook(Model.OnCollision, [this] { Events.push_back("hit " + Describe(*CurrentModel())); });
-    switch (static_cast<int>(Uniform(0, 6))) {
+    AddCurrentModelHook(Model.OnCollision, [this] { Events.push_back("hit " + Describe(*CurrentModel())); });
+    switch (static_cast<int>(Uniform(0, 8))) {
     case 0: CreateComponent<TRemoveModel>(&Model.OnCollision); break;
     case 1: AddTestHook(Model.OnCollision, [this] { MoveSomeModel(); }); break;
-    case 2: AddTestHook(Model.OnCollision, [this] { SpawnSomeModel(); }); break;
+    case 2: AddCurrentModelHook(Model.OnCollision, [this] { SpawnSomeModel(); }); break;
     case 3: AddTestHook(Model.OnCollision, [this] { ToggleSomeModel(); }); break;
-    case 4: AddTestHook(Model.OnCollision, [] { CurrentModel()->CollisionBounds = {}; }); break;
+    case 4: AddCurrentModelHook(Model.OnCollision, [] { CurrentModel()->CollisionBounds = {}; }); break;
+    case 5: CreateComponent<TActivateThisModel>(&Model.OnCollision)->Active = false; break;
+    case 6: AddCurrentModelHook(Model.OnCollision, [] { CurrentModel()->Position.X += 0.75f; }); break;
     default: break;
     }
   }

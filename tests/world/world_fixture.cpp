@@ -9,6 +9,7 @@ std::vector<std::function<void()>> Hooks;
 QUOR_REGISTER_CLASS(TTestHook, 220);
 QUOR_REGISTER_CLASS(TUpdateCounter, 221);
 QUOR_REGISTER_CLASS(TDestructionCounter, 222);
+QUOR_REGISTER_CLASS(TCurrentModelHook, 223);
 
 void TTestHook::DeclareProperties(TQuorPropertyList& List) {
   TCommand::DeclareProperties(List);
@@ -58,9 +59,18 @@ TModel* WorldFixture::MakeLiveModel(std::uint8_t Category, TVector3 Position, TR
   return Model;
 }
 
-void AddTestHook(TQuorComponentList& List, std::function<void()> Function) {
+namespace {
+template <class THook>
+void AddHookOf(TQuorComponentList& List, std::function<void()> Function) {
   Hooks.push_back(std::move(Function));
-  CreateComponent<TTestHook>(&List)->Hook = static_cast<std::int32_t>(Hooks.size() - 1);
+  CreateComponent<THook>(&List)->Hook = static_cast<std::int32_t>(Hooks.size() - 1);
+}
+} // namespace
+
+void AddTestHook(TQuorComponentList& List, std::function<void()> Function) { AddHookOf<TTestHook>(List, std::move(Function)); }
+
+void AddCurrentModelHook(TQuorComponentList& List, std::function<void()> Function) {
+  AddHookOf<TCurrentModelHook>(List, std::move(Function));
 }
 
 void WorldFixture::AddHook(TQuorComponentList& List, std::function<void()> Function) {

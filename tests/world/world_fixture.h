@@ -25,6 +25,13 @@ public:
   std::int32_t Hook = 0;
 };
 
+// A hook whose function changes no model but the current one, and spawns or removes models only
+// through model commands: the collision sweep then looks again only at the models it touched.
+class TCurrentModelHook : public TTestHook {
+public:
+  bool KeepsToCurrentModel() const override { return true; }
+};
+
 // A non-command component that counts its per-frame updates.
 class TUpdateCounter : public TQuorComponent {
 public:
@@ -41,6 +48,7 @@ public:
 
 // Appends to List a hook that runs Function; the fixture forgets every hook when a test ends.
 void AddTestHook(TQuorComponentList& List, std::function<void()> Function);
+void AddCurrentModelHook(TQuorComponentList& List, std::function<void()> Function);
 
 class WorldFixture : public ThrowingFatalErrors {
 protected:
