@@ -16,7 +16,9 @@ const TClassDocs Tables[] = {
     {"MeshSphere",
      {
          MeshScale,
-         {.Property = "Rings", .Meaning = "rows of vertices from pole to pole, both poles counted", .Range = "at least 3"},
+         {.Property = "Rings", .Meaning = "rows of vertices from pole to pole, both poles counted; the sphere has radius 1 and its poles on "
+                     "the z axis",
+          .Range = "at least 3"},
          {.Property = "Segments", .Meaning = "vertices around each ring", .Range = "at least 1"},
      }},
     {"MeshNoise",
