@@ -126,11 +126,7 @@ void TSynthesizer::RenderBlock(TMixFrame* Buffer, std::int32_t Frames) {
 
 void TSynthesizer::MixChannel(TSynthChannel& Channel, TMixFrame* Mix, TMixFrame* Buffer, std::int32_t Frames) {
   if (Channel.UseDelay) RunDelay(Channel.Delay, Mix, Frames);
-  const std::int32_t VolumeFactor = Channel.VolumeFactor;
-  for (std::int32_t I = 0; I < Frames; ++I) {
-    Buffer[I].Left = WrapAdd(Buffer[I].Left, WrapMul(VolumeFactor, Mix[I].Left) / 64);
-    Buffer[I].Right = WrapAdd(Buffer[I].Right, WrapMul(VolumeFactor, Mix[I].Right) / 64);
-  }
+  AddScaled(Buffer, Mix, Channel.VolumeFactor, Frames);
 }
 
 void TSynthesizer::Tick() {

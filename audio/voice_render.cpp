@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 namespace quor {
 namespace {
@@ -88,34 +90,130 @@ TOscillatorLoop ChooseOscillatorLoop(const TVoice& Voice) {
   }
 }
 
-// N filters side by side, each value panned into its voice's mix as it leaves the filter; the
-// chains are independent, so the processor overlaps them.
-template <int N>
-void FilterGroup(TVoice* const* Voices, const std::int32_t* const* Values, TMixFrame* const* Mixes, std::int32_t Frames) {
-  std::int32_t F[N], B[N], S1[N], S2[N], LeftGain[N], RightGain[N];
-  for (int K = 0; K < N; ++K) {
-    F[K] = Voices[K]->FilterCoefficient;
-    B[K] = Voices[K]->FilterFeedback;
-    S1[K] = Voices[K]->FilterState1;
-    S2[K] = Voices[K]->FilterState2;
-    LeftGain[K] = Voices[K]->LeftGain;
-    RightGain[K] = Voices[K]->RightGain;
+// Lanes of 32 bits, one voice each, 4 or 8 to a vector; unsigned, so sums and products wrap.
+template <int Lanes>
+struct TLanes;
+template <>
+struct TLanes<4> {
+  typedef std::uint32_t Vector __attribute__((vector_size(16)));
+  typedef std::int32_t Signed __attribute__((vector_size(16)));
+};
+template <>
+struct TLanes<8> {
+  typedef std::uint32_t Vector __attribute__((vector_size(32)));
+  typedef std::int32_t Signed __attribute__((vector_size(32)));
+};
+// Vectors side by side in one pass: each filter is a long chain of dependent steps, and
+// independent chains let the processor overlap them.
+constexpr int VectorsPerGroup = 2;
+
+// Divides each lane by 2^Bits, truncated towards zero as integer division is. Vectors go by
+// reference and everything here is inlined, so the 8-lane form exists only in code compiled for it.
+template <int Bits, int Lanes>
+[[gnu::always_inline]] inline void DivideByPowerOfTwo(typename TLanes<Lanes>::Vector& X) {
+  using TVector = typename TLanes<Lanes>::Vector;
+  using TSigned = typename TLanes<Lanes>::Signed;
+  const TVector Bias = __builtin_convertvector(__builtin_convertvector(X, TSigned) >> 31, TVector) >> (32 - Bits);
+  X = __builtin_convertvector(__builtin_convertvector(X + Bias, TSigned) >> Bits, TVector);
+}
+
+// One vector of filters: coefficients, memories and gains, a voice to a lane.
+template <int Lanes>
+struct TFilterLanes {
+  typename TLanes<Lanes>::Vector F, B, S1, S2, LeftGain, RightGain;
+};
+
+// One frame of a vector of filters: the lanes' inputs from their rows, the outputs panned into the
+// mixes of the first Active lanes (the others are spare).
+template <int Lanes, std::size_t... L>
+[[gnu::always_inline]] inline void FilterFrame(TFilterLanes<Lanes>& Filters, const std::int32_t* const* Rows,
+                                               TMixFrame* const* Mixes, std::int32_t Active, std::int32_t I,
+                                               std::index_sequence<L...>) {
+  using TVector = typename TLanes<Lanes>::Vector;
+  const TVector Input = {static_cast<std::uint32_t>(Rows[L][I])...};
+  TVector A = (Filters.S1 - Filters.S2) * Filters.B;
+  DivideByPowerOfTwo<8, Lanes>(A);
+  TVector Step1 = Filters.F * (A + Input - Filters.S1);
+  DivideByPowerOfTwo<8, Lanes>(Step1);
+  Filters.S1 += Step1;
+  TVector Step2 = (Filters.S1 - Filters.S2) * Filters.F;
+  DivideByPowerOfTwo<8, Lanes>(Step2);
+  Filters.S2 += Step2;
+  const TVector V = Filters.S2 * 256;
+  TVector Left = V * Filters.LeftGain, Right = V * Filters.RightGain;
+  DivideByPowerOfTwo<6, Lanes>(Left);
+  DivideByPowerOfTwo<6, Lanes>(Right);
+  const auto Add = [&](std::int32_t Lane, std::uint32_t ToLeft, std::uint32_t ToRight) {
+    if (Lane >= Active) return;
+    TMixFrame& Mix = Mixes[Lane][I];
+    Mix.Left = WrapAdd(Mix.Left, static_cast<std::int32_t>(ToLeft));
+    Mix.Right = WrapAdd(Mix.Right, static_cast<std::int32_t>(ToRight));
+  };
+  (Add(L, Left[L], Right[L]), ...);
+}
+
+// Up to Lanes x VectorsPerGroup filters side by side (Count of them; the spare lanes repeat the
+// first voice and keep nothing).
+template <int Lanes>
+[[gnu::always_inline]] inline void FilterGroup(TVoice* const* Voices, const std::int32_t* const* Values,
+                                               TMixFrame* const* Mixes, std::int32_t Count, std::int32_t Frames) {
+  static_assert(VectorsPerGroup == 2, "the frame loop runs two vectors");
+  const std::int32_t* Rows[Lanes * VectorsPerGroup];
+  TFilterLanes<Lanes> Filters[VectorsPerGroup];
+  for (int K = 0; K < Lanes * VectorsPerGroup; ++K) {
+    const TVoice& Voice = *Voices[K < Count ? K : 0];
+    TFilterLanes<Lanes>& Into = Filters[K / Lanes];
+    Rows[K] = Values[K < Count ? K : 0];
+    Into.F[K % Lanes] = static_cast<std::uint32_t>(Voice.FilterCoefficient);
+    Into.B[K % Lanes] = static_cast<std::uint32_t>(Voice.FilterFeedback);
+    Into.S1[K % Lanes] = static_cast<std::uint32_t>(Voice.FilterState1);
+    Into.S2[K % Lanes] = static_cast<std::uint32_t>(Voice.FilterState2);
+    Into.LeftGain[K % Lanes] = static_cast<std::uint32_t>(Voice.LeftGain);
+    Into.RightGain[K % Lanes] = static_cast<std::uint32_t>(Voice.RightGain);
   }
+  TFilterLanes<Lanes> First = Filters[0], Second = Filters[1];
   for (std::int32_t I = 0; I < Frames; ++I) {
-    for (int K = 0; K < N; ++K) {
-      const std::int32_t A = WrapMul(WrapSub(S1[K], S2[K]), B[K]) / 256;
-      S1[K] = WrapAdd(S1[K], WrapMul(F[K], WrapSub(WrapAdd(A, Values[K][I]), S1[K])) / 256);
-      S2[K] = WrapAdd(S2[K], WrapMul(WrapSub(S1[K], S2[K]), F[K]) / 256);
-      const std::int32_t V = WrapMul(S2[K], 256);
-      Mixes[K][I].Left = WrapAdd(Mixes[K][I].Left, WrapMul(V, LeftGain[K]) / 64);
-      Mixes[K][I].Right = WrapAdd(Mixes[K][I].Right, WrapMul(V, RightGain[K]) / 64);
-    }
+    FilterFrame<Lanes>(First, Rows, Mixes, Count, I, std::make_index_sequence<Lanes>());
+    FilterFrame<Lanes>(Second, Rows + Lanes, Mixes + Lanes, Count - Lanes, I, std::make_index_sequence<Lanes>());
   }
-  for (int K = 0; K < N; ++K) {
-    Voices[K]->FilterState1 = S1[K];
-    Voices[K]->FilterState2 = S2[K];
+  Filters[0] = First;
+  Filters[1] = Second;
+  for (int K = 0; K < Count; ++K) {
+    Voices[K]->FilterState1 = static_cast<std::int32_t>(Filters[K / Lanes].S1[K % Lanes]);
+    Voices[K]->FilterState2 = static_cast<std::int32_t>(Filters[K / Lanes].S2[K % Lanes]);
   }
 }
+
+using TFilterGroup = void (*)(TVoice* const*, const std::int32_t* const*, TMixFrame* const*, std::int32_t, std::int32_t);
+
+void FilterGroupOf4(TVoice* const* Voices, const std::int32_t* const* Values, TMixFrame* const* Mixes, std::int32_t Count,
+                    std::int32_t Frames) {
+  FilterGroup<4>(Voices, Values, Mixes, Count, Frames);
+}
+
+struct TFilterKernel {
+  TFilterGroup Run;
+  std::int32_t Voices;  // at most, per call
+};
+
+#if defined(__x86_64__) || defined(__i386__)
+// Where the processor has them, eight lanes with a 32-bit multiply of their own (without, each
+// product takes several instructions); the samples are the same.
+[[gnu::target("avx2")]] void FilterGroupOf8(TVoice* const* Voices, const std::int32_t* const* Values,
+                                            TMixFrame* const* Mixes, std::int32_t Count, std::int32_t Frames) {
+  FilterGroup<8>(Voices, Values, Mixes, Count, Frames);
+}
+
+TFilterKernel ChooseFilterKernel() {
+  if (__builtin_cpu_supports("avx2")) return {&FilterGroupOf8, 8 * VectorsPerGroup};
+  return {&FilterGroupOf4, 4 * VectorsPerGroup};
+}
+#else
+TFilterKernel ChooseFilterKernel() { return {&FilterGroupOf4, 4 * VectorsPerGroup}; }
+#endif
+
+const TFilterKernel FilterKernel = ChooseFilterKernel();
+constexpr std::int32_t MostVoicesPerGroup = 8 * VectorsPerGroup;
 
 void Pan(const TVoice& Voice, const std::int32_t* Values, TMixFrame* Mix, std::int32_t Frames) {
   const std::int32_t LeftGain = Voice.LeftGain, RightGain = Voice.RightGain;
@@ -132,20 +230,16 @@ void RenderOscillators(TVoice& Voice, std::int32_t* Values, std::int32_t Frames)
   ChooseOscillatorLoop(Voice)(Voice, Values, Frames);
 }
 
-void FilterAndPan(TVoice* const* Voices, const std::int32_t* const* Values, TMixFrame* const* Mixes, std::int32_t Count,
-                  std::int32_t Frames) {
-  TVoice* Filtered[4];
-  const std::int32_t* Rows[4];
-  TMixFrame* Into[4];
+namespace {
+
+void FilterAndPanWith(const TFilterKernel& Kernel, TVoice* const* Voices, const std::int32_t* const* Values,
+                      TMixFrame* const* Mixes, std::int32_t Count, std::int32_t Frames) {
+  TVoice* Filtered[MostVoicesPerGroup];
+  const std::int32_t* Rows[MostVoicesPerGroup];
+  TMixFrame* Into[MostVoicesPerGroup];
   std::int32_t Grouped = 0;
   const auto Flush = [&] {
-    switch (Grouped) {
-    case 1: FilterGroup<1>(Filtered, Rows, Into, Frames); break;
-    case 2: FilterGroup<2>(Filtered, Rows, Into, Frames); break;
-    case 3: FilterGroup<3>(Filtered, Rows, Into, Frames); break;
-    case 4: FilterGroup<4>(Filtered, Rows, Into, Frames); break;
-    default: break;
-    }
+    if (Grouped > 0) Kernel.Run(Filtered, Rows, Into, Grouped, Frames);
     Grouped = 0;
   };
   for (std::int32_t K = 0; K < Count; ++K) {
@@ -156,9 +250,21 @@ void FilterAndPan(TVoice* const* Voices, const std::int32_t* const* Values, TMix
     Filtered[Grouped] = Voices[K];
     Rows[Grouped] = Values[K];
     Into[Grouped++] = Mixes[K];
-    if (Grouped == 4) Flush();
+    if (Grouped == Kernel.Voices) Flush();
   }
   Flush();
+}
+
+} // namespace
+
+void FilterAndPan(TVoice* const* Voices, const std::int32_t* const* Values, TMixFrame* const* Mixes, std::int32_t Count,
+                  std::int32_t Frames) {
+  FilterAndPanWith(FilterKernel, Voices, Values, Mixes, Count, Frames);
+}
+
+void FilterAndPanInFours(TVoice* const* Voices, const std::int32_t* const* Values, TMixFrame* const* Mixes,
+                         std::int32_t Count, std::int32_t Frames) {
+  FilterAndPanWith({&FilterGroupOf4, 4 * VectorsPerGroup}, Voices, Values, Mixes, Count, Frames);
 }
 
 void RenderVoice(TVoice& Voice, std::int32_t* Scratch, TMixFrame* Mix, std::int32_t Frames) {
@@ -169,7 +275,9 @@ void RenderVoice(TVoice& Voice, std::int32_t* Scratch, TMixFrame* Mix, std::int3
   FilterAndPan(Voices, Values, Mixes, 1, Frames);
 }
 
-void RunDelay(TDelayLine& Delay, TMixFrame* Mix, std::int32_t Frames) {
+// The echo and the channel sums are plain loops over frames that the compiler turns into vector
+// code; with AVX2 it has a 32-bit multiply and twice the lanes.
+[[gnu::target_clones("avx2", "default")]] void RunDelay(TDelayLine& Delay, TMixFrame* Mix, std::int32_t Frames) {
   TMixFrame* const Line = Delay.Buffer;
   std::int32_t Read = Delay.Read, Write = Delay.Write;
   // In stretches where neither position wraps, so the loop itself tests nothing. The write may
@@ -194,6 +302,27 @@ void RunDelay(TDelayLine& Delay, TMixFrame* Mix, std::int32_t Frames) {
   }
   Delay.Read = Read;
   Delay.Write = Write;
+}
+
+[[gnu::target_clones("avx2", "default")]] void AddScaled(TMixFrame* Buffer, const TMixFrame* Mix, std::int32_t Factor,
+                                                         std::int32_t Frames) {
+  // Four frames at a time as one vector of their eight halves.
+  using TVector = TLanes<8>::Vector;
+  constexpr std::int32_t Step = sizeof(TVector) / sizeof(TMixFrame);
+  std::int32_t I = 0;
+  for (; I + Step <= Frames; I += Step) {
+    TVector Sum, Scaled;
+    std::memcpy(&Sum, Buffer + I, sizeof Sum);
+    std::memcpy(&Scaled, Mix + I, sizeof Scaled);
+    Scaled *= static_cast<std::uint32_t>(Factor);
+    DivideByPowerOfTwo<6, 8>(Scaled);
+    Sum += Scaled;
+    std::memcpy(static_cast<void*>(Buffer + I), &Sum, sizeof Sum);
+  }
+  for (; I < Frames; ++I) {
+    Buffer[I].Left = WrapAdd(Buffer[I].Left, WrapMul(Factor, Mix[I].Left) / 64);
+    Buffer[I].Right = WrapAdd(Buffer[I].Right, WrapMul(Factor, Mix[I].Right) / 64);
+  }
 }
 
 } // namespace quor

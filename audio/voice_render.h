@@ -25,6 +25,11 @@ void RenderOscillators(TVoice& Voice, std::int32_t* Values, std::int32_t Frames)
 void FilterAndPan(TVoice* const* Voices, const std::int32_t* const* Values, TMixFrame* const* Mixes, std::int32_t Count,
                   std::int32_t Frames);
 
+// FilterAndPan as processors without AVX2 run it, four voices to a vector instead of eight; the
+// samples are the same.
+void FilterAndPanInFours(TVoice* const* Voices, const std::int32_t* const* Values, TMixFrame* const* Mixes,
+                         std::int32_t Count, std::int32_t Frames);
+
 // Both steps for one voice, adding into Mix; Scratch holds Frames values.
 void RenderVoice(TVoice& Voice, std::int32_t* Scratch, TMixFrame* Mix, std::int32_t Frames);
 
@@ -38,5 +43,8 @@ struct TDelayLine {
 
 // Adds the echo to Frames frames of Mix and feeds the result back into the line.
 void RunDelay(TDelayLine& Delay, TMixFrame* Mix, std::int32_t Frames);
+
+// Adds Frames frames of Mix, times Factor / 64, to Buffer: a channel's share of the output.
+void AddScaled(TMixFrame* Buffer, const TMixFrame* Mix, std::int32_t Factor, std::int32_t Frames);
 
 } // namespace quor

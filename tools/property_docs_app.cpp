@@ -48,7 +48,7 @@ const TClassDocs Tables[] = {
           .Syntax = TValueSyntax::KeyText},
          {.Property = "RepeatDelay", .Meaning = "least time from one trigger to the next while held", .Unit = "seconds"},
          {.Property = "OnPressed", .Meaning = "commands run when a watched key is down"},
-         {.Property = "KeyIndex", .Meaning = "position in Keys of the key that triggered last, from 0"},
+         {.Property = "KeyIndex", .Meaning = "position in Keys of the key that triggered last, from 0; a bracketed name counts as one key"},
      }},
     {"RefreshContent", {{.Property = "Content", .Meaning = "the component to mark changed: a bitmap is made again at once, a mesh producer's mesh at its next draw"}}},
 };

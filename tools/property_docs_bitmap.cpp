@@ -10,7 +10,7 @@ const TClassDocs Tables[] = {
          {.Property = "Producers", .Meaning = "the producers that draw the bitmap, run in order"},
          {.Property = "Height",
           .Meaning = "size code of the height, not pixels: 32 pixels shifted left by it (0 is 32, 1 is 64, 2 is 128, "
-                     "3 is 256); a larger code fails when the bitmap is made",
+                     "3 is 256); above 7 the graphics driver may refuse it, above 25 it always fails",
           .Range = "0 to 7 (32 to 4096 pixels)"},
          {.Property = "Width",
           .Meaning = "size code of the width, as Height: Width=\"3\" is 256 pixels, Width=\"128\" fails",

@@ -16,7 +16,9 @@ const TClassDocs Tables[] = {
     {"MeshSphere",
      {
          MeshScale,
-         {.Property = "Rings", .Meaning = "rows of vertices from pole to pole, both poles counted", .Range = "at least 3"},
+         {.Property = "Rings", .Meaning = "rows of vertices from pole to pole, both poles counted; the sphere has radius 1 and its poles on "
+                     "the z axis",
+          .Range = "at least 3"},
          {.Property = "Segments", .Meaning = "vertices around each ring", .Range = "at least 1"},
      }},
     {"MeshNoise",
@@ -72,7 +74,7 @@ const TClassDocs Tables[] = {
           .Values = {{"union", 0, "either shape"},
                      {"intersection", 1, "where both shapes are"},
                      {"difference", 2, "the first shape with the second carved out"}}},
-         {.Property = "Blending", .Meaning = "width of the smooth seam between the shapes; 0 is a sharp edge"},
+         {.Property = "Blending", .Meaning = "width of the smooth seam between the shapes; 0 is a sharp edge", .Unit = "units"},
          {.Property = "Children", .Meaning = "the two functions combined; only the first two are used, fewer is fatal"},
      }},
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 namespace quor {
 namespace {
@@ -198,7 +199,7 @@ TEST_F(SynthTest, TheEchoRepeatsAtAQuarterAndDiesAwayAfterTheLastVoice) {
   EXPECT_TRUE(Silent(Out, Out.size() - 4410, Out.size())) << "the echo has died away";
 }
 
-// Filters run four voices side by side: each voice's samples are still those it makes alone. With
+// Filters run many voices side by side in vector lanes: each voice's samples are still those it makes alone. With
 // a channel factor of 64 the channel adds its voices unscaled, so the sum of one-voice runs is exact.
 TEST(SynthVoices, VoicesRenderedTogetherSumToEachRenderedAlone) {
   std::vector<TVoice> Sounds;
@@ -242,6 +243,93 @@ TEST(SynthVoices, VoicesRenderedTogetherSumToEachRenderedAlone) {
     ASSERT_EQ(Together[I].Right, Sum[I].Right) << I;
   }
   EXPECT_GT(Peak(Together, 441, 3000), 0);
+}
+
+// The filters of many voices run in vector lanes: against the recurrence voice by voice, with
+// states, coefficients and inputs anywhere in the 32-bit range (products wrap, negative quotients
+// truncate), groups of every size, and voices sharing a mix; both the eight-lane and the four-lane form.
+TEST(SynthVoices, FiltersSideBySideMatchTheRecurrenceOverTheWholeRange) {
+  constexpr std::int32_t Frames = 97;
+  std::mt19937 Draw(12);
+  const auto Any = [&] { return static_cast<std::int32_t>(Draw()); };
+  const auto Small = [&] { return static_cast<std::int32_t>(Draw() % 513) - 256; };
+  for (const auto Run : {&FilterAndPan, &FilterAndPanInFours}) {
+    for (std::int32_t Count = 1; Count <= 19; ++Count) {
+      std::vector<TVoice> Voices(static_cast<std::size_t>(Count));
+      std::vector<std::vector<std::int32_t>> Values(Voices.size(), std::vector<std::int32_t>(Frames));
+      std::vector<std::vector<TMixFrame>> Mixes(3, std::vector<TMixFrame>(Frames));
+      std::vector<TVoice*> VoiceList;
+      std::vector<const std::int32_t*> ValueList;
+      std::vector<TMixFrame*> MixList;
+      for (std::size_t K = 0; K < Voices.size(); ++K) {
+        TVoice& Voice = Voices[K];
+        const bool Wide = K % 2 == 0;
+        Voice.UseFilter = K % 5 != 4;
+        Voice.FilterCoefficient = Wide ? Any() : Small();
+        Voice.FilterFeedback = Wide ? Any() : Small();
+        Voice.FilterState1 = Wide ? Any() : Small() * 1000;
+        Voice.FilterState2 = Wide ? Any() : Small() * 1000;
+        Voice.LeftGain = Wide ? Any() : Small();
+        Voice.RightGain = Wide ? Any() : Small();
+        for (std::int32_t& Value : Values[K]) Value = Wide ? Any() : Small() * 100;
+        VoiceList.push_back(&Voice);
+        ValueList.push_back(Values[K].data());
+        MixList.push_back(Mixes[K % 3].data());
+      }
+      std::vector<TVoice> Expected = Voices;
+      std::vector<std::vector<TMixFrame>> ExpectedMixes = Mixes;
+      for (std::size_t K = 0; K < Expected.size(); ++K) {
+        TVoice& V = Expected[K];
+        for (std::int32_t I = 0; I < Frames; ++I) {
+          std::int32_t Out = Values[K][I];
+          if (V.UseFilter) {
+            const std::int32_t A = WrapMul(WrapSub(V.FilterState1, V.FilterState2), V.FilterFeedback) / 256;
+            V.FilterState1 = WrapAdd(V.FilterState1, WrapMul(V.FilterCoefficient, WrapSub(WrapAdd(A, Out), V.FilterState1)) / 256);
+            V.FilterState2 = WrapAdd(V.FilterState2, WrapMul(WrapSub(V.FilterState1, V.FilterState2), V.FilterCoefficient) / 256);
+            Out = V.FilterState2;
+          }
+          TMixFrame& Mix = ExpectedMixes[K % 3][static_cast<std::size_t>(I)];
+          Mix.Left = WrapAdd(Mix.Left, WrapMul(WrapMul(Out, 256), V.LeftGain) / 64);
+          Mix.Right = WrapAdd(Mix.Right, WrapMul(WrapMul(Out, 256), V.RightGain) / 64);
+        }
+      }
+      Run(VoiceList.data(), ValueList.data(), MixList.data(), Count, Frames);
+      for (std::size_t K = 0; K < Voices.size(); ++K) {
+        EXPECT_EQ(Voices[K].FilterState1, Expected[K].FilterState1) << Count << " voices, voice " << K;
+        EXPECT_EQ(Voices[K].FilterState2, Expected[K].FilterState2) << Count << " voices, voice " << K;
+      }
+      for (std::size_t M = 0; M < Mixes.size(); ++M)
+        for (std::int32_t I = 0; I < Frames; ++I) {
+          ASSERT_EQ(Mixes[M][I].Left, ExpectedMixes[M][I].Left) << Count << " voices, mix " << M << ", frame " << I;
+          ASSERT_EQ(Mixes[M][I].Right, ExpectedMixes[M][I].Right) << Count << " voices, mix " << M << ", frame " << I;
+        }
+    }
+  }
+}
+
+// A channel's share of the output goes four frames at a time with a tail: every length and factor
+// against the formula, with sums and products that wrap.
+TEST(SynthVoices, ChannelSumsMatchTheFormulaForEveryLength) {
+  std::mt19937 Draw(7);
+  const auto Any = [&] { return static_cast<std::int32_t>(Draw()); };
+  for (std::int32_t Frames = 0; Frames <= 11; ++Frames)
+    for (const std::int32_t Factor : {0, 1, 63, 64, -64, Any()}) {
+      std::vector<TMixFrame> Buffer(static_cast<std::size_t>(Frames)), Mix(Buffer.size());
+      for (std::size_t I = 0; I < Buffer.size(); ++I) {
+        Buffer[I] = {Any(), Any()};
+        Mix[I] = {Any(), Any() % 5000};
+      }
+      std::vector<TMixFrame> Expected = Buffer;
+      for (std::size_t I = 0; I < Expected.size(); ++I) {
+        Expected[I].Left = WrapAdd(Expected[I].Left, WrapMul(Factor, Mix[I].Left) / 64);
+        Expected[I].Right = WrapAdd(Expected[I].Right, WrapMul(Factor, Mix[I].Right) / 64);
+      }
+      AddScaled(Buffer.data(), Mix.data(), Factor, Frames);
+      for (std::size_t I = 0; I < Buffer.size(); ++I) {
+        ASSERT_EQ(Buffer[I].Left, Expected[I].Left) << Frames << " frames, factor " << Factor << ", frame " << I;
+        ASSERT_EQ(Buffer[I].Right, Expected[I].Right) << Frames << " frames, factor " << Factor << ", frame " << I;
+      }
+    }
 }
 
 TEST_F(SynthTest, GlobalLfosAdvanceOncePerSoundingChannel) {
