@@ -28,6 +28,8 @@ struct TEnvelope {
   std::uint8_t State = EnvelopeStart;
   float Rate = 0;  // change of Value per second in the current state
   float Value = 0;
+
+  bool operator==(const TEnvelope&) const = default;
 };
 
 struct TLfo {
@@ -37,6 +39,8 @@ struct TLfo {
   float Speed = 0;  // 1.0 = 20 Hz sine, 40 random steps per second
   float Value = 0;
   float Phase = 0;  // seconds (sine) or step fraction (random)
+
+  bool operator==(const TLfo&) const = default;
 };
 
 struct TModulation {
@@ -45,6 +49,8 @@ struct TModulation {
   std::uint8_t Target = 0;
   float Amount = 0;
   float Base = 0;  // the target's value when the note started
+
+  bool operator==(const TModulation&) const = default;
 };
 
 // One sounding note, or the template of a sound that every note of it copies.
@@ -83,6 +89,9 @@ struct TVoice {
   std::int32_t FilterState1 = 0;
   std::int32_t FilterState2 = 0;
   TVoice* Next = nullptr;  // the next voice of the same channel
+
+  // Field by field: the padding between the byte and float fields holds anything.
+  bool operator==(const TVoice&) const = default;
 };
 
 } // namespace quor

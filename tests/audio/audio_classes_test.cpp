@@ -45,7 +45,7 @@ TEST(AudioClasses, ASoundStartsFromItsDefaultsWithEveryRunningFieldZero) {
   TVoice Expected;
   Expected.Volume = 0.25f;
   Expected.Pan = 0.5f;
-  EXPECT_EQ(std::memcmp(&Sound->Template, &Expected, sizeof(TVoice)), 0);
+  EXPECT_TRUE(Sound->Template == Expected);
   const TQuorProperty& Attack = *Sound->GetProperties().FindByName("Env2AttackTime");
   EXPECT_EQ(Sound->GetPropertyAddress(Attack, 0), &Sound->Template.Envelopes[1].AttackTime);
 }
