@@ -4,7 +4,7 @@
 #include "app/clock.h"
 #include "core/quor_component_list.h"
 #include "render/font.h"
-#include "world/collision_checks.h"
+#include "world/collision/collision_checks.h"
 #include "world/models.h"
 
 #include <memory>

@@ -4,8 +4,8 @@
 #include "core/project_reader.h"
 #include "core/project_writer.h"
 #include "platform/fatal_error.h"
-#include "tools/xml_project_reader.h"
-#include "tools/xml_project_writer.h"
+#include "tools/format/xml_project_reader.h"
+#include "tools/format/xml_project_writer.h"
 
 #include <string>
 

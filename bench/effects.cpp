@@ -8,7 +8,7 @@
 #include "platform/window.h"
 #include "render/render_net.h"
 #include "render/render_particles.h"
-#include "tools/xml_project_reader.h"
+#include "tools/format/xml_project_reader.h"
 
 #include <memory>
 #include <string>

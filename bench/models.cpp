@@ -6,8 +6,8 @@
 #include "core/command.h"
 #include "core/component_manager.h"
 #include "core/quor_parent_component.h"
-#include "world/collision_checks.h"
-#include "world/collision_pair.h"
+#include "world/collision/collision_checks.h"
+#include "world/collision/collision_pair.h"
 #include "world/models.h"
 
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "core/component_manager.h"
 #include "core/quor_parent_component.h"
 #include "world/models.h"
-#include "world/steering_controller.h"
+#include "world/steering/steering_controller.h"
 
 #include <cmath>
 #include <cstdint>

@@ -2,8 +2,8 @@
 // a tree that reads builds to the same data as its dump does.
 #include "core/project_writer.h"
 #include "platform/fatal_error.h"
-#include "tools/xml_project_reader.h"
-#include "tools/xml_project_writer.h"
+#include "tools/format/xml_project_reader.h"
+#include "tools/format/xml_project_writer.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // quor: builds, runs, inspects and renders Quor projects.
 #include "platform/fatal_error.h"
 #include "platform/termination_signals.h"
-#include "tools/standard_output.h"
-#include "tools/tool_command.h"
+#include "tools/commands/standard_output.h"
+#include "tools/commands/tool_command.h"
 
 #include <cstdio>
 #include <cstring>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "world/model.h"
-#include "world/separation_grids.h"
+#include "world/steering/separation_grids.h"
 
 #include <vector>
 

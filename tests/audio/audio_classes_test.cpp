@@ -6,8 +6,8 @@
 #include "core/component_manager.h"
 #include "tests/support/class_layout.h"
 #include "tests/support/fatal_error_capture.h"
-#include "tools/xml_project_reader.h"
-#include "tools/xml_project_writer.h"
+#include "tools/format/xml_project_reader.h"
+#include "tools/format/xml_project_writer.h"
 
 namespace quor {
 namespace {

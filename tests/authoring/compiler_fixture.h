@@ -6,9 +6,9 @@
 #include "expr/expression_machine.h"
 #include "tests/authoring/test_ship.h"
 #include "tests/support/fatal_error_capture.h"
-#include "tools/code_components.h"
-#include "tools/expression_compiler.h"
-#include "tools/source_file.h"
+#include "tools/language/code_components.h"
+#include "tools/language/expression_compiler.h"
+#include "tools/format/source_file.h"
 
 namespace quor::test {
 

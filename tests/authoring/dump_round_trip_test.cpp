@@ -6,8 +6,8 @@
 #include "tests/authoring/test_ship.h"
 #include "tests/support/component_tree.h"
 #include "tests/support/fatal_error_capture.h"
-#include "tools/xml_project_reader.h"
-#include "tools/xml_project_writer.h"
+#include "tools/format/xml_project_reader.h"
+#include "tools/format/xml_project_writer.h"
 
 namespace quor::test {
 namespace {

@@ -1,6 +1,6 @@
 // What quor check says about text and effects that draw nothing or are cut to their limits.
 #include "tests/support/fatal_error_capture.h"
-#include "tools/xml_project_reader.h"
+#include "tools/format/xml_project_reader.h"
 
 #include <gmock/gmock.h>
 

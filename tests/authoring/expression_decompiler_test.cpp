@@ -1,7 +1,7 @@
 // Decompiled code compiles back to the very same instructions.
 #include "tests/authoring/compiler_fixture.h"
 #include "expr/code_builder.h"
-#include "tools/expression_decompiler.h"
+#include "tools/language/expression_decompiler.h"
 
 namespace quor::test {
 namespace {

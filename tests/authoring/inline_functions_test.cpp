@@ -4,8 +4,8 @@
 #include "core/project_writer.h"
 #include "geometry/random.h"
 #include "tests/authoring/compiler_fixture.h"
-#include "tools/xml_project_reader.h"
-#include "tools/xml_project_writer.h"
+#include "tools/format/xml_project_reader.h"
+#include "tools/format/xml_project_writer.h"
 
 #include <gmock/gmock.h>
 

@@ -4,11 +4,11 @@
 #include "tests/support/child_process.h"
 #include "tests/support/fatal_error_capture.h"
 #include "core/component_manager.h"
-#include "tools/element_names.h"
-#include "tools/key_text.h"
-#include "tools/property_docs.h"
-#include "tools/xml_project_reader.h"
-#include "tools/xml_project_writer.h"
+#include "tools/format/element_names.h"
+#include "tools/format/key_text.h"
+#include "tools/reference/property_docs.h"
+#include "tools/format/xml_project_reader.h"
+#include "tools/format/xml_project_writer.h"
 
 #include <gmock/gmock.h>
 

@@ -4,7 +4,7 @@
 #include "expr/expression_machine.h"
 #include "tests/authoring/test_ship.h"
 #include "tests/support/fatal_error_capture.h"
-#include "tools/xml_project_reader.h"
+#include "tools/format/xml_project_reader.h"
 
 namespace quor::test {
 namespace {

@@ -15,7 +15,7 @@
 #include "geometry/mesh_box.h"
 #include "platform/keyboard.h"
 #include "tests/support/fatal_error_capture.h"
-#include "tools/xml_project_reader.h"
+#include "tools/format/xml_project_reader.h"
 
 #include <cmath>
 #include <memory>

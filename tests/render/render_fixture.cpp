@@ -6,9 +6,9 @@
 #include "render/render_mesh.h"
 #include "render/render_state.h"
 #include "render/use_material.h"
-#include "tools/code_components.h"
-#include "tools/expression_compiler.h"
-#include "tools/source_file.h"
+#include "tools/language/code_components.h"
+#include "tools/language/expression_compiler.h"
+#include "tools/format/source_file.h"
 #include "world/models.h"
 
 namespace quor::test {

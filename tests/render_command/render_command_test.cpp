@@ -9,8 +9,8 @@
 #include "tests/support/child_process.h"
 #include "tests/support/fatal_error_capture.h"
 #include "tests/support/png_reader.h"
-#include "tools/key_names.h"
-#include "tools/render_command.h"
+#include "tools/format/key_names.h"
+#include "tools/commands/render_command.h"
 
 #include <GL/gl.h>
 

@@ -1,11 +1,11 @@
 // Animators: the ramp's passes and cycles, the arpeggio, the expression animator, groups and starting.
 #include "expr/code_builder.h"
 #include "tests/world/world_fixture.h"
-#include "world/animator_arpeggio.h"
-#include "world/animator_expression.h"
-#include "world/animator_group.h"
-#include "world/animator_simple.h"
-#include "world/start_animator.h"
+#include "world/animators/animator_arpeggio.h"
+#include "world/animators/animator_expression.h"
+#include "world/animators/animator_group.h"
+#include "world/animators/animator_simple.h"
+#include "world/animators/start_animator.h"
 
 #include <gtest/gtest.h>
 

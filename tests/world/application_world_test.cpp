@@ -9,8 +9,8 @@
 #include "platform/window.h"
 #include "render/render_sprite.h"
 #include "tests/support/fatal_error_capture.h"
-#include "world/collision_define.h"
-#include "world/collision_pair.h"
+#include "world/collision/collision_define.h"
+#include "world/collision/collision_pair.h"
 #include "world/spawn_model.h"
 
 namespace quor::test {

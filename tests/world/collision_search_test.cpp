@@ -1,7 +1,7 @@
 // The sorted sweep against the all-pairs walk on random scenes whose responses change the scene.
 #include "tests/world/world_fixture.h"
 #include "world/activate_this_model.h"
-#include "world/collision_pair.h"
+#include "world/collision/collision_pair.h"
 #include "world/remove_model.h"
 #include "world/spawn_model.h"
 

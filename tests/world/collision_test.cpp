@@ -1,8 +1,8 @@
 // Collision rectangles, checks, pair order and responses.
 #include "tests/world/world_fixture.h"
-#include "world/collision_define.h"
-#include "world/collision_pair.h"
-#include "world/collision_rect.h"
+#include "world/collision/collision_define.h"
+#include "world/collision/collision_pair.h"
+#include "world/collision/collision_rect.h"
 #include "world/remove_model.h"
 
 namespace quor::test {

@@ -1,7 +1,7 @@
 // The mouse controller: the window mapped onto ScaleX by ScaleY around the origin, y pointing up.
 #include "platform/keyboard.h"
 #include "tests/world/world_fixture.h"
-#include "world/mouse_model_controller.h"
+#include "world/animators/mouse_model_controller.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Deferred removal: the queue, the flush, children and shutdown.
 #include "tests/world/world_fixture.h"
-#include "world/collision_pair.h"
+#include "world/collision/collision_pair.h"
 #include "world/remove_all_models.h"
 #include "world/remove_model.h"
 #include "world/spawn_model.h"

@@ -3,9 +3,9 @@
 #include "expr/code_builder.h"
 #include "expr/quor_expression.h"
 #include "tests/world/world_fixture.h"
-#include "world/animator_simple.h"
+#include "world/animators/animator_simple.h"
 #include "world/spawn_model.h"
-#include "world/steering_controller.h"
+#include "world/steering/steering_controller.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "expr/code_builder.h"
 #include "geometry/noise.h"
 #include "tests/world/world_fixture.h"
-#include "world/steering_controller.h"
+#include "world/steering/steering_controller.h"
 
 #include <gtest/gtest.h>
 

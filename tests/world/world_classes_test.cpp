@@ -4,7 +4,7 @@
 #include "world/activate_this_model.h"
 #include "world/model.h"
 #include "world/spawn_model.h"
-#include "world/steering_controller.h"
+#include "world/steering/steering_controller.h"
 
 #include <gtest/gtest.h>
 

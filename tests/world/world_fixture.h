@@ -6,7 +6,7 @@
 #include "core/component_manager.h"
 #include "core/quor_parent_component.h"
 #include "tests/support/fatal_error_capture.h"
-#include "world/collision_checks.h"
+#include "world/collision/collision_checks.h"
 #include "world/current_model.h"
 #include "world/models.h"
 

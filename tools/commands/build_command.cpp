@@ -1,0 +1,50 @@
+// quor build: packs a text project into a copy of the player, a game that runs by itself.
+#include "core/project_writer.h"
+#include "platform/output_file.h"
+#include "tools/commands/command_arguments.h"
+#include "tools/commands/project_building.h"
+#include "tools/commands/tool_command.h"
+
+namespace quor::tools {
+namespace {
+
+constexpr const char* Usage =
+    "usage: quor build IN.xml [-o OUT] [--player PATH] [--data-only] [--strict]\n\n"
+    "Builds the text project into a game: a copy of the player with the project data and its size\n"
+    "appended, marked executable. OUT defaults to IN without its .xml extension.\n\n"
+    "  -o OUT          the file to write\n"
+    "  --player PATH   the player to copy (default: quor-player beside quor)\n"
+    "  --data-only     write the project data block alone, without player and size\n"
+    "  --strict        refuse the project when it has warnings\n\n"
+    "Nothing is written when the project has an error, or when OUT is IN or the player.\n";
+
+std::string DefaultOutput(const std::string& Input) {
+  const std::string Extension = ".xml";
+  if (Input.size() > Extension.size() && Input.compare(Input.size() - Extension.size(), Extension.size(), Extension) == 0)
+    return Input.substr(0, Input.size() - Extension.size());
+  return Input + ".game";
+}
+
+int RunBuild(const std::vector<std::string>& Arguments) {
+  const TCommandArguments Parsed =
+      ParseCommandArguments(Arguments, {{"-o", true}, {"--player", true}, {"--data-only", false}, {"--strict", false}}, 1, 1, "build");
+  if (Parsed.Help) return PrintCommandHelp(Usage);
+  const std::string& Input = Parsed.Positional[0];
+  const std::string Output = Parsed.Get("-o").value_or(DefaultOutput(Input));
+  RefuseOutputOverInput(Output, Input);
+  const std::vector<std::uint8_t> Data = BuildProjectData(Input, Parsed.Has("--strict"));
+  if (Parsed.Has("--data-only")) {
+    WriteOutputFile(Output, Data, false);
+  } else {
+    const std::string Player = FindPlayer(Parsed.Get("--player").value_or(""));
+    RefuseOutputOverInput(Output, Player);
+    WriteOutputFile(Output, PackProject(ReadPlayer(Player), Data), true);
+  }
+  return 0;
+}
+
+} // namespace
+
+QUOR_TOOL_COMMAND(build, "builds a text project into a game (a packed player)", RunBuild);
+
+} // namespace quor::tools

@@ -1,0 +1,71 @@
+// Building text projects and writing the results.
+#include "tools/commands/project_building.h"
+
+#include "core/project_writer.h"
+#include "platform/fatal_error.h"
+#include "platform/files.h"
+#include "tools/format/generated_names.h"
+#include "tools/format/project_input.h"
+#include "tools/format/xml_project_reader.h"
+
+#include <unistd.h>
+
+
+namespace quor::tools {
+
+std::vector<std::uint8_t> BuildProjectData(const std::string& Path, bool Strict) {
+  const TTextProject Project = ReadTextProject(TSourceFile::Load(Path));
+  for (const std::string& Warning : Project.Warnings) std::fprintf(stderr, "%s\n", Warning.c_str());
+  if (Strict && !Project.Warnings.empty())
+    ShowFatalError(Path + ": " + std::to_string(Project.Warnings.size()) + " warning" +
+                   (Project.Warnings.size() == 1 ? "" : "s") + ", which --strict makes errors");
+  return WriteProjectData(*Project.Root);
+}
+
+namespace {
+// XML, also after a UTF-8 byte-order mark, which the XML reader skips as well.
+bool IsTextProject(const TSourceFile& Source) {
+  const std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+  const std::size_t Start = Source.GetText().starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
+  const std::size_t First = Source.GetText().find_first_not_of(" \t\r\n", Start);
+  return First != std::string::npos && Source.GetText()[First] == '<';
+}
+} // namespace
+
+TTextProject ReadAnyProject(const std::string& Path) {
+  TSourceFile Source = TSourceFile::Load(Path);
+  if (IsTextProject(Source)) return ReadTextProject(Source);
+  // Project data keeps no names: its components go by the names its dump gives them.
+  TTextProject Project;
+  Project.Root = LoadProjectFile(Path);
+  Project.Names = GenerateReferencedNames(*Project.Root);
+  return Project;
+}
+
+std::unique_ptr<TQuorComponent> ReadBuiltProject(const std::string& Path) {
+  if (IsTextProject(TSourceFile::Load(Path)))
+    ShowFatalError(Path + " is a text project: dump reads a game or a data block that quor build made");
+  return LoadProjectFile(Path);
+}
+
+namespace {
+// Whatever --player names must at least be a program: a game built on anything else cannot start.
+std::vector<std::uint8_t> ReadProgram(const std::string& Path) {
+  std::vector<std::uint8_t> Program = ReadWholeFile(Path);
+  if (!IsExecutable(Program)) ShowFatalError(Path + " is not a program: the player must be a copy of quor-player");
+  return Program;
+}
+} // namespace
+
+std::string FindPlayer(const std::string& PlayerPath) {
+  if (!PlayerPath.empty()) return PlayerPath;
+  const std::string Tool = GetExecutablePath();
+  const std::size_t Slash = Tool.rfind('/');
+  const std::string Beside = (Slash == std::string::npos ? std::string() : Tool.substr(0, Slash + 1)) + "quor-player";
+  if (access(Beside.c_str(), R_OK) != 0) ShowFatalError("no player beside quor at " + Beside + ": give one with --player PATH");
+  return Beside;
+}
+
+std::vector<std::uint8_t> ReadPlayer(const std::string& PlayerPath) { return ReadProgram(FindPlayer(PlayerPath)); }
+
+} // namespace quor::tools

@@ -1,0 +1,239 @@
+// quor render: runs a project headless, deterministically, and writes its frames as PNG pictures.
+#include "tools/commands/render_command.h"
+
+#include "app/headless_run.h"
+#include "app/program_entry.h"
+#include "audio/sound_capture.h"
+#include "platform/fatal_error.h"
+#include "platform/output_file.h"
+#include "platform/png_file.h"
+#include "platform/wav_file.h"
+#include "tools/commands/command_arguments.h"
+#include "tools/format/key_names.h"
+#include "tools/commands/project_building.h"
+#include "tools/commands/property_watch.h"
+#include "tools/commands/tool_command.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace quor::tools {
+namespace {
+
+constexpr const char* Usage =
+    "usage: quor render INPUT [--frames N] [--dt SECONDS] [--out FILE.png] [--every K] [--watch REF]...\n"
+    "                         [--key FROM[-TO]:KEY]... [--mouse FRAME:X,Y]... [--audio FILE.wav | --no-sound]\n"
+    "\n"
+    "Runs the project in INPUT (a text project, a packed game or a raw project data block) without a\n"
+    "display, frame i (counted from 1) at time i x SECONDS, and writes the last frame's 800 x 600\n"
+    "picture to FILE.png.\n"
+    "\n"
+    "  --frames N         frames to run (default 1)\n"
+    "  --dt SECONDS       time step of one frame (default 1/60); DeltaTime is the step, at most 0.1\n"
+    "                     as in the player\n"
+    "  --out FILE.png     where the picture goes; with --every a pattern holding one %d (shot-%04d.png)\n"
+    "  --every K          write every K-th frame instead of the last one only\n"
+    "  --watch REF        print a property after every frame as CSV: Name.Property or\n"
+    "                     Name.Property.Element (Ship.Position.X); a game's components go by the\n"
+    "                     names quor dump gives them (Model1)\n"
+    "  --key FROM-TO:KEY  hold KEY from the start of frame FROM to just before frame TO (no TO: to the\n"
+    "                     end). KEY: one character as project data names keys (a, 7, {), or space,\n"
+    "                     enter, escape, tab, backspace, shift, ctrl, left, right, up, down, insert,\n"
+    "                     delete, f1-f12, mouse (the left button). Releasing escape ends the run.\n"
+    "  --mouse FRAME:X,Y  move the mouse to X, Y (window pixels) at the start of FRAME\n"
+    "  --audio FILE.wav   also write the run's sound: 22,050 Hz, 16-bit stereo PCM; after frame i,\n"
+    "                     floor(i x 22050 x SECONDS) sound frames exist\n"
+    "  --no-sound         no sound (the default; a headless run never opens a sound device)\n";
+
+// Where --out's pictures go: a plain file name, or with --every a pattern with the frame number.
+struct TPictureNames {
+  std::string Before, After;  // around the frame number, "%%" already made "%"
+  int Width = 0;
+  bool ZeroPadded = false;
+  bool Numbered = false;
+
+  std::string For(std::int32_t Frame) const {
+    if (!Numbered) return Before;
+    std::string Number = std::to_string(Frame);
+    if (static_cast<int>(Number.size()) < Width) Number.insert(0, static_cast<std::size_t>(Width) - Number.size(), ZeroPadded ? '0' : ' ');
+    return Before + Number + After;
+  }
+};
+
+struct TRenderRequest {
+  std::string Input;
+  THeadlessScript Script;
+  std::string Out;
+  std::int32_t Every = 0;
+  std::vector<std::string> Watches;
+  // The step exactly as given, for the sound's frame counts.
+  double Step = 1.0 / 60;
+  std::string Audio;
+  bool NoSound = false;
+};
+
+[[noreturn]] void Refuse(const std::string& Text) { ShowFatalError(Text); }
+
+// Minimum is wider than the count so that "one after the largest frame" stays representable.
+std::int32_t ParseCount(std::string_view Text, const std::string& What, std::int64_t Minimum) {
+  std::int32_t Value = 0;
+  const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+  if (Error != std::errc() || End != Text.data() + Text.size() || Text.empty() || Value < Minimum)
+    Refuse(What + " must be a whole number of at least " + std::to_string(Minimum) + ", not '" + std::string(Text) + "'");
+  return Value;
+}
+
+double ParseStep(std::string_view Text) {
+  double Value = 0;
+  const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+  // A step that rounds to a float of 0 would leave the clock on real time.
+  if (Error != std::errc() || End != Text.data() + Text.size() || Text.empty() || !std::isfinite(Value) ||
+      Value > std::numeric_limits<float>::max() || static_cast<float>(Value) <= 0)
+    Refuse("--dt must be a positive number of seconds, not '" + std::string(Text) + "'");
+  return Value;
+}
+
+std::uint8_t ParseKeyName(std::string_view Name) {
+  if (const std::optional<std::uint8_t> Code = KeyCodeForName(Name)) return *Code;
+  Refuse("unknown key '" + std::string(Name) + "' (one character, or space, enter, escape, tab, backspace, shift, ctrl, "
+         "left, right, up, down, insert, delete, f1-f12, mouse)");
+}
+
+// FROM[-TO]:KEY
+TKeyHold ParseKeyHold(std::string_view Text) {
+  const std::size_t Colon = Text.find(':');
+  if (Colon == std::string_view::npos) Refuse("--key wants FROM[-TO]:KEY, not '" + std::string(Text) + "'");
+  const std::string_view Frames = Text.substr(0, Colon);
+  const std::size_t Dash = Frames.find('-');
+  TKeyHold Hold;
+  Hold.From = ParseCount(Frames.substr(0, Dash), "--key's first frame", 1);
+  if (Dash != std::string_view::npos) {
+    Hold.To = ParseCount(Frames.substr(Dash + 1), "--key's end frame", std::int64_t{Hold.From} + 1);
+  }
+  Hold.Code = ParseKeyName(Text.substr(Colon + 1));
+  return Hold;
+}
+
+// FRAME:X,Y
+TMouseMove ParseMouseMove(std::string_view Text) {
+  const std::size_t Colon = Text.find(':');
+  const std::size_t Comma = Text.find(',', Colon == std::string_view::npos ? 0 : Colon);
+  if (Colon == std::string_view::npos || Comma == std::string_view::npos)
+    Refuse("--mouse wants FRAME:X,Y, not '" + std::string(Text) + "'");
+  TMouseMove Move;
+  Move.Frame = ParseCount(Text.substr(0, Colon), "--mouse's frame", 1);
+  Move.X = ParseCount(Text.substr(Colon + 1, Comma - Colon - 1), "--mouse's X", 0);
+  Move.Y = ParseCount(Text.substr(Comma + 1), "--mouse's Y", 0);
+  return Move;
+}
+
+const std::string& ParseFileName(const std::string& Text, const std::string& Option) {
+  if (Text.empty()) Refuse(Option + " needs a file name");
+  return Text;
+}
+
+// A pattern holds exactly one %d (with an optional zero flag and width) and no other
+// conversion; "%%" is a percent sign. Nothing of it reaches a printf.
+TPictureNames ParsePictureNames(const std::string& Out, bool Numbered) {
+  TPictureNames Names;
+  if (!Numbered) {
+    Names.Before = Out;
+    return Names;
+  }
+  const auto Wrong = [&] { Refuse("with --every, --out must hold one %d for the frame number (shot-%04d.png), not '" + Out + "'"); };
+  std::string* Part = &Names.Before;
+  for (std::size_t I = 0; I < Out.size(); ++I) {
+    if (Out[I] != '%') {
+      *Part += Out[I];
+      continue;
+    }
+    if (++I < Out.size() && Out[I] == '%') {
+      *Part += '%';
+      continue;
+    }
+    if (Names.Numbered) Wrong();
+    if (I < Out.size() && Out[I] == '0') Names.ZeroPadded = true, ++I;
+    const std::size_t WidthStart = I;
+    while (I < Out.size() && Out[I] >= '0' && Out[I] <= '9') ++I;
+    if (I - WidthStart > 2 || I >= Out.size() || Out[I] != 'd') Wrong();
+    if (I > WidthStart) Names.Width = std::stoi(Out.substr(WidthStart, I - WidthStart));
+    Names.Numbered = true;
+    Part = &Names.After;
+  }
+  if (!Names.Numbered) Wrong();
+  return Names;
+}
+
+TRenderRequest ParseRequest(const std::vector<std::string>& Arguments) {
+  TRenderRequest Request;
+  for (std::size_t I = 0; I < Arguments.size(); ++I) {
+    const std::string& Argument = Arguments[I];
+    const auto Value = [&]() -> const std::string& {
+      if (I + 1 >= Arguments.size()) Refuse(Argument + " needs a value");
+      return Arguments[++I];
+    };
+    if (Argument == "--frames") Request.Script.Frames = ParseCount(Value(), "--frames", 1);
+    else if (Argument == "--dt") Request.Step = ParseStep(Value());
+    else if (Argument == "--out") Request.Out = ParseFileName(Value(), Argument);
+    else if (Argument == "--audio") Request.Audio = ParseFileName(Value(), Argument);
+    else if (Argument == "--every") Request.Every = ParseCount(Value(), "--every", 1);
+    else if (Argument == "--key") Request.Script.Keys.push_back(ParseKeyHold(Value()));
+    else if (Argument == "--mouse") Request.Script.MouseMoves.push_back(ParseMouseMove(Value()));
+    else if (Argument == "--no-sound") Request.NoSound = true;
+    else if (Argument == "--watch") Request.Watches.push_back(Value());
+    else if (Argument.starts_with("-") && Argument.size() > 1) Refuse("unknown option " + Argument);
+    else if (!Request.Input.empty()) Refuse("one INPUT only, but '" + Request.Input + "' and '" + Argument + "' were given");
+    else Request.Input = Argument;
+  }
+  if (Request.Input.empty()) Refuse("no INPUT given\n" + std::string(Usage));
+  if (Request.Every > 0 && Request.Out.empty()) Refuse("--every needs --out");
+  if (Request.NoSound && !Request.Audio.empty()) Refuse("--audio and --no-sound contradict each other");
+  Request.Script.Step = static_cast<float>(Request.Step);
+  Request.Script.CaptureSound = !Request.Audio.empty();
+  return Request;
+}
+
+} // namespace
+
+int RunRender(const std::vector<std::string>& Arguments) {
+  for (const std::string& Argument : Arguments)
+    if (Argument == "--help" || Argument == "-h") return PrintCommandHelp(Usage);
+  TRenderRequest Request = ParseRequest(Arguments);
+  const TPictureNames Names = ParsePictureNames(Request.Out, Request.Every > 0);
+  if (!Request.Audio.empty()) RefuseOutputOverInput(Request.Audio, Request.Input);
+  std::int32_t LastPicture = 0;
+  if (!Request.Out.empty()) {
+    Request.Script.PictureEvery = Request.Every;
+    Request.Script.OnPicture = [&](std::int32_t Frame, const TRgbImage& Picture) {
+      const std::string Name = Names.For(Frame);
+      RefuseOutputOverInput(Name, Request.Input);
+      WritePngFile(Name, Picture);
+      LastPicture = Frame;
+    };
+  }
+  TTextProject Project = ReadAnyProject(Request.Input);
+  TPropertyWatch Watch;
+  for (const std::string& Reference : Request.Watches) Watch.Add(Reference, Project.Names);
+  const std::unique_ptr<TQuorApplication> Application = AdoptProject(std::move(Project.Root));
+  if (!Watch.IsEmpty()) Watch.PrintHeader(stdout);
+  TSoundCapture Capture(Synthesizer(), Request.Step);
+  Request.Script.OnFrame = [&](std::int32_t Frame) {
+    if (Request.Script.CaptureSound) Capture.CatchUp(Frame);
+    if (!Watch.IsEmpty()) Watch.PrintRow(stdout, Frame, Application->Time);
+  };
+  const std::int32_t FramesRun = RunHeadless(*Application, Request.Script);
+  if (Request.Script.CaptureSound) WriteWavFile(Request.Audio, Capture.Samples(), SampleRate);
+  if (!Request.Out.empty() && Request.Every == 0 && LastPicture != FramesRun)
+    Refuse("the run ended after frame " + std::to_string(FramesRun) + ", before its last frame's picture");
+  return 0;
+}
+
+QUOR_TOOL_COMMAND(render, "runs a project headless and writes its frames as PNG pictures", RunRender);
+
+} // namespace quor::tools

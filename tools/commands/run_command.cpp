@@ -1,0 +1,63 @@
+// quor run: builds a text project to a temporary game and plays it, the development loop.
+#include "core/project_writer.h"
+#include "platform/fatal_error.h"
+#include "platform/termination_signals.h"
+#include "tools/commands/command_arguments.h"
+#include "tools/commands/game_process.h"
+#include "tools/commands/game_watch_loop.h"
+#include "tools/commands/project_building.h"
+#include "tools/commands/tool_command.h"
+
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+namespace quor::tools {
+namespace {
+
+constexpr const char* Usage =
+    "usage: quor run IN.xml [--watch] [--player PATH] [-- FLAGS]\n\n"
+    "Builds the text project into a temporary game, runs it with FLAGS (such as -f for full\n"
+    "screen, -s for no sound), removes it afterwards and exits with the game's status.\n\n"
+    "  --watch         rebuild and restart the game whenever IN.xml is saved; a build error is\n"
+    "                  shown and the loop waits for the next save; Ctrl-C ends the loop\n"
+    "  --player PATH   the player to copy (default: quor-player beside quor)\n";
+
+int RunGame(const std::string& Path, const std::vector<std::string>& Flags) {
+  sigset_t Signals;
+  sigprocmask(SIG_SETMASK, nullptr, &Signals);
+  // SIGINT and SIGTERM go on to the game, and quor waits for it to close down; SIGQUIT is the
+  // game's alone. The temporary game is removed afterwards.
+  const TOrderlyTermination Orderly;
+  const pid_t Child = StartGame(Path, Flags, Signals);
+  ForwardTerminationSignals(Child);
+  if (const int Early = TerminationSignal()) kill(Child, Early);  // came while the game started
+  const auto Quit = std::signal(SIGQUIT, SIG_IGN);
+  int Status = 0;
+  while (waitpid(Child, &Status, 0) < 0)
+    if (errno != EINTR) ShowFatalError(std::string("lost the game: ") + std::strerror(errno));
+  ForwardTerminationSignals(0);
+  std::signal(SIGQUIT, Quit);
+  if (const int Signal = TerminationSignal()) return 128 + Signal;
+  return ExitStatusOf(Status);
+}
+
+int RunRun(const std::vector<std::string>& Arguments) {
+  const TCommandArguments Parsed =
+      ParseCommandArguments(Arguments, {{"--player", true}, {"--watch", false}}, 1, 1, "run");
+  if (Parsed.Help) return PrintCommandHelp(Usage);
+  const std::string PlayerPath = Parsed.Get("--player").value_or("");
+  if (Parsed.Has("--watch")) return RunGameWatchLoop(Parsed.Positional[0], ReadPlayer(PlayerPath), Parsed.Passed);
+  const std::vector<std::uint8_t> Data = BuildProjectData(Parsed.Positional[0]);
+  const TTemporaryGame Game;
+  Game.Write(PackProject(ReadPlayer(PlayerPath), Data));
+  return RunGame(Game.GetPath(), Parsed.Passed);
+}
+
+} // namespace
+
+QUOR_TOOL_COMMAND(run, "builds a text project to a temporary game and runs it", RunRun);
+
+} // namespace quor::tools

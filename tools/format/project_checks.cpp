@@ -1,0 +1,192 @@
+// The rules of quor check, by class, and the walk that applies them to every component.
+#include "tools/format/project_checks.h"
+
+#include "core/component_manager.h"
+#include "core/quor_component_list.h"
+#include "render/render_beams.h"
+#include "render/render_net.h"
+#include "render/render_particles.h"
+#include "render/render_text.h"
+#include "tools/format/element_names.h"
+#include "tools/format/property_text.h"
+#include "tools/format/property_value_text.h"
+
+#include <functional>
+#include <map>
+
+namespace quor::tools {
+namespace {
+
+class TTreeChecker {
+public:
+  std::vector<TCheckFinding> Check(const TQuorComponent& Root) {
+    Visit(Root);
+    return std::move(Findings);
+  }
+
+private:
+  void Visit(const TQuorComponent& Component) {
+    for (const TQuorProperty* Property : Component.GetProperties()) {
+      if (Property->RuntimeOnly) continue;
+      TPropertyValue Value;
+      Component.GetProperty(*Property, Value);
+      if (IsPlainType(Property->PropertyType))
+        if (auto Message = PropertyValueWarning(Component, *Property, Value))
+          Report(Component, Property, std::move(*Message));
+    }
+    const std::string Element = ElementNameOf(Component.GetInfo().ClassName);
+    if (const auto Rule = ClassRules().find(Element); Rule != ClassRules().end()) Rule->second(*this, Component);
+    for (const TQuorProperty* Property : Component.GetProperties()) {
+      TPropertyValue Value;
+      Component.GetProperty(*Property, Value);
+      if (Property->PropertyType == PropComponentList)
+        for (const TQuorComponent* Child : *Value.ListValue) Visit(*Child);
+      else if (Property->PropertyType == PropComponent && Value.ComponentValue)
+        Visit(*Value.ComponentValue);
+    }
+  }
+
+  using TRule = std::function<void(TTreeChecker&, const TQuorComponent&)>;
+
+  static const std::map<std::string, TRule>& ClassRules() {
+    static const std::map<std::string, TRule> Rules{
+        {"SetAppState", [](TTreeChecker& Checker, const TQuorComponent& Component) {
+           Checker.RequireReference(Component, "State", "SetAppState without a State ends the game with an error when it runs");
+         }},
+        {"SetModelState", [](TTreeChecker& Checker, const TQuorComponent& Component) {
+           Checker.RequireReference(Component, "State", "SetModelState without a State does nothing");
+         }},
+        {"SpawnModel", [](TTreeChecker& Checker, const TQuorComponent& Component) {
+           Checker.RequireReference(Component, "Model", "SpawnModel without a Model does nothing");
+         }},
+        {"MeshSphere", [](TTreeChecker& Checker, const TQuorComponent& Component) {
+           Checker.RequireAtLeast(Component, "Rings", 3, "a sphere needs at least 3 Rings: it makes an empty mesh");
+           Checker.RequireAtLeast(Component, "Segments", 1, "a sphere needs at least 1 Segments: it makes an empty mesh");
+         }},
+        {"Music", [](TTreeChecker& Checker, const TQuorComponent& Component) { Checker.CheckNoteSounds(Component); }},
+        {"Bitmap", [](TTreeChecker& Checker, const TQuorComponent& Component) {
+           Checker.CheckSizeCode(Component, "Width");
+           Checker.CheckSizeCode(Component, "Height");
+         }},
+        {"RenderText", [](TTreeChecker& Checker, const TQuorComponent& Component) { Checker.CheckText(Component); }},
+        {"RenderNet", [](TTreeChecker& Checker, const TQuorComponent& Component) { Checker.CheckNetSize(Component); }},
+        {"RenderBeams", [](TTreeChecker& Checker, const TQuorComponent& Component) { Checker.CheckBeamCount(Component); }},
+        {"RenderParticles",
+         [](TTreeChecker& Checker, const TQuorComponent& Component) { Checker.CheckLiveParticles(Component); }},
+    };
+    return Rules;
+  }
+
+  void RequireReference(const TQuorComponent& Component, const char* Name, const char* Message) {
+    const TQuorProperty* Property = Component.GetProperties().FindByName(Name);
+    TPropertyValue Value;
+    Component.GetProperty(*Property, Value);
+    if (!Value.ComponentValue) Report(Component, nullptr, Message);
+  }
+
+  void RequireAtLeast(const TQuorComponent& Component, const char* Name, std::int32_t Least, const char* Message) {
+    const TQuorProperty* Property = Component.GetProperties().FindByName(Name);
+    TPropertyValue Value;
+    Component.GetProperty(*Property, Value);
+    if (Value.IntegerValue < Least) Report(Component, Property, Message);
+  }
+
+  // 32 << code pixels: past code 25 that leaves 32 bits and the game ends; past 4096 pixels
+  // (code 7) graphics drivers commonly refuse the texture, which also ends it.
+  void CheckSizeCode(const TQuorComponent& Component, const char* Name) {
+    constexpr int LargestCode = 25;
+    constexpr int LargestPortableCode = 7;
+    const TQuorProperty* Property = Component.GetProperties().FindByName(Name);
+    TPropertyValue Value;
+    Component.GetProperty(*Property, Value);
+    const int Code = Value.ByteValue;
+    const std::string Size = std::string(Name) + " " + std::to_string(Code) + " is a size code, ";
+    if (Code > LargestCode)
+      Report(Component, Property,
+             Size + "32 pixels shifted left by it, which no bitmap can be: expected 0 to 7 (32 to 4096 pixels)");
+    else if (Code > LargestPortableCode)
+      Report(Component, Property,
+             Size + std::to_string(std::int64_t{32} << Code) + " pixels, beyond the 4096 many graphics drivers allow");
+  }
+
+  // A played note takes its sound from the music's Instruments by position; one beyond the list
+  // ends the game. Lists may hold components of any class in data made by other means.
+  void CheckNoteSounds(const TQuorComponent& Music) {
+    const std::size_t Instruments = ListOf(Music, "Instruments").size();
+    for (const TQuorComponent* Pattern : ListOf(Music, "Patterns"))
+      for (const TQuorComponent* Note : ListOf(*Pattern, "Notes")) {
+        const TQuorProperty* Index = Note->GetProperties().FindByName("SoundIndex");
+        const TQuorProperty* Number = Note->GetProperties().FindByName("NoteNr");
+        if (!Index || !Number || Index->PropertyType != PropByte || Number->PropertyType != PropByte) continue;
+        TPropertyValue SoundIndex, NoteNr;
+        Note->GetProperty(*Index, SoundIndex);
+        Note->GetProperty(*Number, NoteNr);
+        if (NoteNr.ByteValue != 0 && SoundIndex.ByteValue >= Instruments)
+          Report(*Note, Index,
+                 "SoundIndex " + std::to_string(SoundIndex.ByteValue) + " lies outside the music's " +
+                     std::to_string(Instruments) + " Instruments: the game ends with an error when the note plays");
+      }
+  }
+
+  // Neither can change at run time: expression code writes only numbers.
+  void CheckText(const TQuorComponent& Component) {
+    const auto& Text = dynamic_cast<const TRenderText&>(Component);
+    if (!Text.Text && !Text.TextFloatRef.Component)
+      Report(Component, nullptr, "RenderText without Text or TextFloatRef draws nothing");
+  }
+
+  void CheckNetSize(const TQuorComponent& Component) {
+    const auto& Net = dynamic_cast<const TRenderNet&>(Component);
+    const TQuorProperty* XCount = Component.GetProperties().FindByName("XCount");
+    if (Net.XCount < 0 || Net.YCount < 0) {
+      Report(Component, Net.XCount < 0 ? XCount : Component.GetProperties().FindByName("YCount"),
+             "a net with a negative XCount or YCount has no cells: it draws nothing");
+      return;
+    }
+    const auto [Columns, Rows] = LimitedNetCounts(Net.XCount, Net.YCount);
+    if (Columns != Net.XCount || Rows != Net.YCount)
+      Report(Component, XCount,
+             "a net of " + std::to_string(std::int64_t{Net.XCount} + 2) + " x " + std::to_string(std::int64_t{Net.YCount} + 2) +
+                 " vertices is more than a mesh addresses (65536): it is drawn with XCount " + std::to_string(Columns) +
+                 " and YCount " + std::to_string(Rows));
+  }
+
+  void CheckBeamCount(const TQuorComponent& Component) {
+    const auto& Beams = dynamic_cast<const TRenderBeams&>(Component);
+    if (Beams.BeamCount > TRenderBeams::MaxBeams)
+      Report(Component, Component.GetProperties().FindByName("BeamCount"),
+             "BeamCount " + std::to_string(Beams.BeamCount) + " is more than a fan holds: it stops at " +
+                 std::to_string(TRenderBeams::MaxBeams) + " beams");
+  }
+
+  // The stored rate and lifetime; expression code may change them while the game runs.
+  void CheckLiveParticles(const TQuorComponent& Component) {
+    const auto& Particles = dynamic_cast<const TRenderParticles&>(Component);
+    const double Live = double(Particles.ParticlesPerSecond) * double(Particles.ParticleLifetime);
+    if (Live > double(TRenderParticles::MaxParticles))
+      Report(Component, Component.GetProperties().FindByName("ParticlesPerSecond"),
+             "ParticlesPerSecond x ParticleLifetime asks for more live particles than the " +
+                 std::to_string(TRenderParticles::MaxParticles) + " one emitter keeps: it stops emitting there");
+  }
+
+  // The components of the list property Name; none when the component has no such list.
+  static std::vector<const TQuorComponent*> ListOf(const TQuorComponent& Component, const char* Name) {
+    const TQuorProperty* Property = Component.GetProperties().FindByName(Name);
+    if (!Property || Property->PropertyType != PropComponentList) return {};
+    TPropertyValue Value;
+    Component.GetProperty(*Property, Value);
+    return {Value.ListValue->begin(), Value.ListValue->end()};
+  }
+
+  void Report(const TQuorComponent& Component, const TQuorProperty* Property, std::string Message) {
+    Findings.push_back({&Component, Property, std::move(Message)});
+  }
+
+  std::vector<TCheckFinding> Findings;
+};
+
+} // namespace
+
+std::vector<TCheckFinding> CheckProjectTree(const TQuorComponent& Root) { return TTreeChecker().Check(Root); }
+
+} // namespace quor::tools

@@ -1,0 +1,149 @@
+// Steering: the five forces, their blend and how the sum changes the model's velocity and heading.
+#include "world/steering/steering_controller.h"
+
+#include "app/clock.h"
+#include "core/component_manager.h"
+#include "expr/expression_machine.h"
+#include "geometry/noise.h"
+#include "geometry/quor_math.h"
+#include "world/current_model.h"
+#include "world/models.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace quor {
+
+QUOR_REGISTER_CLASS(TSteeringController, 65);
+
+namespace {
+
+// Cosine of about 135 degrees: a model in the ring between Near and Far counts unless it is behind.
+constexpr float BehindCos = -0.707f;
+
+// Offset minus velocity: the raw offset is the desired velocity, so the pull grows with distance.
+TVector3 Pursuit(const TVector3& From, const TVector3& To, const TVector3& Velocity) {
+  TVector3 Offset;
+  VecSub(To, From, Offset);
+  VecSub(Offset, Velocity, Offset);
+  return Offset;
+}
+
+} // namespace
+
+void TSteeringController::DeclareProperties(TQuorPropertyList& List) {
+  TCommand::DeclareProperties(List);
+  List.AddProperty<&TSteeringController::Behaviours>("Behaviours", PropComponentList).ElementsOf<TSteeringBehaviour>();
+  List.AddProperty<&TSteeringController::Mass>("Mass", PropFloat).Default(1.0f);
+  List.AddProperty<&TSteeringController::MaxSpeed>("MaxSpeed", PropFloat);
+  List.AddProperty<&TSteeringController::MaxForce>("MaxForce", PropFloat);
+  List.AddProperty<&TSteeringController::AdjustHeading>("AdjustHeading", PropBoolean);
+  List.AddProperty<&TSteeringController::AvoidRadius>("AvoidRadius", PropFloat);
+}
+
+void TSteeringController::Execute() {
+  Model = CurrentModel();
+  if (!Model) return;
+  Heading = Model->Velocity;
+  VecNormalize(Heading);
+  const std::int32_t Count = Behaviours.GetCount();
+  const float Share = Count > 0 ? static_cast<float>(1.0 / Count) : 0.0f;
+  TVector3 Total;
+  for (std::int32_t Index = 0; Index < Count; ++Index) {
+    // Behaviours holds steering behaviours only (the reader and the text format accept nothing else).
+    auto& Behaviour = static_cast<TSteeringBehaviour&>(*Behaviours.Get(Index));
+    TVector3 Force = ForceOf(Behaviour);
+    VecScale(Force, Force, Share + Behaviour.Weight);
+    VecAdd(Total, Force, Total);
+  }
+  ApplyForce(Total);
+}
+
+TVector3 TSteeringController::ForceOf(TSteeringBehaviour& Behaviour) {
+  switch (Behaviour.Kind) {
+  case SteerSeek:
+    if (!Behaviour.TargetModel) return {};
+    return Pursuit(Model->Position, Behaviour.TargetModel->Position, Model->Velocity);
+  case SteerFlee:
+    if (!Behaviour.TargetModel) return {};
+    return Pursuit(Behaviour.TargetModel->Position, Model->Position, Model->Velocity);
+  case SteerSeparation: return SeparationForce(Behaviour.TargetCategory);
+  case SteerWander: return WanderForce();
+  case SteerExpression: RunCode(Behaviour.ForceExpression); return Behaviour.Force;
+  default: return {};  // not a behaviour: no force
+  }
+}
+
+TVector3 TSteeringController::SeparationForce(std::int32_t Category) {
+  const float Near = 3 * AvoidRadius, Far = 4 * AvoidRadius;
+  TVector3 Force;
+  std::int32_t Count = 0;
+  const auto Push = [&](const TModel& Other) {
+    if (!IsNeighbour(Other, Near, Far, BehindCos)) return;
+    TVector3 Offset, Away;
+    VecSub(Other.Position, Model->Position, Offset);
+    VecDivScalar(Offset, Away, -VecLengthSquared(Offset));  // away from Other, of length 1/distance
+    VecAdd(Force, Away, Force);
+    ++Count;
+  };
+  TModels& Live = *GetModels();
+  const TModelList& Others = Live.GetCategory(Category);
+  // The grid yields a superset of the neighbours in list order, so the sum is the list walk's, bit for bit.
+  const TSeparationGrid* const Grid = Live.SeparationGrids.For(Others, Far);
+  if (Grid && Grid->Gather(Model->Position, Candidates)) {
+    for (const std::int32_t Index : Candidates) Push(*Others.Get(Index));
+  } else {
+    for (const TModel* Other : Others) Push(*Other);
+  }
+  if (Count > 0) {
+    VecDivScalar(Force, Force, static_cast<float>(Count));
+    VecNormalize(Force);
+  }
+  return Force;
+}
+
+bool TSteeringController::IsNeighbour(const TModel& Other, float Near, float Far, float MinCos) const {
+  if (&Other == Model) return false;
+  TVector3 Offset;
+  VecSub(Other.Position, Model->Position, Offset);
+  const float DistanceSquared = VecLengthSquared(Offset);
+  // At the same position there is no direction to push in.
+  if (DistanceSquared == 0) return false;
+  if (Near * Near > DistanceSquared) return true;
+  if (Far * Far < DistanceSquared) return false;
+  VecDivScalar(Offset, Offset, std::sqrt(DistanceSquared));
+  return VecDot(Heading, Offset) > MinCos;
+}
+
+TVector3 TSteeringController::WanderForce() const {
+  const float Angle = ArcTan2(Heading.Y, Heading.X);
+  const float Noise = Noise3(Model->Position.X, Model->Position.Y, GetClock()->Time);
+  const auto Turn = static_cast<float>(double(Noise) * 2 * std::numbers::pi);
+  const auto Direction = static_cast<float>(Turn * 0.25f + Angle);
+  return TVector3{static_cast<float>(std::cos(double(Direction))), static_cast<float>(std::sin(double(Direction))), 0};
+}
+
+void TSteeringController::ApplyForce(const TVector3& Force) const {
+  TVector3 Acceleration;
+  VecClampLength(Force, Acceleration, MaxForce);
+  const float InverseMass = 1.0f / Mass;
+  // A mass of 0 (or one so small its reciprocal overflows) steers nothing rather than making the
+  // velocity infinite.
+  if (std::isfinite(InverseMass))
+    VecScale(Acceleration, Acceleration, InverseMass);
+  else
+    Acceleration = {};
+  VecScale(Acceleration, Acceleration, GetClock()->DeltaTime);
+  TVector3 Velocity;
+  VecAdd(Model->Velocity, Acceleration, Velocity);
+  VecClampLength(Velocity, Velocity, MaxSpeed);
+  Model->Velocity = Velocity;
+  if (AdjustHeading) {
+    // 1.57 and 1/6.28 as stored projects expect, not pi/2 and 1/(2 pi): the model's +y axis
+    // points along its velocity.
+    const double Turns = (double(ArcTan2(Velocity.Y, Velocity.X)) - 1.57) * 0.15923566878980892;
+    Model->Rotation.Z = static_cast<float>(Turns);
+  }
+}
+
+} // namespace quor
