@@ -25,6 +25,10 @@ std::span<const TNamedKey> NamedKeys() { return Keys; }
 
 std::optional<std::uint8_t> KeyCodeForName(std::string_view Name) {
   if (Name.size() == 1 && Name[0] >= ' ' && Name[0] <= '~') return KeyCodeForCharacter(static_cast<std::uint8_t>(Name[0]));
+  return NamedKeyCode(Name);
+}
+
+std::optional<std::uint8_t> NamedKeyCode(std::string_view Name) {
   for (const TNamedKey& Key : Keys)
     if (Name == Key.Name) return Key.Code;
   return std::nullopt;

@@ -22,4 +22,11 @@ std::span<const TNamedKey> NamedKeys();
 // above. None for anything else.
 std::optional<std::uint8_t> KeyCodeForName(std::string_view Name);
 
+// The slot of one of the names above; none for anything else.
+std::optional<std::uint8_t> NamedKeyCode(std::string_view Name);
+
+// Whether Code is the slot of a character a-z, which in a Keys text names a letter key: a named key
+// there (F1 to F11, at p to z) cannot be watched.
+constexpr bool IsLetterSlot(std::uint8_t Code) { return Code >= 'a' && Code <= 'z'; }
+
 } // namespace quor::tools

@@ -18,18 +18,16 @@ std::optional<std::string> StoredCharacter(std::string_view Name, char& Characte
     Character = static_cast<char>(Number);
     return std::nullopt;
   }
-  for (const TNamedKey& Key : NamedKeys()) {
-    if (Name != Key.Name) continue;
-    // Slots 97-122 are the characters a-z, which name the letter keys instead.
-    if (Key.Code >= 'a' && Key.Code <= 'z')
+  if (const auto Code = NamedKeyCode(Name)) {
+    if (IsLetterSlot(*Code))
       return "[" + std::string(Name) + "] cannot be watched: F1 to F11 have the codes of the characters p to z, "
                                          "which name the letter keys";
-    Character = static_cast<char>(Key.Code);
+    Character = static_cast<char>(*Code);
     return std::nullopt;
   }
   std::string Names;
   for (const TNamedKey& Key : NamedKeys())
-    if (Key.Code < 'a' || Key.Code > 'z') Names += (Names.empty() ? "" : ", ") + std::string(Key.Name);
+    if (!IsLetterSlot(Key.Code)) Names += (Names.empty() ? "" : ", ") + std::string(Key.Name);
   return "unknown key name [" + std::string(Name) + "]: expected one of " + Names + ", or a character code";
 }
 

@@ -72,9 +72,7 @@ std::optional<std::string> PropertyValueWarning(const TQuorComponent& Component,
   if (IsKeyText(Doc, Property) && Value.StringValue)
     if (const auto Spelled = SpelledKeyName(Value.StringValue)) {
       const std::string Watches = std::string(Property.Name) + " \"" + Value.StringValue + "\" watches each of its letters";
-      // F1-F11 have the codes of the letters p-z, which stand for the letter keys.
-      const std::uint8_t Code = *KeyCodeForName(*Spelled);
-      if (Code >= 'a' && Code <= 'z') return Watches + ": F1 to F11 cannot be watched";
+      if (IsLetterSlot(*NamedKeyCode(*Spelled))) return Watches + ": F1 to F11 cannot be watched";
       return Watches + ": write [" + std::string(*Spelled) + "] for that key";
     }
   return std::nullopt;
