@@ -1,11 +1,10 @@
 // The sound example: its capture holds silence, a zap on the key, bounces and the tune; it plays in a window.
 #include "tests/support/child_process.h"
+#include "tests/support/sound_capture.h"
 #include "tests/support/virtual_display.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <cstring>
 
 namespace quor::test {
 namespace {
@@ -16,12 +15,7 @@ const std::string Bounce = QUOR_SOURCE_DIR "/examples/bounce.xml";
 struct TCapture {
   std::vector<std::int16_t> Samples;  // interleaved stereo
   // The loudest sample between the two times, in seconds.
-  int Peak(double From, double To) const {
-    int Most = 0;
-    for (std::size_t I = std::size_t(From * 22050) * 2; I < std::size_t(To * 22050) * 2 && I < Samples.size(); ++I)
-      Most = std::max(Most, std::abs(int(Samples[I])));
-    return Most;
-  }
+  int Peak(double From, double To) const { return CapturePeak(Samples, From, To); }
 };
 
 // 240 frames of 0.025 s: 551.25 sound frames each, so the counts are floor(i x 551.25).
@@ -36,8 +30,7 @@ TCapture Capture(const std::vector<std::string>& Keys) {
   TCapture Result;
   if (Bytes.size() < 44) return Result;
   EXPECT_EQ(Bytes.substr(0, 4), "RIFF");
-  Result.Samples.resize((Bytes.size() - 44) / 2);
-  std::memcpy(Result.Samples.data(), Bytes.data() + 44, Result.Samples.size() * 2);
+  Result.Samples = CaptureSamples(Bytes);
   return Result;
 }
 

@@ -2,10 +2,9 @@
 // it adds (the paddle, its move, a ball caught, the score bar, the title state, the sounds, the text).
 #include "tests/support/child_process.h"
 #include "tests/support/picture_area.h"
+#include "tests/support/sound_capture.h"
 
 #include <gtest/gtest.h>
-
-#include <cstring>
 
 namespace quor::test {
 namespace {
@@ -68,16 +67,9 @@ TEST(Tutorial, TheCatchBlips) {
   ASSERT_EQ(Run.ExitStatus, 0) << Run.Errors;
   const std::string Bytes = ReadTextFile(Wav);
   ASSERT_GT(Bytes.size(), 44u);
-  std::vector<std::int16_t> Samples((Bytes.size() - 44) / 2);
-  std::memcpy(Samples.data(), Bytes.data() + 44, Samples.size() * 2);
-  const auto Peak = [&](double From, double To) {
-    int Most = 0;
-    for (std::size_t I = std::size_t(From * 22050) * 2; I < std::size_t(To * 22050) * 2 && I < Samples.size(); ++I)
-      Most = std::max(Most, std::abs(int(Samples[I])));
-    return Most;
-  };
-  EXPECT_EQ(Peak(0, 3.0), 0);
-  EXPECT_GT(Peak(3.0, 3.6), 3000) << "the blip of the catch";
+  const std::vector<std::int16_t> Samples = CaptureSamples(Bytes);
+  EXPECT_EQ(CapturePeak(Samples, 0, 3.0), 0);
+  EXPECT_GT(CapturePeak(Samples, 3.0, 3.6), 3000) << "the blip of the catch";
 }
 
 TEST(Tutorial, TheTitleShowsUntilSpaceAndThenTheScore) {
