@@ -47,7 +47,7 @@ void TMusic::Advance(float DeltaTime) {
 
 void TMusic::PlayNote(const TNote& Note) {
   const TSound& Sound = static_cast<const TSound&>(*Instruments.Get(Note.SoundIndex));
-  const float Seconds = (Note.Length * 0.25f - 0.025f) * StepScale;
+  const float Seconds = (Note.Length * StepSeconds - 0.025f) * StepScale;
   Synthesizer().EmitNote(Sound.Template, 0, static_cast<float>(Note.NoteNr), Seconds);
 }
 

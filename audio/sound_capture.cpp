@@ -12,7 +12,7 @@ namespace quor {
 void TSoundCapture::CatchUp(std::int32_t Frame) {
   const auto Due = static_cast<std::int64_t>(std::floor(double(Frame) * double(SampleRate) * Step));
   while (FramesRendered() < Due) {
-    const auto Frames = static_cast<std::int32_t>(std::min<std::int64_t>(Due - FramesRendered(), 1102));
+    const auto Frames = static_cast<std::int32_t>(std::min<std::int64_t>(Due - FramesRendered(), MostFramesPerMix));
     std::fill_n(Mix.begin(), Frames, TMixFrame{});
     {
       const std::lock_guard Guard(Synth.SoundLock);

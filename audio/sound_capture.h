@@ -26,7 +26,7 @@ private:
   TSynthesizer& Synth;
   double Step;
   std::vector<std::int16_t> Captured;
-  std::vector<TMixFrame> Mix = std::vector<TMixFrame>(1102);
+  std::vector<TMixFrame> Mix = std::vector<TMixFrame>(MostFramesPerMix);
 };
 
 } // namespace quor

@@ -11,8 +11,6 @@
 namespace quor {
 namespace {
 
-constexpr double SampleRate = 22050.0;
-
 // The field a route writes, or none for targets above the last.
 float* ModulationTarget(TVoice& Voice, std::uint8_t Target) {
   switch (Target) {

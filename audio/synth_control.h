@@ -5,7 +5,9 @@
 
 namespace quor {
 
+constexpr std::int32_t SampleRate = 22050;
 // The control period: 441 frames, 0.02 s.
+constexpr std::int32_t TickFrames = 441;
 constexpr float TickSeconds = 0.02f;
 
 // One step of Dt seconds for a voice of length Length that has sounded for Elapsed seconds.

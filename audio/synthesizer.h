@@ -2,6 +2,7 @@
 #pragma once
 
 #include "audio/mixer_settings.h"
+#include "audio/synth_control.h"
 #include "audio/synth_voice.h"
 #include "audio/voice_render.h"
 #include "core/quor_array_list.h"
@@ -13,9 +14,9 @@
 
 namespace quor {
 
-constexpr std::int32_t SampleRate = 22050;
-constexpr std::int32_t TickFrames = 441;
 constexpr std::int32_t VoiceCount = 32;
+// The most frames the mixing thread asks for in one call: the streaming ring's 1,102, just under 50 ms.
+constexpr std::int32_t MostFramesPerMix = 1102;
 
 struct TSynthChannel {
   std::uint8_t Active = 0;

@@ -11,7 +11,7 @@
 namespace quor {
 namespace {
 
-constexpr std::int32_t CallFrames = 1102;  // what the mixing thread asks for at most
+constexpr std::int32_t CallFrames = MostFramesPerMix;
 
 TVoice FullVoice(bool HardSync) {
   TVoice Voice;

@@ -19,7 +19,7 @@
 namespace quor {
 namespace {
 
-constexpr std::int32_t MixFrames = 1102;
+static_assert(MostFramesPerMix == TStreamingRing::Frames, "a pass renders at most the whole ring");
 // Small device periods, so that each callback takes far less than the ring holds.
 constexpr Uint16 DeviceFrames = 256;
 
@@ -93,7 +93,7 @@ private:
   SDL_AudioDeviceID Device = 0;
   std::atomic<bool> Stop{false};
   std::int32_t WritePosition = 0;  // the mixing thread's own
-  std::array<TMixFrame, MixFrames> MixBuffer{};
+  std::array<TMixFrame, MostFramesPerMix> MixBuffer{};
   std::thread Thread;
 };
 

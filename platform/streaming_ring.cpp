@@ -7,7 +7,6 @@
 namespace quor {
 namespace {
 constexpr std::int32_t MinimumFrames = 22;  // 88 bytes, 1 ms
-constexpr std::int32_t MixFrames = 1102;
 
 std::uint32_t PackFrame(std::int16_t Left, std::int16_t Right) {
   return static_cast<std::uint16_t>(Left) | std::uint32_t(static_cast<std::uint16_t>(Right)) << 16;
@@ -43,7 +42,7 @@ TMixingPass PlanMixingPass(std::int32_t WritePosition, std::int32_t PlayCursor) 
   Pass.NextWritePosition = WritePosition;
   const std::int32_t Frames = Pass.Bytes / 4;
   if (Frames < MinimumFrames) return Pass;
-  Pass.Frames = std::min(Frames, MixFrames);
+  Pass.Frames = std::min(Frames, TStreamingRing::Frames);
   Pass.NextWritePosition = (WritePosition + Pass.Bytes) % TStreamingRing::Bytes;
   return Pass;
 }
