@@ -74,9 +74,10 @@ std::int32_t PropertyFloatCells(TPropertyType Type);
 // 32-bit cells a property reference may name: the float cells, and one cell of any other type.
 std::int32_t PropertyReferenceCells(TPropertyType Type);
 
-// How much of a property a reference's 32-bit cell reaches, by the property's type.
+// How much of a property a reference's 32-bit cell reaches, by the property's type. The order is
+// relied on: the expression stack tags targets by width.
 enum class TCellWidth : std::uint8_t {
-  Word = 0,  // the order is relied on (the expression stack tags targets by width)  // a float cell or an integer: all 32 bits
+  Word = 0,  // a float cell or an integer: all 32 bits
   Byte,  // a byte or boolean: its one byte, zero-extended when read; a store takes the low byte
   None,  // a text, reference or list: reads 0, stores are dropped, so no address is ever exposed
 };

@@ -1,7 +1,7 @@
 // The blobs example, rendered headless: the smooth union is there, the timer's refresh of its
 // producer makes the moving shapes again, and the key's refresh shows a new blending.
 #include "tests/support/child_process.h"
-#include "tests/support/png_reader.h"
+#include "tests/support/picture_area.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +14,10 @@ const std::string QuorPath = QUOR_BUILD_DIR "/quor";
 const std::string ExamplePath = QUOR_SOURCE_DIR "/examples/blobs.xml";
 
 // The lit pink of the blob's material, unlike the black background.
-bool IsBlob(const std::uint8_t* Pixel) { return Pixel[0] > 80 && Pixel[0] > Pixel[1] && Pixel[2] > Pixel[1]; }
+bool IsBlob(int R, int G, int B) { return R > 80 && R > G && B > G; }
 
 int BlobPixels(const TRgbImage& Picture) {
-  int Count = 0;
-  for (int Y = 0; Y < Picture.Height; ++Y)
-    for (int X = 0; X < Picture.Width; ++X) Count += IsBlob(Picture.PixelAt(X, Y)) ? 1 : 0;
-  return Count;
+  return test::CountPixels(Picture, {0, 0, Picture.Width, Picture.Height}, IsBlob);
 }
 
 int DifferentPixels(const TRgbImage& A, const TRgbImage& B) {
@@ -46,7 +43,8 @@ TEST(BlobsExample, RebuildsTheMovingUnionOnItsTimerAndItsKey) {
   for (const TRgbImage* Picture : {&*Early, &*Late, &*Tight}) {
     // Three unit spheres around a unit rounded cube: a large lit shape in the middle, black around.
     EXPECT_GT(BlobPixels(*Picture), 40000);
-    EXPECT_TRUE(IsBlob(Picture->PixelAt(400, 300)));
+    const std::uint8_t* const Centre = Picture->PixelAt(400, 300);
+    EXPECT_TRUE(IsBlob(Centre[0], Centre[1], Centre[2]));
     for (const auto& [X, Y] : {std::pair{5, 5}, {794, 594}, {100, 300}, {700, 300}})
       EXPECT_LT(Picture->PixelAt(X, Y)[0], 10) << X << ", " << Y;
   }

@@ -1,13 +1,11 @@
 // The shapes example as a person sees it: rendered headless by quor render, and in the player's
 // own window on a virtual X display.
 #include "tests/support/child_process.h"
-#include "tests/support/png_reader.h"
+#include "tests/support/picture_area.h"
 #include "tests/support/virtual_display.h"
 #include "tests/support/x_window_capture.h"
 
 #include <gtest/gtest.h>
-
-#include <cstring>
 
 namespace quor {
 namespace {
@@ -32,10 +30,7 @@ TColour ColourAt(const TRgbImage& Picture, int X, int Y) {
 constexpr int BoxX = 168, BallX = 400, RockX = 632, MiddleY = 300, BoxHalfSize = 60;
 
 bool SameArea(const TRgbImage& A, const TRgbImage& B, int CentreX, int HalfSize) {
-  for (int Y = MiddleY - HalfSize; Y <= MiddleY + HalfSize; ++Y)
-    for (int X = CentreX - HalfSize; X <= CentreX + HalfSize; ++X)
-      if (std::memcmp(A.PixelAt(X, Y), B.PixelAt(X, Y), 3) != 0) return false;
-  return true;
+  return test::SameArea(A, B, {CentreX - HalfSize, MiddleY - HalfSize, CentreX + HalfSize + 1, MiddleY + HalfSize + 1});
 }
 
 // An orange box on the left, a blue ball in the middle, a green rock on the right, all lit,

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <sstream>
 
 namespace quor {
@@ -13,13 +12,6 @@ namespace {
 
 const std::string QuorPath = QUOR_BUILD_DIR "/quor";
 const std::string ExamplePath = QUOR_SOURCE_DIR "/examples/star_catcher.xml";
-
-bool SameArea(const TRgbImage& A, const TRgbImage& B, const test::TPictureArea& Area) {
-  for (int Y = Area.Top; Y < Area.Bottom; ++Y)
-    if (std::memcmp(A.PixelAt(Area.Left, Y), B.PixelAt(Area.Left, Y), static_cast<std::size_t>(Area.Right - Area.Left) * 3) != 0)
-      return false;
-  return true;
-}
 
 // The Score column of the last line of quor render's --watch output.
 float FinalScore(const std::string& Output) {
@@ -48,8 +40,8 @@ TEST(StarCatcherExample, ShowsAWavingTitleTheScoreTheSkyAndTheSun) {
         << "the blue net";
     EXPECT_GT(test::CountPixels(*Picture, Sun, [](int R, int, int B) { return R > B + 60; }), 300) << "orange beams";
   }
-  EXPECT_FALSE(SameArea(*Early, *Late, Title)) << "the title waves";
-  EXPECT_FALSE(SameArea(*Early, *Late, Score)) << "the score has grown";
+  EXPECT_FALSE(test::SameArea(*Early, *Late, Title)) << "the title waves";
+  EXPECT_FALSE(test::SameArea(*Early, *Late, Score)) << "the score has grown";
 }
 
 } // namespace

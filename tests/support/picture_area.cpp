@@ -1,5 +1,7 @@
-// Counting matching pixels in a rectangle of a picture.
+// Counting matching pixels in a rectangle of a picture, and comparing two pictures in one.
 #include "tests/support/picture_area.h"
+
+#include <cstring>
 
 namespace quor::test {
 
@@ -12,6 +14,13 @@ int CountPixels(const TRgbImage& Picture, const TPictureArea& Area,
       Count += Matches(Pixel[0], Pixel[1], Pixel[2]);
     }
   return Count;
+}
+
+bool SameArea(const TRgbImage& A, const TRgbImage& B, const TPictureArea& Area) {
+  const auto RowBytes = static_cast<std::size_t>(Area.Right - Area.Left) * 3;
+  for (int Y = Area.Top; Y < Area.Bottom; ++Y)
+    if (std::memcmp(A.PixelAt(Area.Left, Y), B.PixelAt(Area.Left, Y), RowBytes) != 0) return false;
+  return true;
 }
 
 } // namespace quor::test

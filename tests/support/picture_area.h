@@ -1,4 +1,5 @@
-// Test helper: counting the pixels of a rectangle of a picture that match a colour test.
+// Test helper: counting the pixels of a rectangle of a picture that match a colour test, and
+// comparing two pictures in a rectangle.
 #pragma once
 
 #include "tests/support/png_reader.h"
@@ -14,5 +15,8 @@ struct TPictureArea {
 
 int CountPixels(const TRgbImage& Picture, const TPictureArea& Area,
                 const std::function<bool(int R, int G, int B)>& Matches);
+
+// Whether A and B have the same pixels, byte for byte, in Area.
+bool SameArea(const TRgbImage& A, const TRgbImage& B, const TPictureArea& Area);
 
 } // namespace quor::test
