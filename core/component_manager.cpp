@@ -16,13 +16,19 @@ const TQuorPropertyList& TQuorComponentInfo::GetProperties() const {
   return *Properties;
 }
 
-void TQuorComponentManager::Register(std::unique_ptr<TQuorComponentInfo> Entry) {
-  const std::int32_t Id = Entry->ClassId;
-  if (Id < 0) ShowFatalError("Class " + Entry->ClassName + " has a negative id");
+const TQuorComponentInfo& TQuorComponentManager::Register(std::int32_t Id, const char* ClassName,
+                                                          TComponentFactory Create, const std::type_info& Type) {
+  if (Id < 0) ShowFatalError(std::string("Class ") + ClassName + " has a negative id");
   while (Entries.GetCount() <= Id) Entries.Add(nullptr);
   if (Entries.Get(Id)) ShowFatalError("Class id " + std::to_string(Id) + " registered twice");
+  auto Entry = std::make_unique<TQuorComponentInfo>();
+  Entry->ClassId = Id;
+  Entry->ClassName = ClassName;
+  Entry->Create = Create;
+  Entry->ClassRef = Type;
   ByClass[Entry->ClassRef] = Entry.get();
-  Entries.Put(Id, Entry.release());
+  Entries.Put(Id, Entry.get());
+  return *Entry.release();
 }
 
 const TQuorComponentInfo* TQuorComponentManager::GetInfoById(std::int32_t Id) const { return Entries.Get(Id); }

@@ -39,7 +39,10 @@ public:
   std::int32_t GetEntryCount() const { return Entries.GetCount(); }
 
 private:
-  void Register(std::unique_ptr<TQuorComponentInfo> Entry);
+  // Everything of a registration that does not depend on the class, kept out of the template so
+  // that each class's start-up code stays a single call.
+  const TQuorComponentInfo& Register(std::int32_t Id, const char* ClassName, TComponentFactory Create,
+                                     const std::type_info& Type);
 
   TQuorArrayList<TQuorComponentInfo> Entries;
   std::unordered_map<std::type_index, const TQuorComponentInfo*> ByClass;
@@ -65,13 +68,9 @@ T* CreateComponent(TQuorComponentList* OwnerList) {
 
 template <class T>
 void TQuorComponentManager::Register(std::int32_t Id, const char* ClassName) {
-  auto Entry = std::make_unique<TQuorComponentInfo>();
-  Entry->ClassId = Id;
-  Entry->ClassName = ClassName;
-  Entry->Create = [](TQuorComponentList* OwnerList) -> TQuorComponent* { return CreateComponent<T>(OwnerList); };
-  Entry->ClassRef = typeid(T);
-  RegisteredInfo<T> = Entry.get();
-  Register(std::move(Entry));
+  RegisteredInfo<T> = &Register(
+      Id, ClassName, [](TQuorComponentList* OwnerList) -> TQuorComponent* { return CreateComponent<T>(OwnerList); },
+      typeid(T));
 }
 
 namespace detail {
