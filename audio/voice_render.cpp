@@ -6,6 +6,7 @@
 
 #include "audio/fixed_point.h"
 #include "geometry/random.h"
+#include "platform/processor_features.h"
 
 #include <algorithm>
 #include <cmath>
@@ -204,8 +205,11 @@ struct TFilterKernel {
   FilterGroup<8>(Voices, Values, Mixes, Count, Frames);
 }
 
+// Read once; every choice of a kernel follows it.
+const bool UseAvx2 = ProcessorHasAvx2();
+
 TFilterKernel ChooseFilterKernel() {
-  if (__builtin_cpu_supports("avx2")) return {&FilterGroupOf8, 8 * VectorsPerGroup};
+  if (UseAvx2) return {&FilterGroupOf8, 8 * VectorsPerGroup};
   return {&FilterGroupOf4, 4 * VectorsPerGroup};
 }
 #else
@@ -275,9 +279,12 @@ void RenderVoice(TVoice& Voice, std::int32_t* Scratch, TMixFrame* Mix, std::int3
   FilterAndPan(Voices, Values, Mixes, 1, Frames);
 }
 
+namespace {
+
 // The echo and the channel sums are plain loops over frames that the compiler turns into vector
-// code; with AVX2 it has a 32-bit multiply and twice the lanes.
-[[gnu::target_clones("avx2", "default")]] void RunDelay(TDelayLine& Delay, TMixFrame* Mix, std::int32_t Frames) {
+// code; with AVX2 it has a 32-bit multiply and twice the lanes. Each is built twice, for the
+// processor the player assumes and for one with AVX2, and the processor picks one at start-up.
+[[gnu::always_inline]] inline void DelayLoop(TDelayLine& Delay, TMixFrame* Mix, std::int32_t Frames) {
   TMixFrame* const Line = Delay.Buffer;
   std::int32_t Read = Delay.Read, Write = Delay.Write;
   // In stretches where neither position wraps, so the loop itself tests nothing. The write may
@@ -304,8 +311,8 @@ void RenderVoice(TVoice& Voice, std::int32_t* Scratch, TMixFrame* Mix, std::int3
   Delay.Write = Write;
 }
 
-[[gnu::target_clones("avx2", "default")]] void AddScaled(TMixFrame* Buffer, const TMixFrame* Mix, std::int32_t Factor,
-                                                         std::int32_t Frames) {
+[[gnu::always_inline]] inline void AddScaledLoop(TMixFrame* Buffer, const TMixFrame* Mix, std::int32_t Factor,
+                                                std::int32_t Frames) {
   // Four frames at a time as one vector of their eight halves.
   using TVector = TLanes<8>::Vector;
   constexpr std::int32_t Step = sizeof(TVector) / sizeof(TMixFrame);
@@ -323,6 +330,37 @@ void RenderVoice(TVoice& Voice, std::int32_t* Scratch, TMixFrame* Mix, std::int3
     Buffer[I].Left = WrapAdd(Buffer[I].Left, WrapMul(Factor, Mix[I].Left) / 64);
     Buffer[I].Right = WrapAdd(Buffer[I].Right, WrapMul(Factor, Mix[I].Right) / 64);
   }
+}
+
+using TDelayKernel = void (*)(TDelayLine&, TMixFrame*, std::int32_t);
+using TAddScaledKernel = void (*)(TMixFrame*, const TMixFrame*, std::int32_t, std::int32_t);
+
+void PlainDelay(TDelayLine& Delay, TMixFrame* Mix, std::int32_t Frames) { DelayLoop(Delay, Mix, Frames); }
+void PlainAddScaled(TMixFrame* Buffer, const TMixFrame* Mix, std::int32_t Factor, std::int32_t Frames) {
+  AddScaledLoop(Buffer, Mix, Factor, Frames);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+[[gnu::target("avx2")]] void Avx2Delay(TDelayLine& Delay, TMixFrame* Mix, std::int32_t Frames) {
+  DelayLoop(Delay, Mix, Frames);
+}
+[[gnu::target("avx2")]] void Avx2AddScaled(TMixFrame* Buffer, const TMixFrame* Mix, std::int32_t Factor,
+                                           std::int32_t Frames) {
+  AddScaledLoop(Buffer, Mix, Factor, Frames);
+}
+const TDelayKernel DelayKernel = UseAvx2 ? &Avx2Delay : &PlainDelay;
+const TAddScaledKernel AddScaledKernel = UseAvx2 ? &Avx2AddScaled : &PlainAddScaled;
+#else
+const TDelayKernel DelayKernel = &PlainDelay;
+const TAddScaledKernel AddScaledKernel = &PlainAddScaled;
+#endif
+
+} // namespace
+
+void RunDelay(TDelayLine& Delay, TMixFrame* Mix, std::int32_t Frames) { DelayKernel(Delay, Mix, Frames); }
+
+void AddScaled(TMixFrame* Buffer, const TMixFrame* Mix, std::int32_t Factor, std::int32_t Frames) {
+  AddScaledKernel(Buffer, Mix, Factor, Frames);
 }
 
 } // namespace quor
