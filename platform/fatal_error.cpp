@@ -53,7 +53,9 @@ void ShowErrorMessage(const std::string& Text) {
 }
 
 void ShowFatalError(const std::string& Text) {
+#if __cpp_exceptions
   if (ThrowMode && EndProcessScopes == 0 && std::uncaught_exceptions() == 0) throw TQuorFatalError(Text);
+#endif
   EndProcess(Text.c_str());
 }
 

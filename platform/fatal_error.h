@@ -36,7 +36,8 @@ public:
   explicit TQuorFatalError(const std::string& Text) : std::runtime_error(Text) {}
 };
 
-// Throwing mode: fatal errors throw TQuorFatalError instead of ending the process.
+// Throwing mode: fatal errors throw TQuorFatalError instead of ending the process. Code built
+// without exceptions (the player) ends the process in every mode.
 void ThrowOnFatalError(bool Enabled);
 
 // A problem that does not stop the program (while the window closes): shown captioned

@@ -1,0 +1,76 @@
+# The player: the engine's sources built again, for a small executable that runs frames at full speed.
+#
+# The code frames spend their time in (per pixel, vertex, model, sample or instruction) keeps the
+# build type's optimisation; the rest (loading, set-up, the window, one-off commands) is optimised
+# for size. Nothing in the player catches an exception (a fatal error ends the process), so it is
+# built without them and without unwind tables. Unused functions are dropped at the link, the whole
+# program is optimised across files where the compiler can, and the executable is not
+# position-independent (no run-time relocations for every table of pointers).
+set(QUOR_FRAME_SOURCES
+  audio/synth_control.cpp audio/synthesizer.cpp audio/voice_render.cpp
+  bitmap/bitmap_expression.cpp bitmap/bitmap_rect.cpp bitmap/bitmap_zoom_rotate.cpp
+  core/quor_array_list.cpp core/quor_component_list.cpp
+  expr/expression_machine.cpp expr/expression_stack.cpp
+  geometry/imp_cell_table.cpp geometry/imp_process.cpp geometry/implicit_combine.cpp
+  geometry/implicit_expression.cpp geometry/implicit_function.cpp geometry/implicit_primitive.cpp
+  geometry/mesh.cpp geometry/mesh_expression.cpp geometry/mesh_noise.cpp geometry/mesh_sphere.cpp
+  geometry/noise.cpp geometry/quor_math.cpp geometry/random.cpp
+  render/render_beams.cpp render/render_net.cpp render/render_particles.cpp
+  world/collision/collision_rect.cpp world/collision/collision_sweep.cpp world/model.cpp world/models.cpp
+  world/steering/separation_grid.cpp world/steering/separation_grids.cpp
+  world/steering/steering_behaviour.cpp world/steering/steering_controller.cpp)
+
+# Debug and sanitizer builds link the engine library itself, so the player is checked like the rest.
+if(CMAKE_BUILD_TYPE STREQUAL "Debug" OR QUOR_SANITIZE OR QUOR_TSAN OR QUOR_FUZZ)
+  add_executable(quor-player tools/player/main.cpp)
+  quor_link_engine(quor-player)
+  function(quor_link_player_engine target)
+    quor_link_engine(${target})
+  endfunction()
+  return()
+endif()
+
+set(player_frame_sources)
+set(player_other_sources)
+foreach(source IN LISTS QUOR_ENGINE_SOURCES)
+  file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
+  if(relative IN_LIST QUOR_FRAME_SOURCES)
+    list(APPEND player_frame_sources ${source})
+  else()
+    list(APPEND player_other_sources ${source})
+  endif()
+endforeach()
+
+include(CheckIPOSupported)
+check_ipo_supported(RESULT player_lto LANGUAGES CXX)
+set(player_code_options -fno-exceptions -fno-asynchronous-unwind-tables -ffunction-sections -fdata-sections
+  -fno-pie -fno-plt)
+
+add_library(quor_player_frame_code OBJECT ${player_frame_sources})
+add_library(quor_player_other_code OBJECT ${player_other_sources})
+foreach(part quor_player_frame_code quor_player_other_code)
+  target_link_libraries(${part} PRIVATE quor_engine_interface)
+  target_compile_options(${part} PRIVATE ${QUOR_WARNINGS} ${player_code_options})
+  set_target_properties(${part} PROPERTIES INTERPROCEDURAL_OPTIMIZATION ${player_lto})
+endforeach()
+target_compile_options(quor_player_other_code PRIVATE -Os)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # Branch targets are not padded to cache-line boundaries (clang never pads them); functions and
+  # loops still are.
+  target_compile_options(quor_player_frame_code PRIVATE -falign-jumps=1 -falign-labels=1)
+endif()
+
+# Links the player's build of the engine into an executable (the player, or a benchmark that
+# measures it).
+function(quor_link_player_engine target)
+  target_link_libraries(${target} PRIVATE quor_player_frame_code quor_player_other_code quor_engine_interface)
+  target_compile_options(${target} PRIVATE ${QUOR_WARNINGS})
+  set_target_properties(${target} PROPERTIES INTERPROCEDURAL_OPTIMIZATION ${player_lto})
+  # Code generation of an optimised link takes these from the link line, not from the objects.
+  target_link_options(${target} PRIVATE -fno-exceptions -fno-asynchronous-unwind-tables -fno-plt -no-pie
+    LINKER:--gc-sections LINKER:--as-needed LINKER:-z,noseparate-code)
+endfunction()
+
+add_executable(quor-player tools/player/main.cpp)
+target_compile_options(quor-player PRIVATE ${player_code_options})
+quor_link_player_engine(quor-player)
