@@ -10,7 +10,7 @@ set(QUOR_FRAME_SOURCES
   audio/synth_control.cpp audio/synthesizer.cpp audio/voice_render.cpp
   bitmap/bitmap_expression.cpp bitmap/bitmap_rect.cpp bitmap/bitmap_zoom_rotate.cpp
   core/quor_array_list.cpp core/quor_component_list.cpp
-  expr/expression_machine.cpp expr/expression_stack.cpp
+  expr/expression_machine.cpp
   geometry/imp_cell_table.cpp geometry/imp_process.cpp geometry/implicit_combine.cpp
   geometry/implicit_expression.cpp geometry/implicit_function.cpp geometry/implicit_primitive.cpp
   geometry/mesh.cpp geometry/mesh_expression.cpp geometry/mesh_noise.cpp geometry/mesh_sphere.cpp
@@ -32,12 +32,20 @@ endif()
 
 set(player_frame_sources)
 set(player_other_sources)
+set(engine_sources_named)
 foreach(source IN LISTS QUOR_ENGINE_SOURCES)
   file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
+  list(APPEND engine_sources_named ${relative})
   if(relative IN_LIST QUOR_FRAME_SOURCES)
     list(APPEND player_frame_sources ${source})
   else()
     list(APPEND player_other_sources ${source})
+  endif()
+endforeach()
+# So that renaming a file does not quietly leave its code optimised for size.
+foreach(relative IN LISTS QUOR_FRAME_SOURCES)
+  if(NOT relative IN_LIST engine_sources_named)
+    message(FATAL_ERROR "QUOR_FRAME_SOURCES names ${relative}, which is not an engine source")
   endif()
 endforeach()
 
