@@ -1,6 +1,8 @@
 // Reading the samples of a sound capture and measuring them.
 #include "tests/support/sound_capture.h"
 
+#include "audio/synth_control.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -16,7 +18,7 @@ std::vector<std::int16_t> CaptureSamples(const std::string& WavBytes) {
 
 int CapturePeak(const std::vector<std::int16_t>& Samples, double From, double To) {
   int Most = 0;
-  for (std::size_t I = std::size_t(From * 22050) * 2; I < std::size_t(To * 22050) * 2 && I < Samples.size(); ++I)
+  for (std::size_t I = std::size_t(From * SampleRate) * 2; I < std::size_t(To * SampleRate) * 2 && I < Samples.size(); ++I)
     Most = std::max(Most, std::abs(int(Samples[I])));
   return Most;
 }

@@ -11,7 +11,7 @@ namespace quor::test {
 // bytes are shorter than the header.
 std::vector<std::int16_t> CaptureSamples(const std::string& WavBytes);
 
-// The loudest of Samples (interleaved stereo at 22050 Hz) between the two times, in seconds.
+// The loudest of Samples (interleaved stereo at the synthesizer's sample rate) between the two times, in seconds.
 int CapturePeak(const std::vector<std::int16_t>& Samples, double From, double To);
 
 } // namespace quor::test
