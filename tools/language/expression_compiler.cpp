@@ -248,9 +248,7 @@ private:
   }
   // Code past the limit of a code list is refused at once, before the rest is compiled.
   void Emit(const TCodeInstruction& Instruction) override {
-    if (Code.size() == static_cast<std::size_t>(MaxListCount))
-      Source.Fail(Where, "the code compiles to more than the " + std::to_string(MaxListCount) +
-                             " instructions a code list holds");
+    if (Code.size() == static_cast<std::size_t>(MaxListCount)) Source.FailTooManyInstructions(Where);
     Code.push_back(Instruction);
   }
 
