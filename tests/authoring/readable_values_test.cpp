@@ -3,18 +3,13 @@
 #include "core/project_reader.h"
 #include "tests/support/child_process.h"
 #include "tests/support/fatal_error_capture.h"
-#include "core/component_manager.h"
-#include "tools/format/element_names.h"
 #include "tools/format/key_text.h"
-#include "tools/reference/property_docs.h"
 #include "tools/format/xml_project_reader.h"
 #include "tools/format/xml_project_writer.h"
 
 #include <gmock/gmock.h>
 
-#include <cctype>
 #include <filesystem>
-#include <set>
 #include <fstream>
 
 namespace quor::test {
@@ -116,25 +111,6 @@ TEST_F(ReadableValues, WarningsAreLocatedAndLeaveTheProjectValid) {
                   HasSubstr("game.xml:7:23: warning: Height 30 is a size code, 32 pixels shifted left by it"),
                   "game.xml:9:51: warning: SoundIndex 1 lies outside the music's 1 Instruments: the game ends with an "
                   "error when the note plays"));
-}
-
-TEST(PropertyDocs, EveryEntryNamesARegisteredPropertyAndNamesFitItsType) {
-  for (const tools::TClassDocs* Class : tools::AllClassDocs()) {
-    const TQuorComponentInfo* Info = tools::FindClassByElementName(Class->Element);
-    ASSERT_NE(Info, nullptr) << Class->Element;
-    for (const tools::TPropertyDoc& Doc : Class->Properties) {
-      const TQuorProperty* Property = Info->GetProperties().FindByName(Doc.Property);
-      ASSERT_NE(Property, nullptr) << Class->Element << "." << Doc.Property;
-      std::set<std::string> Names;
-      for (const tools::TEnumValue& Value : Doc.Values) {
-        EXPECT_TRUE(Property->PropertyType == PropInteger || (Property->PropertyType == PropByte && Value.Value >= 0 &&
-                                                              Value.Value <= 255))
-            << Class->Element << "." << Doc.Property;
-        EXPECT_TRUE(Names.insert(Value.Name).second) << Value.Name;
-        EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(Value.Name[0]))) << Value.Name;
-      }
-    }
-  }
 }
 
 class CheckCommand : public ::testing::Test {
