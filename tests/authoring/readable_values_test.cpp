@@ -1,11 +1,8 @@
 // Key names and enumeration names in the text format: reading, dumping back, and the warnings of check.
-#include "core/project_writer.h"
-#include "core/project_reader.h"
+#include "tests/authoring/dump_rebuild.h"
 #include "tests/support/child_process.h"
 #include "tests/support/fatal_error_capture.h"
 #include "tools/format/key_text.h"
-#include "tools/format/xml_project_reader.h"
-#include "tools/format/xml_project_writer.h"
 
 #include <gmock/gmock.h>
 
@@ -24,8 +21,8 @@ protected:
   // The dump of what Xml builds, after checking that the dump builds back to the same data.
   std::string DumpOf(const std::string& Xml) {
     const std::vector<std::uint8_t> Data = WriteProjectData(*Read(Xml).Root);
-    const std::string Text = tools::WriteTextProject(*ReadProjectData(Data.data(), Data.size()));
-    EXPECT_EQ(WriteProjectData(*tools::ReadTextProject(tools::TSourceFile("dump.xml", Text)).Root), Data) << Text;
+    std::string Text;
+    EXPECT_EQ(RebuildFromDump(Data, Text), Data) << Text;
     return Text;
   }
 };
