@@ -151,7 +151,7 @@ private:
       Source.Fail(Node.Offset, "unknown function '" + Node.Name + "': the functions are " + List +
                                    DidYouMean(Node.Name, Names));
     }
-    CheckArgumentCount(Node, Function->ArgumentCount);
+    CheckArgumentCount(Node, Function->ArgumentCount());
     for (const auto& Argument : Node.Operands) Value(*Argument);
     Emit({.Op = TCodeOp::Call, .Kind = Function->Kind});
   }
