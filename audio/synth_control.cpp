@@ -1,7 +1,7 @@
 // Control-rate updates of a voice: everything in the synthesizer that needs floating point.
 #include "audio/synth_control.h"
 
-#include "audio/fixed_point.h"
+#include "geometry/int32_arithmetic.h"
 #include "geometry/quor_math.h"
 #include "geometry/random.h"
 

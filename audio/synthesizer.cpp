@@ -1,7 +1,7 @@
 // The synthesizer: note starts, the block and tick schedule of RenderAudio, channels and their voices.
 #include "audio/synthesizer.h"
 
-#include "audio/fixed_point.h"
+#include "geometry/int32_arithmetic.h"
 #include "audio/synth_control.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // one specialised oscillator loop before the block starts, so the loop itself decides nothing.
 #include "audio/voice_render.h"
 
-#include "audio/fixed_point.h"
+#include "geometry/int32_arithmetic.h"
 #include "geometry/random.h"
 #include "platform/processor_features.h"
 

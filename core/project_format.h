@@ -1,12 +1,12 @@
-// Layout constants, little-endian helpers and the byte form of scalars, shared by the project reader and writer.
+// Layout constants and the byte form of scalars, shared by the project reader and writer.
 #pragma once
 
+#include "core/little_endian.h"
 #include "core/property_types.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 namespace quor {
 
@@ -23,24 +23,6 @@ constexpr int MaxNestingDepth = 1000;
 
 // Lists and the owned child live in the main stream; every other type has a value stream.
 constexpr bool HasValueStream(TPropertyType Type) { return !HoldsComponents(Type); }
-
-inline std::uint16_t DecodeLE16(const std::uint8_t* Bytes) {
-  return static_cast<std::uint16_t>(Bytes[0] | Bytes[1] << 8);
-}
-
-inline std::uint32_t DecodeLE32(const std::uint8_t* Bytes) {
-  return static_cast<std::uint32_t>(Bytes[0]) | static_cast<std::uint32_t>(Bytes[1]) << 8 |
-         static_cast<std::uint32_t>(Bytes[2]) << 16 | static_cast<std::uint32_t>(Bytes[3]) << 24;
-}
-
-inline void AppendLE32(std::vector<std::uint8_t>& Out, std::uint32_t Value) {
-  for (int Shift = 0; Shift < 32; Shift += 8) Out.push_back(static_cast<std::uint8_t>(Value >> Shift));
-}
-
-inline void AppendLE16(std::vector<std::uint8_t>& Out, std::uint16_t Value) {
-  Out.push_back(static_cast<std::uint8_t>(Value));
-  Out.push_back(static_cast<std::uint8_t>(Value >> 8));
-}
 
 // Scalars and colour channels are stored as one byte: 0..1 in steps of 1/255.
 inline float ByteToUnit(std::uint8_t Byte) { return static_cast<float>(Byte) / 255.0f; }

@@ -1,8 +1,9 @@
 // Simplex noise with the bit-manipulation corner hash; cells are found by truncation, not flooring.
 #include "geometry/noise.h"
 
+#include "geometry/int32_arithmetic.h"
+
 #include <array>
-#include <climits>
 #include <cstdint>
 
 namespace quor {
@@ -14,17 +15,6 @@ std::int32_t HashBit(std::int32_t A, std::int32_t B, std::int32_t C, int N) {
   // Logical shifts of the two's-complement bits: negative cells hash by their low bits.
   const auto Bit = [N](std::int32_t Value) { return (static_cast<std::uint32_t>(Value) >> N) & 1u; };
   return NoiseHashTable[Bit(A) * 4 + Bit(B) * 2 + Bit(C)];
-}
-
-// Like the processor's own conversion: NaN and values out of range give the most negative integer.
-std::int32_t TruncateToInt32(double Value) {
-  if (!(Value > -2147483649.0 && Value < 2147483648.0)) return INT32_MIN;
-  return static_cast<std::int32_t>(Value);
-}
-
-// Cell plus offset, wrapping like the 32-bit registers it hashes.
-std::int32_t OffsetCell(std::int32_t Cell, std::int32_t Offset) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(Cell) + static_cast<std::uint32_t>(Offset));
 }
 
 std::int32_t Hash(std::int32_t I, std::int32_t J, std::int32_t K) {
@@ -45,7 +35,7 @@ public:
     const float Q = static_cast<float>((double(Position[1]) - Offset[1]) + S);
     const float R = static_cast<float>((double(Position[2]) - Offset[2]) + S);
     float F = static_cast<float>(0.6 - double(P) * P - double(Q) * Q - double(R) * R);
-    const std::int32_t H = Hash(OffsetCell(Cell[0], Offset[0]), OffsetCell(Cell[1], Offset[1]), OffsetCell(Cell[2], Offset[2]));
+    const std::int32_t H = Hash(WrapAdd(Cell[0], Offset[0]), WrapAdd(Cell[1], Offset[1]), WrapAdd(Cell[2], Offset[2]));
     ++Offset[Axis];
     if (F < 0.0f) return 0.0f;
 
@@ -70,9 +60,9 @@ private:
 
 float Noise3(float X, float Y, float Z) {
   const float Skew = static_cast<float>((double(X) + Y + Z) * (1.0 / 3.0));
-  const std::int32_t I = TruncateToInt32(double(X) + Skew);
-  const std::int32_t J = TruncateToInt32(double(Y) + Skew);
-  const std::int32_t K = TruncateToInt32(double(Z) + Skew);
+  const std::int32_t I = TruncToInt32(double(X) + Skew);
+  const std::int32_t J = TruncToInt32(double(Y) + Skew);
+  const std::int32_t K = TruncToInt32(double(Z) + Skew);
   const float Unskew = static_cast<float>((double(I) + J + K) * (1.0 / 6.0));
   const float U = static_cast<float>((double(X) - I) + Unskew);
   const float V = static_cast<float>((double(Y) - J) + Unskew);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 namespace quor {
 
@@ -37,6 +38,9 @@ inline bool VecIsOne(const TVector3& V) { return V.X == 1.0f && V.Y == 1.0f && V
 inline bool ColorIsZero(const TColor4& C) { return C.R == 0.0f && C.G == 0.0f && C.B == 0.0f && C.A == 0.0f; }
 
 // Scalar operations.
+
+// One whole turn in radians.
+inline constexpr float FullTurn = 2 * std::numbers::pi_v<float>;
 
 inline float Min(float A, float B) { return A < B ? A : B; }
 inline float Max(float A, float B) { return A > B ? A : B; }

@@ -1,6 +1,7 @@
 // The RIFF WAVE layout of 16-bit stereo PCM.
 #include "platform/wav_file.h"
 
+#include "core/little_endian.h"
 #include "platform/fatal_error.h"
 #include "platform/output_file.h"
 
@@ -9,13 +10,6 @@ namespace {
 
 constexpr std::uint32_t HeaderBytes = 44;
 
-void Put32(std::vector<std::uint8_t>& Bytes, std::uint32_t Value) {
-  for (int Shift = 0; Shift < 32; Shift += 8) Bytes.push_back(static_cast<std::uint8_t>(Value >> Shift));
-}
-void Put16(std::vector<std::uint8_t>& Bytes, std::uint16_t Value) {
-  Bytes.push_back(static_cast<std::uint8_t>(Value));
-  Bytes.push_back(static_cast<std::uint8_t>(Value >> 8));
-}
 void PutTag(std::vector<std::uint8_t>& Bytes, const char (&Tag)[5]) { Bytes.insert(Bytes.end(), Tag, Tag + 4); }
 
 } // namespace
@@ -28,19 +22,19 @@ std::vector<std::uint8_t> EncodeWav(const std::vector<std::int16_t>& Samples, st
   std::vector<std::uint8_t> Bytes;
   Bytes.reserve(HeaderBytes + DataBytes);
   PutTag(Bytes, "RIFF");
-  Put32(Bytes, HeaderBytes - 8 + DataBytes);
+  AppendLE32(Bytes, HeaderBytes - 8 + DataBytes);
   PutTag(Bytes, "WAVE");
   PutTag(Bytes, "fmt ");
-  Put32(Bytes, 16);
-  Put16(Bytes, 1);  // PCM
-  Put16(Bytes, Channels);
-  Put32(Bytes, static_cast<std::uint32_t>(SampleRate));
-  Put32(Bytes, static_cast<std::uint32_t>(SampleRate) * BlockAlign);
-  Put16(Bytes, BlockAlign);
-  Put16(Bytes, BitsPerSample);
+  AppendLE32(Bytes, 16);
+  AppendLE16(Bytes, 1);  // PCM
+  AppendLE16(Bytes, Channels);
+  AppendLE32(Bytes, static_cast<std::uint32_t>(SampleRate));
+  AppendLE32(Bytes, static_cast<std::uint32_t>(SampleRate) * BlockAlign);
+  AppendLE16(Bytes, BlockAlign);
+  AppendLE16(Bytes, BitsPerSample);
   PutTag(Bytes, "data");
-  Put32(Bytes, DataBytes);
-  for (const std::int16_t Sample : Samples) Put16(Bytes, static_cast<std::uint16_t>(Sample));
+  AppendLE32(Bytes, DataBytes);
+  for (const std::int16_t Sample : Samples) AppendLE16(Bytes, static_cast<std::uint16_t>(Sample));
   return Bytes;
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/clock.h"
 #include "core/component_manager.h"
+#include "geometry/quor_math.h"
 #include "geometry/random.h"
 
 #include <GL/gl.h>
@@ -13,8 +14,6 @@
 
 namespace quor {
 namespace {
-
-constexpr float FullTurn = 2 * std::numbers::pi_v<float>;
 
 // Wrapped to one turn in double precision, so that the angle keeps the precision of a small
 // float over hours of turning; sine and cosine see the same direction.

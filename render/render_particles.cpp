@@ -12,12 +12,9 @@
 #include <GL/gl.h>
 
 #include <cmath>
-#include <numbers>
 
 namespace quor {
 namespace {
-
-constexpr float FullTurn = 2 * std::numbers::pi_v<float>;
 
 float ApplicationDeltaTime() {
   const TQuorApplication* const Application = GetAppInstance();

@@ -1,5 +1,5 @@
 // The synthesizer's output: voices, channels, ticks, note starts, the delay line and the voice pool.
-#include "audio/fixed_point.h"
+#include "geometry/int32_arithmetic.h"
 #include "audio/synth_control.h"
 #include "geometry/random.h"
 #include "tests/audio/synth_fixture.h"

@@ -3,6 +3,7 @@
 #include "core/project_writer.h"
 #include "core/component_manager.h"
 #include "core/quor_parent_component.h"
+#include "tests/authoring/dump_rebuild.h"
 #include "tests/authoring/test_ship.h"
 #include "tests/support/component_tree.h"
 #include "tests/support/fatal_error_capture.h"
@@ -12,16 +13,7 @@
 namespace quor::test {
 namespace {
 
-class DumpTest : public ThrowingFatalErrors {
-protected:
-  // The data block rebuilt from the dump of Data; Text receives the dump.
-  std::vector<std::uint8_t> RebuildFromDump(const std::vector<std::uint8_t>& Data, std::string& Text) {
-    const auto Tree = ReadProjectData(Data.data(), Data.size());
-    Text = tools::WriteTextProject(*Tree);
-    const auto Rebuilt = tools::ReadTextProject(tools::TSourceFile("dump.xml", Text));
-    return WriteProjectData(*Rebuilt.Root);
-  }
-};
+using DumpTest = ThrowingFatalErrors;
 
 TEST_F(DumpTest, EveryClassRoundTrips) {
   const auto Sample = BuildSampleTree();

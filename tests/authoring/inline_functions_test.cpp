@@ -1,11 +1,8 @@
 // min, max, floor, ceil, round, mod, sign and lerp: compiled to the machine's instructions, checked
 // against the same computation done natively in 32-bit floats.
-#include "core/project_reader.h"
-#include "core/project_writer.h"
 #include "geometry/random.h"
 #include "tests/authoring/compiler_fixture.h"
-#include "tools/format/xml_project_reader.h"
-#include "tools/format/xml_project_writer.h"
+#include "tests/authoring/dump_rebuild.h"
 
 #include <gmock/gmock.h>
 
@@ -100,17 +97,18 @@ TEST_F(TCompiledFunctions, EvaluateEachArgumentOnceInOrder) {
 
 // The values live in constants of the code itself: the dump writes that code as its instructions,
 // which build back to the same data.
-TEST(CompiledFunctionsDump, KeepsTheCodeByteForByte) {
-  ThrowOnFatalError(true);
+using CompiledFunctionsDump = ThrowingFatalErrors;
+
+TEST_F(CompiledFunctionsDump, KeepsTheCodeByteForByte) {
   const auto Project = tools::ReadTextProject(tools::TSourceFile("game.xml", R"(<Project>
     <DefineVariable Name="Score"/>
     <Expression Expression="Score = max(floor(Score * 2), lerp(1, 2, 0.5));"/>
   </Project>)"));
   const std::vector<std::uint8_t> Data = WriteProjectData(*Project.Root);
-  const std::string Text = tools::WriteTextProject(*ReadProjectData(Data.data(), Data.size()));
+  std::string Text;
+  const std::vector<std::uint8_t> Rebuilt = RebuildFromDump(Data, Text);
   EXPECT_THAT(Text, ::testing::HasSubstr("<ExpPropPtr Target=\"ExpConstant"));
-  EXPECT_EQ(WriteProjectData(*tools::ReadTextProject(tools::TSourceFile("dump.xml", Text)).Root), Data) << Text;
-  ThrowOnFatalError(false);
+  EXPECT_EQ(Rebuilt, Data) << Text;
 }
 
 } // namespace

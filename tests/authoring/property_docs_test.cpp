@@ -1,9 +1,12 @@
-// Every property of every class the tool knows is documented for authors.
+// The property documentation: every property of every class the tool knows has one entry that fits it.
+#include "core/component_manager.h"
 #include "tests/support/child_process.h"
+#include "tools/format/element_names.h"
 #include "tools/reference/property_docs.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -52,6 +55,25 @@ TEST(PropertyDocs, EachPropertyHasOneEntry) {
     for (const tools::TPropertyDoc& Doc : Class->Properties)
       EXPECT_TRUE(Seen.insert(std::string(Class->Element) + "." + Doc.Property).second)
           << Class->Element << "." << Doc.Property << " has two entries";
+}
+
+TEST(PropertyDocs, EveryEntryNamesARegisteredPropertyAndNamesFitItsType) {
+  for (const tools::TClassDocs* Class : tools::AllClassDocs()) {
+    const TQuorComponentInfo* Info = tools::FindClassByElementName(Class->Element);
+    ASSERT_NE(Info, nullptr) << Class->Element;
+    for (const tools::TPropertyDoc& Doc : Class->Properties) {
+      const TQuorProperty* Property = Info->GetProperties().FindByName(Doc.Property);
+      ASSERT_NE(Property, nullptr) << Class->Element << "." << Doc.Property;
+      std::set<std::string> Names;
+      for (const tools::TEnumValue& Value : Doc.Values) {
+        EXPECT_TRUE(Property->PropertyType == PropInteger || (Property->PropertyType == PropByte && Value.Value >= 0 &&
+                                                              Value.Value <= 255))
+            << Class->Element << "." << Doc.Property;
+        EXPECT_TRUE(Names.insert(Value.Name).second) << Value.Name;
+        EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(Value.Name[0]))) << Value.Name;
+      }
+    }
+  }
 }
 
 } // namespace

@@ -1,20 +1,12 @@
 // Key names and enumeration names in the text format: reading, dumping back, and the warnings of check.
-#include "core/project_writer.h"
-#include "core/project_reader.h"
+#include "tests/authoring/dump_rebuild.h"
 #include "tests/support/child_process.h"
 #include "tests/support/fatal_error_capture.h"
-#include "core/component_manager.h"
-#include "tools/format/element_names.h"
 #include "tools/format/key_text.h"
-#include "tools/reference/property_docs.h"
-#include "tools/format/xml_project_reader.h"
-#include "tools/format/xml_project_writer.h"
 
 #include <gmock/gmock.h>
 
-#include <cctype>
 #include <filesystem>
-#include <set>
 #include <fstream>
 
 namespace quor::test {
@@ -29,8 +21,8 @@ protected:
   // The dump of what Xml builds, after checking that the dump builds back to the same data.
   std::string DumpOf(const std::string& Xml) {
     const std::vector<std::uint8_t> Data = WriteProjectData(*Read(Xml).Root);
-    const std::string Text = tools::WriteTextProject(*ReadProjectData(Data.data(), Data.size()));
-    EXPECT_EQ(WriteProjectData(*tools::ReadTextProject(tools::TSourceFile("dump.xml", Text)).Root), Data) << Text;
+    std::string Text;
+    EXPECT_EQ(RebuildFromDump(Data, Text), Data) << Text;
     return Text;
   }
 };
@@ -116,25 +108,6 @@ TEST_F(ReadableValues, WarningsAreLocatedAndLeaveTheProjectValid) {
                   HasSubstr("game.xml:7:23: warning: Height 30 is a size code, 32 pixels shifted left by it"),
                   "game.xml:9:51: warning: SoundIndex 1 lies outside the music's 1 Instruments: the game ends with an "
                   "error when the note plays"));
-}
-
-TEST(PropertyDocs, EveryEntryNamesARegisteredPropertyAndNamesFitItsType) {
-  for (const tools::TClassDocs* Class : tools::AllClassDocs()) {
-    const TQuorComponentInfo* Info = tools::FindClassByElementName(Class->Element);
-    ASSERT_NE(Info, nullptr) << Class->Element;
-    for (const tools::TPropertyDoc& Doc : Class->Properties) {
-      const TQuorProperty* Property = Info->GetProperties().FindByName(Doc.Property);
-      ASSERT_NE(Property, nullptr) << Class->Element << "." << Doc.Property;
-      std::set<std::string> Names;
-      for (const tools::TEnumValue& Value : Doc.Values) {
-        EXPECT_TRUE(Property->PropertyType == PropInteger || (Property->PropertyType == PropByte && Value.Value >= 0 &&
-                                                              Value.Value <= 255))
-            << Class->Element << "." << Doc.Property;
-        EXPECT_TRUE(Names.insert(Value.Name).second) << Value.Name;
-        EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(Value.Name[0]))) << Value.Name;
-      }
-    }
-  }
 }
 
 class CheckCommand : public ::testing::Test {

@@ -3,6 +3,7 @@
 #include "expr/exp_constant.h"
 #include "expr/exp_prop_ptr.h"
 #include "expr/exp_prop_value.h"
+#include "expr/function_table.h"
 #include "tests/expr/expression_fixture.h"
 #include "tests/expr/stepwise_machine.h"
 
@@ -146,11 +147,11 @@ public:
       } else if (Choice == 6) {
         // Rnd and Random draw from the shared generator, which one machine would advance for the other.
         static constexpr std::uint8_t Kinds[] = {0, 1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 13, 20};
-        static constexpr std::size_t Arity[] = {1, 1, 1, 1, 2, 2, 3, 1, 1, 3, 1, 2, 0};
-        const int K = Pick(0, 12);
-        if (!Anything && !NumbersOnTop(Arity[K])) continue;
-        Spec = {TClass::Call, 0, Kinds[K]};
-        Pop(Arity[K]);
+        const std::uint8_t Kind = Kinds[Pick(0, 12)];
+        const std::size_t Arity = FunctionOfKind(Kind).Arity;
+        if (!Anything && !NumbersOnTop(Arity)) continue;
+        Spec = {TClass::Call, 0, Kind};
+        Pop(Arity);
         Targets.push_back(false);
       } else if (Choice == 7 && (Anything || NumbersOnTop(2))) {
         Spec = {TClass::Jump, 0, static_cast<std::uint8_t>(Pick(1, 8)), Destination(Remaining)};

@@ -3,8 +3,6 @@
 #include "tools/commands/project_building.h"
 #include "tools/commands/tool_command.h"
 
-#include <cstdio>
-
 namespace quor::tools {
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 
 namespace quor::tools {
 

@@ -151,7 +151,7 @@ private:
       Source.Fail(Node.Offset, "unknown function '" + Node.Name + "': the functions are " + List +
                                    DidYouMean(Node.Name, Names));
     }
-    CheckArgumentCount(Node, Function->ArgumentCount);
+    CheckArgumentCount(Node, Function->ArgumentCount());
     for (const auto& Argument : Node.Operands) Value(*Argument);
     Emit({.Op = TCodeOp::Call, .Kind = Function->Kind});
   }
@@ -248,9 +248,7 @@ private:
   }
   // Code past the limit of a code list is refused at once, before the rest is compiled.
   void Emit(const TCodeInstruction& Instruction) override {
-    if (Code.size() == static_cast<std::size_t>(MaxListCount))
-      Source.Fail(Where, "the code compiles to more than the " + std::to_string(MaxListCount) +
-                             " instructions a code list holds");
+    if (Code.size() == static_cast<std::size_t>(MaxListCount)) Source.FailTooManyInstructions(Where);
     Code.push_back(Instruction);
   }
 

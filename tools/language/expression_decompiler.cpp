@@ -359,10 +359,10 @@ private:
 
   TExprPtr Call(const TCodeInstruction& I, std::vector<TExprPtr>& Stack) const {
     const TExpressionFunction* Function = FindFunctionByKind(I.Kind);
-    if (!Function || Stack.size() < static_cast<std::size_t>(Function->ArgumentCount)) throw TUnreadable();
+    if (!Function || Stack.size() < static_cast<std::size_t>(Function->ArgumentCount())) throw TUnreadable();
     auto Node = MakeNode(TExprNode::Call);
     Node->Name = Function->Name;
-    const auto First = Stack.end() - Function->ArgumentCount;
+    const auto First = Stack.end() - Function->ArgumentCount();
     for (auto It = First; It != Stack.end(); ++It) {
       if (IsTarget(It->get())) throw TUnreadable();
       Node->Operands.push_back(std::move(*It));

@@ -2,6 +2,7 @@
 #include "tools/language/expression_functions.h"
 
 #include "expr/exp_func_call.h"
+#include "expr/function_table.h"
 
 #include <iterator>
 
@@ -9,13 +10,15 @@ namespace quor::tools {
 namespace {
 
 constexpr TExpressionFunction Functions[] = {
-    {"sin", FuncSin, 1},       {"sqrt", FuncSqrt, 1},     {"cos", FuncCos, 1},     {"abs", FuncAbs, 1},
-    {"rnd", FuncRnd, 0},       {"random", FuncRandom, 2}, {"atan2", FuncAtan2, 2}, {"noise2", FuncNoise2, 2},
-    {"noise3", FuncNoise3, 3}, {"frac", FuncFrac, 1},     {"exp", FuncExp, 1},     {"clamp", FuncClamp, 3},
-    {"tan", FuncTan, 1},       {"pow", FuncPow, 2},
+    {"sin", FuncSin},       {"sqrt", FuncSqrt},     {"cos", FuncCos},     {"abs", FuncAbs},
+    {"rnd", FuncRnd},       {"random", FuncRandom}, {"atan2", FuncAtan2}, {"noise2", FuncNoise2},
+    {"noise3", FuncNoise3}, {"frac", FuncFrac},     {"exp", FuncExp},     {"clamp", FuncClamp},
+    {"tan", FuncTan},       {"pow", FuncPow},
 };
 
 } // namespace
+
+int TExpressionFunction::ArgumentCount() const { return FunctionOfKind(Kind).Arity; }
 
 const TExpressionFunction* FindFunctionByName(const std::string& Name) {
   for (const TExpressionFunction& Function : Functions)

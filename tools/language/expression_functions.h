@@ -1,4 +1,4 @@
-// The function table of the expression language: names, argument counts and machine kinds.
+// The function table of the expression language: the names of the machine's function kinds.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,9 @@ namespace quor::tools {
 struct TExpressionFunction {
   const char* Name;
   std::uint8_t Kind;
-  int ArgumentCount;
+
+  // As the machine's function table has it.
+  int ArgumentCount() const;
 };
 
 // The function with that name, or none.

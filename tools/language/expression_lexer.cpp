@@ -85,8 +85,7 @@ std::vector<TToken> TokenizeExpression(const TExpressionSource& Source) {
     I += Token.Text.size();
     const bool AfterDot = !Tokens.empty() && Tokens.back().Is(".");
     if (Token.Kind != TTokenKind::Symbol && !AfterDot && ++InstructionTokens > MaxInstructionTokens)
-      Source.Fail(Token.Offset, "the code compiles to more than the " + std::to_string(MaxListCount) +
-                                    " instructions a code list holds");
+      Source.FailTooManyInstructions(Token.Offset);
     if (Tokens.size() == MaxTokens)
       Source.Fail(Token.Offset, "the code is longer than a code list can hold: more than " + std::to_string(MaxTokens) +
                                     " tokens");

@@ -15,6 +15,8 @@ struct TExpressionSource {
 
   // Ends in a fatal error "file:line:column: Message".
   [[noreturn]] void Fail(std::size_t Offset, const std::string& Message) const;
+  // The fatal error for code that compiles to more instructions than a code list holds.
+  [[noreturn]] void FailTooManyInstructions(std::size_t Offset) const;
 };
 
 } // namespace quor::tools

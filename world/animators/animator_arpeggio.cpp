@@ -25,7 +25,7 @@ void TAnimatorArpeggio::Animate() {
 }
 
 void TAnimatorArpeggio::Stop() {
-  TAnimatorBase::Stop();
+  TAnimatorWithTargetBase::Stop();
   WriteTarget(SavedValue);
 }
 

@@ -1,7 +1,7 @@
 // Resolving an animator's target to the float it writes.
 #include "world/animators/animator_with_target_base.h"
 
-#include <algorithm>
+#include "expr/property_cell.h"
 
 namespace quor {
 namespace {
@@ -9,12 +9,9 @@ namespace {
 // Only a float cell of one of the component's own properties can be written: a reference to
 // anything else (none, a text, a byte, a cell past the end) resolves to none.
 float* FloatCellAddress(const TPropertyRef& Ref) {
-  if (!Ref.Component || !Ref.Property) return nullptr;
-  const TQuorPropertyList& Properties = Ref.Component->GetProperties();
-  if (std::find(Properties.begin(), Properties.end(), Ref.Property) == Properties.end()) return nullptr;
-  const std::int32_t Cell = std::max<std::int32_t>(Ref.Index, 0);  // cells at or below 0 are the first
-  if (Cell >= PropertyFloatCells(Ref.Property->PropertyType)) return nullptr;
-  return static_cast<float*>(Ref.Component->GetPropertyAddress(*Ref.Property, Ref.Index));
+  if (!Ref.Property || PropertyFloatCells(Ref.Property->PropertyType) == 0) return nullptr;
+  const TResolvedCell Resolved = ResolveCell(Ref, "stores");
+  return Resolved.Error.empty() ? static_cast<float*>(Resolved.Cell.Address) : nullptr;
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// Fixed-point helpers of the synthesizer: 32-bit arithmetic that wraps as the processor's does, and conversions.
+// 32-bit integer arithmetic as the processor does it: sums and products that wrap, and conversions from double.
 #pragma once
 
 #include <cmath>
