@@ -18,13 +18,27 @@ TSynthesizer::TSynthesizer()
 }
 
 TSynthesizer& Synthesizer() {
-  static TSynthesizer Program;
-  return Program;
+  static TSynthesizer* const Program = new TSynthesizer;
+  return *Program;
 }
+
+namespace {
+// Made during start-up on the main thread: the mixing thread's first pass must not allocate it.
+[[maybe_unused]] const TSynthesizer& MadeAtStartUp = Synthesizer();
+} // namespace
 
 void TSynthesizer::EmitNote(const TVoice& Sound, std::int32_t Channel, float NoteNr, float Length) {
   if (Channel < 0 || Channel >= SynthChannelCount) return;
-  NoteQueue.Add(new TNoteEmitEntry{Sound, NoteNr, Length, Channel});
+  NoteQueue.Add(new TNoteEmitEntry{&Sound, NoteNr, Length, Channel});
+}
+
+void TSynthesizer::DetachTemplate(const TVoice& Sound) {
+  for (std::int32_t I = 0; I < NoteQueue.GetCount(); ++I) {
+    TNoteEmitEntry& Entry = *NoteQueue.Get(I);
+    if (Entry.Sound != &Sound) continue;
+    Entry.Orphaned = std::make_unique<const TVoice>(Sound);
+    Entry.Sound = Entry.Orphaned.get();
+  }
 }
 
 void TSynthesizer::StartPendingNotes() {
@@ -44,7 +58,7 @@ void TSynthesizer::StartNote(const TNoteEmitEntry& Entry) {
   const auto Free = std::find_if(Voices.begin(), Voices.end(), [](const TVoice& Voice) { return !Voice.Active; });
   if (Free == Voices.end()) return;  // all voices busy: the note is dropped
   TVoice& Voice = *Free;
-  Voice = Entry.Sound;
+  Voice = *Entry.Sound;  // the template as the update pass left it
   Voice.Active = 1;
   Voice.NoteNr = Entry.NoteNr;
   if (Entry.Length != 0) Voice.Length = Entry.Length;

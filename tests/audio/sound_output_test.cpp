@@ -3,6 +3,7 @@
 #include "audio/synthesizer.h"
 #include "platform/sound_output.h"
 #include "platform/streaming_ring.h"
+#include "tests/audio/off_thread_allocations.h"
 #include "tests/support/child_process.h"
 #include "tests/support/fatal_error_capture.h"
 
@@ -102,6 +103,17 @@ TEST(SoundOutput, TheMixingThreadStreamsTheSynthesizerToTheDevice) {
   EXPECT_FALSE(SoundOutputRunning());
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   EXPECT_GE(Loud, 2000) << "the notes were heard";
+}
+
+// The synthesizer exists from start-up, so the mixing thread's passes allocate nothing, the first
+// included. Run first in its process (as ctest runs each test), nothing else has used it yet.
+TEST(SoundOutput, TheMixingThreadAllocatesNothing) {
+  if (!test::CanCountAllocations()) GTEST_SKIP() << "the sanitizer's runtime owns operator new";
+  test::StartCountingOffThreadAllocations();
+  StartSoundOutput();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  StopSoundOutput();
+  EXPECT_EQ(test::StopCountingOffThreadAllocations(), 0);
 }
 
 TEST(SoundOutput, WithoutASoundDeviceItFailsNamingTheWayToPlayWithoutSound) {
