@@ -5,9 +5,10 @@
 
 #if defined(QUOR_THREAD_SANITIZER)
 #include "audio/audio_mixer.h"
+#include "audio/device_sound_source.h"
 #include "audio/synthesizer.h"
 #include "core/component_manager.h"
-#include "platform/sound_output.h"
+#include "platform/platform.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ namespace quor {
 namespace {
 
 TEST(MixingThread, RunsBesideAMainThreadQueuingNotesAndWritingTheMixer) {
-  StartSoundOutput();
+  Platform().StartSoundOutput(&RenderForSoundDevice);
   const std::unique_ptr<TAudioMixer> Mixer(CreateComponent<TAudioMixer>());
   const TQuorPropertyList& Properties = Mixer->GetProperties();
   TVoice Note;
@@ -46,7 +47,7 @@ TEST(MixingThread, RunsBesideAMainThreadQueuingNotesAndWritingTheMixer) {
     Synthesizer().StartPendingNotes();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  StopSoundOutput();
+  Platform().StopSoundOutput();
   EXPECT_GT(Frame, 100);
   // Leaves the program synthesizer as other tests expect it: every note played out (voices end
   // only on active channels), then the start settings.
