@@ -11,7 +11,7 @@
 #include "core/command.h"
 #include "core/component_manager.h"
 #include "core/quor_parent_component.h"
-#include "platform/window.h"
+#include "platform/headless/headless_platform.h"
 #include "tests/audio/synth_fixture.h"
 #include "world/model.h"
 
@@ -59,7 +59,7 @@ QUOR_REGISTER_CLASS(TRunFunction, 240);
 // everything else, so both the music's note and a played one start with what the pass left in
 // their sounds.
 TEST(UpdatePass, MusicIsAdvancedFirstAndNotesStartLast) {
-  UseOffscreenDisplay();
+  const TPlatformScope Headless(HeadlessPlatform());
   auto* Root = CreateComponent<TQuorParentComponent>();
   auto* App = CreateComponent<TQuorApplication>(&Root->Children);
   App->Sound = TSoundMode::Capture;
@@ -90,7 +90,7 @@ TEST(UpdatePass, MusicIsAdvancedFirstAndNotesStartLast) {
   App->StartUp(false);
   App->Models->AddModel(Model);
   Music->Start();
-  App->CurrentMusic = Music;
+  App->SetCurrentMusic(Music);
   App->Clock->UseFixedStep(0.1f);
   App->Frame();
 
@@ -105,7 +105,7 @@ TEST(UpdatePass, MusicIsAdvancedFirstAndNotesStartLast) {
   EXPECT_EQ(Newest->Next->BaseNoteNr, 12);
 
   // Plays the notes out, leaving the program's synthesizer silent for the tests after this one.
-  App->CurrentMusic = nullptr;
+  App->SetCurrentMusic(nullptr);
   std::vector<TMixFrame> Buffer(MostFramesPerMix);
   for (int Call = 0; Call < 10; ++Call) Synthesizer().RenderAudio(Buffer.data(), MostFramesPerMix);
   EXPECT_EQ(Synthesizer().GetChannel(0).Voices, nullptr);

@@ -111,9 +111,9 @@ TEST(SoundOutput, TheMixingThreadStreamsTheSynthesizerToTheDevice) {
 TEST(SoundOutput, TheMixingThreadAllocatesNothing) {
   if (!test::CanCountAllocations()) GTEST_SKIP() << "the sanitizer's runtime owns operator new";
   test::StartCountingOffThreadAllocations();
-  StartSoundOutput();
+  Platform().StartSoundOutput(&RenderForSoundDevice);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  StopSoundOutput();
+  Platform().StopSoundOutput();
   EXPECT_EQ(test::StopCountingOffThreadAllocations(), 0);
 }
 
