@@ -2,6 +2,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/sound_capture.h"
 #include "tests/support/virtual_display.h"
+#include "tests/support/windowed_game.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -66,21 +67,13 @@ void PlayUntilEscape(const std::vector<std::string>& Flags, const std::string& A
   const TTemporaryDirectory Directory;
   const std::string Game = Directory.File("quor-bounce");
   ASSERT_EQ(RunProgram({Quor, "build", Bounce, "-o", Game}).ExitStatus, 0);
-  const std::vector<std::string> Environment = {"DISPLAY=" + Display->Name(), "SDL_VIDEODRIVER=x11",
-                                                "SDL_AUDIODRIVER=" + AudioDriver};
   std::vector<std::string> CommandLine = {Game};
   CommandLine.insert(CommandLine.end(), Flags.begin(), Flags.end());
-  TChildProcess Player(CommandLine, Environment);
-  const TProgramResult Search =
-      RunProgram({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Quor Bounce$"}, Environment, 60);
-  ASSERT_EQ(Search.ExitStatus, 0) << Search.Errors;
-  const std::string Window = Search.Output.substr(0, Search.Output.find('\n'));
-  EXPECT_EQ(RunProgram({"xdotool", "mousemove", "--window", Window, "400", "300"}, Environment).ExitStatus, 0);
-  EXPECT_EQ(RunProgram({"xdotool", "windowfocus", Window}, Environment).ExitStatus, 0);
-  EXPECT_EQ(RunProgram({"xdotool", "key", Keys}, Environment).ExitStatus, 0);
+  TWindowedGame Player(*Display, CommandLine, {"SDL_AUDIODRIVER=" + AudioDriver});
+  ASSERT_TRUE(Player.FindWindow("Quor Bounce"));
+  Player.Press(Keys);
   EXPECT_EQ(Player.WaitForExit(2.5), std::nullopt) << "the game goes on";
-  EXPECT_EQ(RunProgram({"xdotool", "key", "Escape"}, Environment).ExitStatus, 0);
-  EXPECT_EQ(Player.WaitForExit(60), 0);
+  Player.EndWithEscape();
 }
 
 // Machines that run tests have no sound card: the device is SDL's dummy driver.
