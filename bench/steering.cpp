@@ -3,8 +3,8 @@
 // over the whole category and by the neighbour grid; ms per model pass and how it grows with the count;
 // and 5,000 models separating with radii so small that their squares are subnormal or round to 0,
 // against the ordinary radius.
-#include "app/clock.h"
 #include "bench/timed_reporter.h"
+#include "core/clock.h"
 #include "core/component_manager.h"
 #include "core/quor_parent_component.h"
 #include "world/models.h"
