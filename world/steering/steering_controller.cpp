@@ -98,7 +98,7 @@ TVector3 TSteeringController::SeparationForce(std::int32_t Category) {
     ++Count;
   };
   TModels& Live = *GetModels();
-  const TModelList& Others = Live.GetCategory(Category);
+  const TModelList& Others = Live.GetCategory(Category, "TSteeringBehaviour.TargetCategory");
   // Squares that round to 0 leave no model near enough (one at the very same place never counts).
   if (NearSquared == 0 && FarSquared == 0) return Force;
   // The grid yields a superset of the neighbours in list order, so the sum is the list walk's, bit for bit.
