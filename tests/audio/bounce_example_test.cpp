@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace quor::test {
 namespace {
 
@@ -53,6 +55,21 @@ TEST(BounceExample, AudioAndNoSoundContradictEachOther) {
   const TProgramResult Run = RunProgram({Quor, "render", Bounce, "--audio", "x.wav", "--no-sound"});
   EXPECT_EQ(Run.ExitStatus, 1);
   EXPECT_THAT(Run.Errors, ::testing::HasSubstr("--audio and --no-sound contradict each other"));
+}
+
+// Games are packed into the player without symbols or debug information; where the player is built
+// for size, the example ships as one file of at most 400 KiB.
+TEST(BounceExample, BuildsIntoASmallGame) {
+  const TTemporaryDirectory Directory;
+  const std::string Game = Directory.File("quor-bounce");
+  ASSERT_EQ(RunProgram({Quor, "build", Bounce, "-o", Game}).ExitStatus, 0);
+  const TProgramResult Sections = RunProgram({"readelf", "--sections", "--wide", Game});
+  ASSERT_EQ(Sections.ExitStatus, 0) << Sections.Errors;
+  EXPECT_THAT(Sections.Output, ::testing::Not(::testing::HasSubstr(".symtab")));
+  EXPECT_THAT(Sections.Output, ::testing::Not(::testing::HasSubstr(".debug_")));
+  if (QUOR_SMALL_PLAYER) {
+    EXPECT_LE(std::filesystem::file_size(Game), 400u * 1024);
+  }
 }
 
 // Builds the example, plays it in a window under Xvfb on the audio driver given, presses Keys
