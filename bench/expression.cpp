@@ -2,17 +2,17 @@
 // where LuaJIT is installed, in LuaJIT's interpreter. One formula is half noise, the shared function
 // every side calls; the other is arithmetic, two sines and a clamp, which shows the machine's own cost,
 // also as the whole build of a 1024 x 1024 bitmap from it.
-#include "app/screen_size.h"
 #include "bench/timed_reporter.h"
 #include "bitmap/bitmap_expression.h"
 #include "bitmap/quor_bitmap.h"
 #include "core/component_manager.h"
+#include "core/screen_size.h"
+#include "expr/code_builder.h"
 #include "expr/define_variable.h"
 #include "expr/expression_machine.h"
-#include "geometry/noise.h"
-#include "geometry/quor_math.h"
-#include "expr/code_builder.h"
-#include "platform/window.h"
+#include "math/noise.h"
+#include "math/quor_math.h"
+#include "platform/headless/headless_platform.h"
 #include "tools/format/source_file.h"
 #include "tools/language/code_components.h"
 #include "tools/language/expression_compiler.h"
@@ -265,8 +265,8 @@ BENCHMARK(BM_WaveLuaJitInterpreter)->Unit(benchmark::kMillisecond);
 } // namespace quor
 
 int main(int argc, char** argv) {
-  quor::UseOffscreenDisplay();
-  quor::OpenWindow(quor::ScreenWidth, quor::ScreenHeight, false, "quor expression benchmark");
+  quor::SetPlatform(&quor::HeadlessPlatform());
+  quor::Platform().OpenWindow(quor::ScreenWidth, quor::ScreenHeight, false, "quor expression benchmark");
   const int Status = quor::bench::RunBenchmarks(argc, argv, [](const quor::bench::TTimedReporter& Reporter) {
     Reporter.PrintRatio("noise formula, RunCode / native time per pixel", "BM_FormulaThroughRunCode", "BM_FormulaNative");
     Reporter.PrintRatio("noise formula, RunCode / LuaJIT interpreter time per pixel", "BM_FormulaThroughRunCode",
@@ -277,6 +277,6 @@ int main(int argc, char** argv) {
     Reporter.PrintRatio("wave formula, whole bitmap build / LuaJIT interpreter", "BM_WaveBitmapBuild",
                         "BM_WaveLuaJitInterpreter");
   });
-  quor::CloseWindow();
+  quor::Platform().CloseWindow();
   return Status;
 }

@@ -2,7 +2,7 @@
 // `luajit -joff` runs), with the engine's Noise3 as the C function noise3: the yardstick for the machine.
 #pragma once
 
-#include "geometry/noise.h"
+#include "math/noise.h"
 
 #include <lua.hpp>
 #include <luajit.h>

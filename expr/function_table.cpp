@@ -3,9 +3,9 @@
 
 #include "expr/exp_func_call.h"
 #include "expr/function_values.h"
-#include "geometry/noise.h"
-#include "geometry/quor_math.h"
-#include "geometry/random.h"
+#include "math/noise.h"
+#include "math/quor_math.h"
+#include "math/random.h"
 
 #include <cmath>
 

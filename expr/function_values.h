@@ -2,7 +2,7 @@
 // table's call; the table's entries compute them through the same functions.
 #pragma once
 
-#include "geometry/quor_math.h"
+#include "math/quor_math.h"
 
 #include <cmath>
 

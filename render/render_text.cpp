@@ -1,13 +1,14 @@
 // The text command.
 #include "render/render_text.h"
 
-#include "app/quor_application.h"
 #include "core/component_manager.h"
+#include "core/running_application.h"
 #include "expr/exp_base.h"
 #include "expr/expression_machine.h"
 #include "render/draw.h"
 #include "render/font.h"
 #include "render/integer_text.h"
+#include "render/text_extent.h"
 
 #include <GL/gl.h>
 
@@ -17,13 +18,11 @@
 namespace quor {
 namespace {
 
-// A character cell is 1 unit; at Scale 1 it is a twentieth of the -1..+1 square.
-constexpr float CellsAcross = 20.0f;
 constexpr float DegreesPerRadian = 180.0f / std::numbers::pi_v<float>;
 
 TFont* ApplicationFont() {
-  TQuorApplication* const Application = GetAppInstance();
-  return Application ? Application->DefaultFont.get() : nullptr;
+  const TRunningApplication* const Application = GetRunningApplication();
+  return Application ? Application->DefaultTextFont() : nullptr;
 }
 
 } // namespace
@@ -61,7 +60,7 @@ void TRenderText::Execute() {
   glLoadIdentity();
   glEnable(GL_TEXTURE_2D);
   glTranslatef(X, Y, 0);
-  const float CellSize = Scale * 2 / CellsAcross;
+  const float CellSize = Scale * 2 / TextCellsAcross;
   glScalef(CellSize, CellSize, 1);
   DrawCharacters(*Font, *Characters);
   glDisable(GL_TEXTURE_2D);
