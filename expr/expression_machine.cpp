@@ -208,10 +208,8 @@ void Run(TOperation* const Operations, const std::int32_t Count) {
 
 // An operation whose instruction's Kind was rewritten (by code, while it runs) is translated again.
 #define QUOR_CHECK_KIND()                           \
-  if (*Op->LiveKind != Op->Kind) [[unlikely]] {     \
-    *Op = TranslateInstruction(*Op->Instruction);   \
-    goto *Labels[static_cast<int>(Op->Code)];       \
-  }
+  if (*Op->LiveKind != Op->Kind) [[unlikely]]       \
+    goto Retranslate
 #define QUOR_DISPATCH() goto *Labels[static_cast<int>(Op->Code)]
 #define QUOR_NEXT()                                 \
   ++Op;                                             \
@@ -229,10 +227,8 @@ void Run(TOperation* const Operations, const std::int32_t Count) {
 // first instruction is translated again, alone.
 #define QUOR_CHECK_ASSIGN()                         \
   QUOR_CHECK_KIND();                                \
-  if (*static_cast<const std::uint8_t*>(Op->Second) != OpAssign) [[unlikely]] { \
-    *Op = TranslateInstruction(*Op->Instruction);   \
-    QUOR_DISPATCH();                                \
-  }
+  if (*static_cast<const std::uint8_t*>(Op->Second) != OpAssign) [[unlikely]] \
+    goto Retranslate
 #define QUOR_CALL_ASSIGN(Arity)                     \
   QUOR_CHECK_ASSIGN();                              \
   CallAndStore<Arity>(Stack, *Op);                  \
@@ -494,6 +490,9 @@ BadReference:
   FailReference(*Op->Instruction);
 NotCode:
   FailNotCode(*Op->Instruction);
+Retranslate:
+  *Op = TranslateInstruction(*Op->Instruction);
+  QUOR_DISPATCH();
 Jump: {
   // A taken jump continues after (its index + Destination); at or past the end the run is over.
   const std::int64_t Next = (Op - Operations) + std::int64_t{*Op->Destination} + 1;
