@@ -268,7 +268,8 @@ int main(int argc, char** argv) {
   quor::SetPlatform(&quor::HeadlessPlatform());
   quor::Platform().OpenWindow(quor::ScreenWidth, quor::ScreenHeight, false, "quor expression benchmark");
   const int Status = quor::bench::RunBenchmarks(argc, argv, [](const quor::bench::TTimedReporter& Reporter) {
-    Reporter.PrintRatio("noise formula, RunCode / native time per pixel", "BM_FormulaThroughRunCode", "BM_FormulaNative");
+    Reporter.PrintRatio("noise formula, RunCode / native time per pixel", "BM_FormulaThroughRunCode",
+                        "BM_FormulaNative");
     Reporter.PrintRatio("noise formula, RunCode / LuaJIT interpreter time per pixel", "BM_FormulaThroughRunCode",
                         "BM_FormulaLuaJitInterpreter");
     Reporter.PrintRatio("wave formula, RunCode / native", "BM_WaveThroughRunCode", "BM_WaveNative");

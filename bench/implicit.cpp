@@ -113,7 +113,8 @@ void EvaluateOnly(benchmark::State& State, TSurface Surface) {
 // The blobs example's field as its project stores it: a rounded cube (x^8 + y^8 + z^8) and three
 // spheres in smooth unions, at the example's lattice.
 void BM_BlobsExampleField(benchmark::State& State) {
-  const tools::TTextProject Project = tools::ReadTextProject(tools::TSourceFile::Load(QUOR_SOURCE_DIR "/examples/blobs.xml"));
+  const tools::TTextProject Project =
+      tools::ReadTextProject(tools::TSourceFile::Load(QUOR_SOURCE_DIR "/examples/blobs.xml"));
   auto& Mesh = dynamic_cast<TMesh&>(*Project.Names.at("BlobMesh"));
   std::int64_t Triangles = 0;
   for (auto _ : State) {

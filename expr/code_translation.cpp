@@ -12,6 +12,8 @@
 #include "expr/function_table.h"
 #include "expr/property_cell.h"
 
+#include <initializer_list>
+
 namespace quor {
 namespace {
 
@@ -64,6 +66,18 @@ TOpCode Shifted(TOpCode Base, TOpCode Code, TOpCode Origin) {
   return static_cast<TOpCode>(static_cast<int>(Base) + static_cast<int>(Code) - static_cast<int>(Origin));
 }
 
+// Operations that fuse alike: those from First to Last become the ones from Fused on, in order.
+struct TFamily {
+  TOpCode First, Last, Fused;
+};
+
+// The fused code of Code's family, or End when Code belongs to none of them.
+TOpCode FusedCode(TOpCode Code, std::initializer_list<TFamily> Families) {
+  for (const TFamily& Family : Families)
+    if (InRange(Code, Family.First, Family.Last)) return Shifted(Family.Fused, Code, Family.First);
+  return TOpCode::End;
+}
+
 // Pairs that compiled code is full of (x * 4, v - 0.1, v > 0.5, the store of a value) become one operation.
 void FusePair(TOperation& First, const TOperation& Second) {
   const bool Constant = First.Code == TOpCode::Constant;
@@ -84,14 +98,12 @@ void FusePair(TOperation& First, const TOperation& Second) {
 // A 32-bit cell read followed by a constant or cell pair: x * 4, v > 0.5, v * v.
 void FuseRead(TOperation& Read, const TOperation& Pair) {
   if (Read.Code != TOpCode::Read || Read.Width != TCellWidth::Word) return;
-  if (InRange(Pair.Code, TOpCode::PlusConstant, TOpCode::DivideConstant))
-    Read.Code = Shifted(TOpCode::PlusReadConstant, Pair.Code, TOpCode::PlusConstant);
-  else if (InRange(Pair.Code, TOpCode::LessConstant, TOpCode::EqualConstant))
-    Read.Code = Shifted(TOpCode::LessReadConstant, Pair.Code, TOpCode::LessConstant);
-  else if (InRange(Pair.Code, TOpCode::PlusRead, TOpCode::DivideRead))
-    Read.Code = Shifted(TOpCode::PlusReadRead, Pair.Code, TOpCode::PlusRead);
-  else
-    return;
+  const TOpCode Fused =
+      FusedCode(Pair.Code, {{TOpCode::PlusConstant, TOpCode::DivideConstant, TOpCode::PlusReadConstant},
+                            {TOpCode::LessConstant, TOpCode::EqualConstant, TOpCode::LessReadConstant},
+                            {TOpCode::PlusRead, TOpCode::DivideRead, TOpCode::PlusReadRead}});
+  if (Fused == TOpCode::End) return;
+  Read.Code = Fused;
   const bool CellPair = InRange(Pair.Code, TOpCode::PlusRead, TOpCode::DivideRead);
   Read.Second = CellPair ? static_cast<const void*>(Pair.Cell) : Pair.Constant;
   Read.Kind = Pair.Kind;
@@ -125,14 +137,12 @@ void FuseCallStore(TOperation& Call, const TOperation& Assign) {
 // arithmetic's last instruction.
 void FuseArithmeticStore(TOperation& Arithmetic, const TOperation& Next) {
   if (Next.Code != TOpCode::Assign) return;
-  if (InRange(Arithmetic.Code, TOpCode::Plus, TOpCode::Divide))
-    Arithmetic.Code = Shifted(TOpCode::PlusAssign, Arithmetic.Code, TOpCode::Plus);
-  else if (InRange(Arithmetic.Code, TOpCode::PlusConstant, TOpCode::DivideConstant))
-    Arithmetic.Code = Shifted(TOpCode::PlusConstantAssign, Arithmetic.Code, TOpCode::PlusConstant);
-  else if (InRange(Arithmetic.Code, TOpCode::PlusRead, TOpCode::DivideRead))
-    Arithmetic.Code = Shifted(TOpCode::PlusReadAssign, Arithmetic.Code, TOpCode::PlusRead);
-  else
-    return;
+  const TOpCode Fused =
+      FusedCode(Arithmetic.Code, {{TOpCode::Plus, TOpCode::Divide, TOpCode::PlusAssign},
+                                  {TOpCode::PlusConstant, TOpCode::DivideConstant, TOpCode::PlusConstantAssign},
+                                  {TOpCode::PlusRead, TOpCode::DivideRead, TOpCode::PlusReadAssign}});
+  if (Fused == TOpCode::End) return;
+  Arithmetic.Code = Fused;
   Arithmetic.Second = Next.LiveKind;
 }
 

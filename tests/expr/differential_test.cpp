@@ -196,8 +196,10 @@ public:
     while (static_cast<int>(Program.size()) < Length) {
       const int Choice = Pick(0, 9);
       if (Choice == 0) {
-        static constexpr TClass Classes[] = {TClass::Constant, TClass::Value, TClass::Ptr, TClass::Binary, TClass::Jump, TClass::Call};
-        Program.push_back({Classes[Pick(0, 5)], Constant(), static_cast<std::uint8_t>(Pick(0, 14)), Destination(Length)});
+        static constexpr TClass Classes[] = {TClass::Constant, TClass::Value, TClass::Ptr,
+                                             TClass::Binary,   TClass::Jump,  TClass::Call};
+        const auto Kind = static_cast<std::uint8_t>(Pick(0, 14));
+        Program.push_back({Classes[Pick(0, 5)], Constant(), Kind, Destination(Length)});
       } else if (Choice <= 2) {
         AppendValue(Program, 2);
         AppendValue(Program, 1);
@@ -237,7 +239,9 @@ private:
   static TInstructionSpec Binary(std::uint8_t Kind) { return {TClass::Binary, 0, Kind}; }
   static TInstructionSpec Call(std::uint8_t Kind) { return {TClass::Call, 0, Kind}; }
   TInstructionSpec Arithmetic() { return Binary(static_cast<std::uint8_t>(Pick(OpPlus, OpDivide))); }
-  TInstructionSpec Operand() { return Pick(0, 1) ? TInstructionSpec{TClass::Value} : TInstructionSpec{TClass::Constant, Constant()}; }
+  TInstructionSpec Operand() {
+    return Pick(0, 1) ? TInstructionSpec{TClass::Value} : TInstructionSpec{TClass::Constant, Constant()};
+  }
 
   // Code that pushes one number, nested up to Depth.
   void AppendValue(std::vector<TInstructionSpec>& Program, int Depth) {
@@ -255,7 +259,9 @@ private:
       break;
     }
     case 3: Program.insert(Program.end(), {{TClass::Constant, Constant()}, Call(FuncPow)}); break;
-    case 4: Program.insert(Program.end(), {{TClass::Constant, Constant()}, {TClass::Constant, Constant()}, Call(FuncClamp)}); break;
+    case 4:
+      Program.insert(Program.end(), {{TClass::Constant, Constant()}, {TClass::Constant, Constant()}, Call(FuncClamp)});
+      break;
     case 5: Program.insert(Program.end(), {{TClass::Value}, {TClass::Value}, Arithmetic(), Arithmetic()}); break;
     default:
       AppendValue(Program, Depth - 1);
