@@ -1,11 +1,10 @@
 // The headless frame loop: scripted input between frames, pictures read before each present.
 #include "app/headless_run.h"
 
-#include "app/screen_size.h"
-#include "platform/back_buffer.h"
-#include "platform/event_loop.h"
+#include "core/screen_size.h"
+#include "platform/headless/headless_platform.h"
 #include "platform/keyboard.h"
-#include "platform/window.h"
+#include "render/back_buffer.h"
 
 #include <algorithm>
 
@@ -42,16 +41,16 @@ std::int32_t RunHeadless(TQuorApplication& Application, const THeadlessScript& S
   ResetInputState();
   Application.Clock->UseFixedStep(Script.Step);
   Application.Sound = Script.CaptureSound ? TSoundMode::Capture : TSoundMode::Off;
-  UseOffscreenDisplay();
+  const TPlatformScope Headless(HeadlessPlatform());
   Application.StartUp(false);
   std::int32_t Frame = 0;
-  const TBeforeSwapHookScope PictureTaker([&] {
+  const TBeforePresentScope PictureTaker([&] {
     if (WantsPicture(Script, Frame, LastFrame)) Script.OnPicture(Frame, ReadBackBuffer(ScreenWidth, ScreenHeight));
   });
   std::int32_t FramesRun = 0;
   for (Frame = 1; Frame <= Script.Frames; ++Frame) {
     ApplyInput(Script, Frame);
-    if (!DispatchPendingEvents()) break;
+    if (!Platform().DispatchPendingEvents()) break;
     const bool GoOn = Application.Frame();
     FramesRun = Frame;
     if (Script.OnFrame) Script.OnFrame(Frame);

@@ -1,7 +1,7 @@
 // Fatal errors and shutdown problems: standard error and an optional message box.
 #include "platform/fatal_error.h"
 
-#include <SDL.h>   // simple message box
+#include "platform/platform.h"
 
 #include <atomic>
 #include <cstdio>
@@ -19,8 +19,8 @@ std::atomic<int> EndProcessScopes{0};
 // it also says why.
 void ShowInMessageBox(const char* Caption, const char* Text) {
   if (!MessageBoxMode) return;
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Caption, Text, nullptr) != 0)
-    std::fprintf(stderr, "Cannot show the message box: %s\n", SDL_GetError());
+  const std::string Failure = Platform().ShowMessageBox(Caption, Text);
+  if (!Failure.empty()) std::fprintf(stderr, "Cannot show the message box: %s\n", Failure.c_str());
 }
 
 // Set while memory is plentiful, so that printing it later allocates nothing.

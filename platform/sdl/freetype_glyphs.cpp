@@ -1,9 +1,8 @@
-// CreateFontDisplayLists: fontconfig finds the font, FreeType rasterises one-bit glyphs.
-#include "platform/font_display_lists.h"
+// The desktop's bitmap font: fontconfig finds the font, FreeType rasterises one-bit glyphs.
+#include "platform/sdl/sdl_platform.h"
 
 #include "platform/fatal_error.h"
 
-#include <GL/gl.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -52,36 +51,35 @@ TFontFile FindFontFile() {
   return File;
 }
 
-// glBitmap wants rows bottom to top, each padded to whole bytes; FreeType gives them top down.
-std::vector<GLubyte> BottomUpRows(const FT_Bitmap& Bitmap) {
+// Glyph bitmaps run bottom to top, each row padded to whole bytes; FreeType gives them top down.
+std::vector<std::uint8_t> BottomUpRows(const FT_Bitmap& Bitmap) {
   const unsigned RowBytes = (Bitmap.width + 7) / 8;
-  std::vector<GLubyte> Rows(RowBytes * Bitmap.rows);
+  std::vector<std::uint8_t> Rows(RowBytes * Bitmap.rows);
   for (unsigned Row = 0; Row < Bitmap.rows; ++Row) {
-    const GLubyte* Source = Bitmap.buffer + static_cast<std::ptrdiff_t>(Row) * Bitmap.pitch;
+    const std::uint8_t* Source = Bitmap.buffer + static_cast<std::ptrdiff_t>(Row) * Bitmap.pitch;
     std::copy(Source, Source + RowBytes, Rows.begin() + (Bitmap.rows - 1 - Row) * RowBytes);
   }
   return Rows;
 }
 
-void CompileGlyph(FT_Face Face, GLuint List, std::int32_t Character) {
+TGlyphBitmap RasteriseGlyph(FT_Face Face, std::int32_t Character) {
   if (FT_Load_Char(Face, static_cast<FT_ULong>(Character), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0)
     ShowFatalError("Unable to render the glyph of character " + std::to_string(Character));
   const FT_GlyphSlot Glyph = Face->glyph;
-  const std::vector<GLubyte> Rows = BottomUpRows(Glyph->bitmap);
-  glNewList(List, GL_COMPILE);
+  TGlyphBitmap Bitmap;
+  Bitmap.Width = static_cast<std::int32_t>(Glyph->bitmap.width);
+  Bitmap.Rows = static_cast<std::int32_t>(Glyph->bitmap.rows);
   // The origin is the glyph's pen position: left bearing across, baseline up from the bottom row.
-  glBitmap(static_cast<GLsizei>(Glyph->bitmap.width), static_cast<GLsizei>(Glyph->bitmap.rows),
-           static_cast<GLfloat>(-Glyph->bitmap_left),
-           static_cast<GLfloat>(static_cast<int>(Glyph->bitmap.rows) - Glyph->bitmap_top),
-           static_cast<GLfloat>(Glyph->advance.x) / 64.0f, 0.0f, Rows.empty() ? nullptr : Rows.data());
-  glEndList();
+  Bitmap.OriginX = static_cast<float>(-Glyph->bitmap_left);
+  Bitmap.OriginY = static_cast<float>(Bitmap.Rows - Glyph->bitmap_top);
+  Bitmap.Advance = static_cast<float>(Glyph->advance.x) / 64.0f;
+  Bitmap.Bits = BottomUpRows(Glyph->bitmap);
+  return Bitmap;
 }
 
 } // namespace
 
-std::uint32_t CreateFontDisplayLists(std::int32_t Size, std::int32_t First, std::int32_t End) {
-  const GLsizei Count = End - First;
-  const GLuint Base = glGenLists(Count);
+std::vector<TGlyphBitmap> TSdlPlatform::RasteriseGlyphs(std::int32_t Size, std::int32_t First, std::int32_t End) {
   const TFontFile File = FindFontFile();
   FT_Library RawLibrary = nullptr;
   if (FT_Init_FreeType(&RawLibrary) != 0) ShowFatalError("Unable to initialise FreeType");
@@ -93,14 +91,9 @@ std::uint32_t CreateFontDisplayLists(std::int32_t Size, std::int32_t First, std:
   // The character height (the em, without internal leading) in pixels.
   if (FT_Set_Pixel_Sizes(Face.get(), 0, static_cast<FT_UInt>(Size + 4)) != 0)
     ShowFatalError("Unable to size the font " + File.Path + " to " + std::to_string(Size + 4) + " pixels");
-  // Display lists copy pixel data when compiled, so the packing only matters while compiling.
-  glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-  glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
-  for (GLsizei I = 0; I < Count; ++I) CompileGlyph(Face.get(), Base + static_cast<GLuint>(I), First + I);
-  glPopClientAttrib();
-  return Base;
+  std::vector<TGlyphBitmap> Glyphs;
+  for (std::int32_t Character = First; Character < End; ++Character) Glyphs.push_back(RasteriseGlyph(Face.get(), Character));
+  return Glyphs;
 }
 
 } // namespace quor

@@ -1,7 +1,7 @@
 // The frame clock and the holder of the running application's clock.
-#include "app/clock.h"
+#include "core/clock.h"
 
-#include "platform/seconds.h"
+#include "platform/platform.h"
 
 namespace quor {
 namespace {
@@ -14,7 +14,7 @@ void TClock::Update() {
     Advance(static_cast<float>(static_cast<double>(FixedFrames) * FixedStep), FixedStep);
     return;
   }
-  const float Now = GetSeconds();
+  const float Now = Platform().Seconds();
   Advance(Now, Now - LastTime);
 }
 

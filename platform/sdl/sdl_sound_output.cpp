@@ -1,8 +1,6 @@
 // The mixing thread on an SDL audio device whose callback plays the streaming ring.
-#include "platform/sound_output.h"
+#include "platform/sdl/sdl_platform.h"
 
-#include "audio/mix_conversion.h"
-#include "audio/synthesizer.h"
 #include "platform/fatal_error.h"
 #include "platform/streaming_ring.h"
 
@@ -19,7 +17,6 @@
 namespace quor {
 namespace {
 
-static_assert(MostFramesPerMix == TStreamingRing::Frames, "a pass renders at most the whole ring");
 // Small device periods, so that each callback takes far less than the ring holds.
 constexpr Uint16 DeviceFrames = 256;
 
@@ -29,10 +26,10 @@ constexpr Uint16 DeviceFrames = 256;
 
 class TSoundOutput {
 public:
-  TSoundOutput() {
+  explicit TSoundOutput(TSoundSource Source) : Source(Source) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) FailSound("coult not load dsound.dll");
     SDL_AudioSpec Wanted{};
-    Wanted.freq = SampleRate;
+    Wanted.freq = SoundDeviceRate;
     Wanted.format = AUDIO_S16LSB;
     Wanted.channels = 2;
     Wanted.samples = DeviceFrames;
@@ -75,25 +72,21 @@ private:
   void RunPass() {
     const TMixingPass Pass = PlanMixingPass(WritePosition, Ring.PlayCursor());
     if (Pass.Frames == 0) return;
-    std::fill_n(MixBuffer.begin(), Pass.Frames, TMixFrame{});
-    TSynthesizer& Synth = Synthesizer();
-    {
-      const std::lock_guard Guard(Synth.SoundLock);
-      Synth.RenderAudio(MixBuffer.data(), Pass.Frames);
-    }
+    Source(Samples.data(), Pass.Frames);
     const TStreamingRing::TRegion Region = TStreamingRing::Lock(WritePosition, Pass.Bytes);
-    const TMixFrame* Source = MixBuffer.data();
+    const std::int16_t* Sample = Samples.data();
     for (const TStreamingRing::TPiece& Piece : {Region.First, Region.Second})
-      for (std::int32_t Offset = 0; Offset + 4 <= Piece.Size; Offset += 4, ++Source)
-        Ring.StoreFrame(Piece.Offset + Offset, MixValueToSample(Source->Left), MixValueToSample(Source->Right));
+      for (std::int32_t Offset = 0; Offset + 4 <= Piece.Size; Offset += 4, Sample += 2)
+        Ring.StoreFrame(Piece.Offset + Offset, Sample[0], Sample[1]);
     WritePosition = Pass.NextWritePosition;
   }
 
+  const TSoundSource Source;
   TStreamingRing Ring;
   SDL_AudioDeviceID Device = 0;
   std::atomic<bool> Stop{false};
   std::int32_t WritePosition = 0;  // the mixing thread's own
-  std::array<TMixFrame, MostFramesPerMix> MixBuffer{};
+  std::array<std::int16_t, 2 * TStreamingRing::Frames> Samples{};  // a pass renders at most the whole ring
   std::thread Thread;
 };
 
@@ -101,12 +94,12 @@ std::unique_ptr<TSoundOutput> Output;
 
 } // namespace
 
-void StartSoundOutput() {
-  if (!Output) Output = std::make_unique<TSoundOutput>();
+void TSdlPlatform::StartSoundOutput(TSoundSource Source) {
+  if (!Output) Output = std::make_unique<TSoundOutput>(Source);
 }
 
-void StopSoundOutput() { Output.reset(); }
+void TSdlPlatform::StopSoundOutput() { Output.reset(); }
 
-bool SoundOutputRunning() { return Output != nullptr; }
+bool TSdlPlatform::SoundOutputRunning() const { return Output != nullptr; }
 
 } // namespace quor

@@ -1,5 +1,5 @@
 // SetPerspective on glFrustum.
-#include "platform/perspective.h"
+#include "render/perspective.h"
 
 #include <GL/gl.h>
 

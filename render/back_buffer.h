@@ -1,7 +1,7 @@
 // Reading the rendered frame back from the back buffer.
 #pragma once
 
-#include "platform/rgb_image.h"
+#include "render/rgb_image.h"
 
 namespace quor {
 

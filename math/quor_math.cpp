@@ -1,5 +1,5 @@
 // The vector and scalar operations whose 32-bit roundings are fixed step by step.
-#include "geometry/quor_math.h"
+#include "math/quor_math.h"
 
 namespace quor {
 

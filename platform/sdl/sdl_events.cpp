@@ -1,20 +1,15 @@
 // SDL events to key table and mouse position, and the loop that runs the frames.
-#include "platform/event_loop.h"
+#include "platform/sdl/sdl_platform.h"
 
-#include "platform/key_translation.h"
 #include "platform/keyboard.h"
+#include "platform/sdl/sdl_key_translation.h"
 #include "platform/termination_signals.h"
 
 #include <SDL.h>
 
-#include <utility>
 
 namespace quor {
 namespace {
-
-// Set by releasing Escape: the loop ends once the events already waiting are handled. A flag
-// rather than an SDL quit event, which SDL would hold back until after one more frame.
-bool QuitPosted = false;
 
 void HandleKey(const SDL_KeyboardEvent& Event) {
   const std::optional<std::uint8_t> Code = VirtualKeyFromSdl(Event.keysym);
@@ -41,12 +36,7 @@ void HandleEvent(const SDL_Event& Event) {
 
 } // namespace
 
-void RecordKeyTransition(std::uint8_t Code, bool Down) {
-  if (!Down && Code == KeyEscape) QuitPosted = true;
-  SetKeyState(Code, Down);
-}
-
-bool DispatchPendingEvents() {
+bool TSdlPlatform::DispatchPendingEvents() {
   SDL_Event Event;
   bool QuitSeen = false;
   while (!QuitSeen && SDL_PollEvent(&Event)) {
@@ -55,11 +45,11 @@ bool DispatchPendingEvents() {
     else
       HandleEvent(Event);
   }
-  const bool EscapeReleased = std::exchange(QuitPosted, false);
+  const bool EscapeReleased = TakeQuitRequest();
   return !QuitSeen && !EscapeReleased && !TerminationSignal();
 }
 
-void RunEventLoop(TFrameFunction FrameFunction, void* Context) {
+void TSdlPlatform::RunEventLoop(TFrameFunction FrameFunction, void* Context) {
   // SIGINT and SIGTERM end the loop before the next frame, so that the window closes in order.
   const TOrderlyTermination Orderly;
   while (DispatchPendingEvents() && FrameFunction(Context)) {

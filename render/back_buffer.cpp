@@ -1,5 +1,5 @@
 // ReadBackBuffer with glReadPixels.
-#include "platform/back_buffer.h"
+#include "render/back_buffer.h"
 
 #include <GL/gl.h>
 

@@ -1,5 +1,5 @@
-// OpenWindow, CloseWindow and SwapWindowBuffers on SDL2.
-#include "platform/window.h"
+// The desktop window and its OpenGL context on SDL2.
+#include "platform/sdl/sdl_platform.h"
 
 #include "platform/fatal_error.h"
 
@@ -14,7 +14,6 @@ namespace {
 SDL_Window* Window = nullptr;
 SDL_GLContext Context = nullptr;
 bool WindowIsFullScreen = false;
-std::function<void()> BeforeSwapHook;
 
 constexpr int RequiredColourBits = 8;
 constexpr int RequiredDepthBits = 16;
@@ -62,7 +61,7 @@ void SwitchToFullScreen(std::int32_t Width, std::int32_t Height) {
 }
 
 // Without a display SDL falls back to its offscreen driver: a window nobody sees and no key can
-// close. Offscreen windows are for the runs that ask for them (UseOffscreenDisplay, SDL_VIDEODRIVER).
+// close. Offscreen windows are for the runs that ask for them (the headless backend, SDL_VIDEODRIVER).
 bool IsUnaskedOffscreenDisplay() {
   const char* const Driver = SDL_GetCurrentVideoDriver();
   const char* const Asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
@@ -71,7 +70,7 @@ bool IsUnaskedOffscreenDisplay() {
 
 } // namespace
 
-void OpenWindow(std::int32_t Width, std::int32_t Height, bool FullScreen, const char* Caption) {
+void TSdlPlatform::OpenWindow(std::int32_t Width, std::int32_t Height, bool FullScreen, const char* Caption) {
   WindowIsFullScreen = FullScreen;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || IsUnaskedOffscreenDisplay())
     ShowFatalError("Failed to register window class");
@@ -93,7 +92,7 @@ void OpenWindow(std::int32_t Width, std::int32_t Height, bool FullScreen, const 
   if (FullScreen) SDL_Delay(500);
 }
 
-void CloseWindow() {
+void TSdlPlatform::CloseWindow() {
   if (!Window) return;
   if (WindowIsFullScreen) {
     SDL_SetWindowFullscreen(Window, 0);
@@ -106,13 +105,12 @@ void CloseWindow() {
   Window = nullptr;
 }
 
-void UseOffscreenDisplay() { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE); }
+void TSdlPlatform::SwapWindowBuffers() { SDL_GL_SwapWindow(Window); }
 
-void SwapWindowBuffers() {
-  if (BeforeSwapHook) BeforeSwapHook();
-  SDL_GL_SwapWindow(Window);
-}
+const void* TSdlPlatform::CurrentGLContext() const { return SDL_GL_GetCurrentContext(); }
 
-void SetBeforeSwapHook(std::function<void()> Hook) { BeforeSwapHook = std::move(Hook); }
+void* TSdlPlatform::GLFunction(const char* Name) const { return SDL_GL_GetProcAddress(Name); }
+
+bool TSdlPlatform::GLExtensionSupported(const char* Name) const { return SDL_GL_ExtensionSupported(Name); }
 
 } // namespace quor

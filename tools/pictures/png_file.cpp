@@ -1,5 +1,5 @@
 // WritePngFile with libpng's simplified interface.
-#include "platform/png_file.h"
+#include "tools/pictures/png_file.h"
 
 #include "platform/fatal_error.h"
 #include "platform/output_file.h"

@@ -1,7 +1,7 @@
 // Simplex noise with the bit-manipulation corner hash; cells are found by truncation, not flooring.
-#include "geometry/noise.h"
+#include "math/noise.h"
 
-#include "geometry/int32_arithmetic.h"
+#include "math/int32_arithmetic.h"
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // SDL keycodes to virtual-key codes: letters, digits, the keypad, function and editing keys.
-#include "platform/key_translation.h"
+#include "platform/sdl/sdl_key_translation.h"
 
 #include "platform/keyboard.h"
 

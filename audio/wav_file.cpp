@@ -1,5 +1,5 @@
 // The RIFF WAVE layout of 16-bit stereo PCM.
-#include "platform/wav_file.h"
+#include "audio/wav_file.h"
 
 #include "core/little_endian.h"
 #include "platform/fatal_error.h"

@@ -1,7 +1,7 @@
 // Writing pictures as PNG files.
 #pragma once
 
-#include "platform/rgb_image.h"
+#include "render/rgb_image.h"
 
 #include <string>
 

@@ -5,8 +5,8 @@
 
 namespace quor {
 
-// Builds End - First consecutive display lists from the bold sans-serif font ("Verdana:bold",
-// or what the system offers in its place) at a character height of Size + 4 pixels. The list
+// Builds End - First consecutive display lists from the platform's bold sans-serif font at a
+// character height of Size + 4 pixels. The list
 // named result + i draws character First + i at the current raster position with glBitmap and
 // moves the raster position on by the glyph's advance width. Returns the first list's name;
 // a font that cannot be found or loaded is fatal. Needs a current OpenGL context.

@@ -1,5 +1,5 @@
 // The shared random generator; the main thread and the mixing thread both draw from it.
-#include "geometry/random.h"
+#include "math/random.h"
 
 namespace quor {
 namespace {

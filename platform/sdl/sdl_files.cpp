@@ -1,5 +1,5 @@
 // Whole-file reading and the running program's own path (Linux: /proc/self/exe).
-#include "platform/files.h"
+#include "platform/sdl/sdl_platform.h"
 
 #include "platform/fatal_error.h"
 
@@ -10,7 +10,7 @@
 
 namespace quor {
 
-std::vector<std::uint8_t> ReadWholeFile(const std::string& Path) {
+std::vector<std::uint8_t> TSdlPlatform::ReadWholeFile(const std::string& Path) const {
   // A directory opens as a stream whose size reads as huge.
   std::error_code Error;
   if (std::filesystem::is_directory(Path, Error)) ShowFatalError("Unable to read " + Path + ": " + std::strerror(EISDIR));
@@ -24,7 +24,7 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& Path) {
   return Buffer;
 }
 
-std::string GetExecutablePath() {
+std::string TSdlPlatform::ExecutablePath() const {
   std::error_code Error;
   const std::filesystem::path Path = std::filesystem::read_symlink("/proc/self/exe", Error);
   if (Error) ShowFatalError("Unable to find the running program's file: " + Error.message());
