@@ -137,9 +137,4 @@ void DrawClipTriangles(std::span<const TClipVertex> Vertices, std::span<const st
 
 GLuint MaskTexture() { return CurrentResources().Mask; }
 
-void ForgetDrawResources() {
-  Resources = TResources();
-  Created = false;
-}
-
 } // namespace quor::webgl

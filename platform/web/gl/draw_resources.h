@@ -17,7 +17,4 @@ void DrawClipTriangles(std::span<const TClipVertex> Vertices, std::span<const st
 // The texture name bitmap masks are uploaded to.
 GLuint MaskTexture();
 
-// Called when a new context becomes current: the objects of the old one mean nothing in it.
-void ForgetDrawResources();
-
 } // namespace quor::webgl

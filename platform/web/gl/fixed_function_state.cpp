@@ -26,6 +26,13 @@ void SetCapability(GLenum Capability, bool On) {
 
 } // namespace
 
+void BeginContext(GLsizei Width, GLsizei Height) {
+  TFixedFunctionState& State = FixedFunctionState();
+  State = TFixedFunctionState();
+  State.Attributes.Viewport = {0, 0, Width, Height};
+  ApplyToContext(State.Attributes);
+}
+
 void ApplyToContext(const TAttributeState& State) {
   SetCapability(GL_CULL_FACE, State.CullFace);
   SetCapability(GL_DEPTH_TEST, State.DepthTest);

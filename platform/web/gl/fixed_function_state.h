@@ -95,6 +95,9 @@ TFixedFunctionState& FixedFunctionState();
 // The stack of the current matrix mode; its last entry is the current matrix.
 std::vector<TMatrix4>& CurrentMatrixStack();
 
+// A context made current for a Width x Height window starts from OpenGL's initial state.
+void BeginContext(GLsizei Width, GLsizei Height);
+
 // Sends the part of the state that WebGL itself keeps (enables, blending, depth, masks, clear
 // colour, viewport, texture binding) to the context, after a pop or a new context.
 void ApplyToContext(const TAttributeState& State);
