@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <functional>
 #include <map>
 
 namespace quor::tools {
@@ -229,7 +230,9 @@ private:
     TPropertyValue Value;
     const std::size_t Offset = Pending.Origin.RawStart;
     if (Pending.Property->PropertyType == PropComponentRef) {
-      Value.ComponentValue = Pending.Text.empty() ? nullptr : FindNamed(Pending.Text, Offset);
+      const TQuorProperty& Property = *Pending.Property;
+      const auto Accepted = [&Property](const TQuorComponent& Candidate) { return Property.Accepts(Candidate); };
+      Value.ComponentValue = Pending.Text.empty() ? nullptr : FindNamed(Pending.Text, Offset, Accepted);
       if (Value.ComponentValue && !Pending.Property->Accepts(*Value.ComponentValue))
         Source.Fail(Offset, std::string(Pending.Property->Name) + " expects a " +
                                 ElementNameOf(Pending.Property->AcceptedClassName) + ", but '" + Pending.Text + "' is a " +
@@ -237,7 +240,7 @@ private:
     } else if (!Pending.Text.empty()) {
       const auto Path = SplitPropertyPath(Pending.Text);
       if (!Path) Source.Fail(Offset, "expected a property reference Name.Property or Name.Property.Element");
-      TQuorComponent* Target = FindNamed(Path->Component, Offset);
+      TQuorComponent* Target = FindNamed(Path->Component, Offset, [](const TQuorComponent&) { return true; });
       if (const auto Error = ResolvePropertyElement(*Target, Path->Property, Path->Element, Value.PropertyRefValue))
         Source.Fail(Offset, *Error);
     }
@@ -264,9 +267,13 @@ private:
     Pending.Component->SetProperty(*Pending.Property, Value);
   }
 
-  TQuorComponent* FindNamed(const std::string& Name, std::size_t Offset) const {
+  // The component named Name; an unknown name suggests the nearest one that Fits.
+  TQuorComponent* FindNamed(const std::string& Name, std::size_t Offset,
+                            const std::function<bool(const TQuorComponent&)>& Fits) const {
     const auto Found = Project.Names.find(Name);
-    if (Found == Project.Names.end()) Source.Fail(Offset, "expected the name of a component: none is named '" + Name + "'");
+    if (Found == Project.Names.end())
+      Source.Fail(Offset, "expected the name of a component: none is named '" + Name + "'" +
+                              DidYouMean(Name, NamesWhere(Project.Names, Fits)));
     return Found->second;
   }
 

@@ -220,8 +220,15 @@ private:
       Component = This;
     } else {
       const auto Found = Names.find(Path[0]);
-      if (Found == Names.end())
-        Source.Fail(Node.Offset, "expected the name of a component or a variable, not '" + Path[0] + "'");
+      if (Found == Names.end()) {
+        // A bare name can only be a variable or a constant; a path starts with any component.
+        const bool Bare = Path.size() == 1;
+        const std::vector<std::string> Candidates = NamesWhere(Names, [Bare](const TQuorComponent& Candidate) {
+          return !Bare || Candidate.GetProperties().FindByName("Value") != nullptr;
+        });
+        Source.Fail(Node.Offset, "expected the name of a component or a variable, not '" + Path[0] + "'" +
+                                     DidYouMean(Path[0], Candidates));
+      }
       Component = Found->second;
     }
     // A bare name stands for a variable's or constant's Value.

@@ -2,19 +2,10 @@
 #pragma once
 
 #include "tools/language/code_instruction.h"
+#include "tools/language/component_names.h"
 #include "tools/language/expression_source.h"
 
-#include <map>
-#include <string>
-
-namespace quor {
-class TQuorComponent;
-}
-
 namespace quor::tools {
-
-// Components by their Name in the project.
-using TComponentNames = std::map<std::string, TQuorComponent*, std::less<>>;
 
 // Compiles Source: names lead to Names, "this" to This (none where code has no owner). The code
 // leaves the stack as it found it; errors are fatal and located.
