@@ -4,7 +4,9 @@
 #include "core/component_manager.h"
 #include "core/project_format.h"
 #include "core/quor_parent_component.h"
+#include "tools/format/code_lists.h"
 #include "tools/language/code_components.h"
+#include "tools/language/local_variables.h"
 #include "tools/format/element_names.h"
 #include "tools/format/name_suggestions.h"
 #include "tools/format/property_path.h"
@@ -77,7 +79,7 @@ public:
         RefuseText(Child, RootElement);
     }
     for (const TPendingValue& Pending : References) ResolveReference(Pending);
-    for (const TPendingValue& Pending : Code) CompileCode(Pending);
+    CompileCodeInTreeOrder(*Root);
     ReportFindings(CheckProjectTree(*Root));
     return std::move(Project);
   }
@@ -247,7 +249,18 @@ private:
     Pending.Component->SetProperty(*Pending.Property, Value);
   }
 
-  void CompileCode(const TPendingValue& Pending) {
+  // In the order the writer walks the tree, so that the hidden variables of local variables, which
+  // go to the end of the root's children, come in the order a dump expects them.
+  void CompileCodeInTreeOrder(TQuorParentComponent& Root) {
+    std::map<std::pair<const TQuorComponent*, const TQuorProperty*>, const TPendingValue*> Pending;
+    for (const TPendingValue& Each : Code) Pending[{Each.Component, Each.Property}] = &Each;
+    TVariablesInList Locals(Root.Children);
+    for (const TCodeList& List : CodeListsInTreeOrder(Root))
+      if (const auto Found = Pending.find({List.Owner, List.Property}); Found != Pending.end())
+        CompileCode(*Found->second, Locals);
+  }
+
+  void CompileCode(const TPendingValue& Pending, TLocalVariables& Locals) {
     const std::string& Raw = Source.GetText();
     const TTextOrigin Origin = Pending.Origin;
     const TExpressionSource Expression{Pending.Text, [&](std::size_t Offset) {
@@ -255,7 +268,7 @@ private:
                                        }};
     TPropertyValue Value;
     Pending.Component->GetProperty(*Pending.Property, Value);
-    const TCode Compiled = CompileExpression(Expression, Project.Names, Pending.Component);
+    const TCode Compiled = CompileExpression(Expression, Project.Names, Pending.Component, &Locals);
     if (Compiled.size() > static_cast<std::size_t>(MaxListCount))
       Source.Fail(Origin.RawStart, "the code compiles to " + std::to_string(Compiled.size()) + " instructions, more than the " +
                                        std::to_string(MaxListCount) + " a code list holds");
