@@ -5,12 +5,12 @@ var QuorPage = (function () {
   var testMode = query.has('frames');
   var sound = null;
 
-  // index.html?frames=N&dt=D&audio=1&key=SPEC&mouse=SPEC, as the player's arguments.
+  // index.html?frames=N&dt=D&audio=1&timing=1&key=SPEC&mouse=SPEC, as the player's arguments.
   function testArguments() {
     var settings = [];
     query.forEach(function (value, name) {
-      if (name === 'audio') {
-        if (value === '1') settings.push('--audio');
+      if (name === 'audio' || name === 'timing') {
+        if (value === '1') settings.push('--' + name);
       } else {
         settings.push('--' + name, value);
       }
@@ -52,7 +52,7 @@ var QuorPage = (function () {
   // Pulls 16-bit stereo from the player on the main thread whenever the node needs more.
   function startSound(rate, frames) {
     var AudioContextClass = window.AudioContext || window.webkitAudioContext;
-    if (!AudioContextClass) return;
+    if (!AudioContextClass) return 0;
     var context = new AudioContextClass({ sampleRate: rate });
     var node = context.createScriptProcessor(frames, 0, 2);
     node.onaudioprocess = function (event) {
@@ -72,6 +72,7 @@ var QuorPage = (function () {
     document.addEventListener('mousedown', resume);
     sound = { context: context, node: node, resume: resume };
     resume();
+    return 1;
   }
 
   function stopSound() {

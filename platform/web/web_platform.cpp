@@ -22,6 +22,9 @@ std::vector<std::uint8_t> TWebPlatform::ReadWholeFile(const std::string& Path) c
 // The page stands for the program: its project data is the file the page loaded.
 std::string TWebPlatform::ExecutablePath() const { return WebProjectPath; }
 
+// The page is always there to show a message in.
+bool TWebPlatform::CanShowMessageBox() const { return true; }
+
 // The page shows the message over the canvas (quor-web.js); the console has it as well.
 std::string TWebPlatform::ShowMessageBox(const char* Caption, const char* Text) {
   EM_ASM({ QuorPage.showMessage(UTF8ToString($0), UTF8ToString($1)); }, Caption, Text);

@@ -26,10 +26,11 @@ public:
   float Seconds() const override;
   std::vector<std::uint8_t> ReadWholeFile(const std::string& Path) const override;
   std::string ExecutablePath() const override;
+  bool CanShowMessageBox() const override;
   std::string ShowMessageBox(const char* Caption, const char* Text) override;
   std::vector<TGlyphBitmap> RasteriseGlyphs(std::int32_t Size, std::int32_t First, std::int32_t End) override;
   // Web Audio (web_sound_output.cpp): the page's audio node pulls from Source on the main thread.
-  void StartSoundOutput(TSoundSource Source) override;
+  std::string StartSoundOutput(TSoundSource Source) override;
   void StopSoundOutput() override;
   bool SoundOutputRunning() const override;
 };

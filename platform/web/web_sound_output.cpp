@@ -26,9 +26,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE std::int16_t* QuorPullSound(std::int32_t Frames)
 }
 
 // Browsers hold sound back until the page has a key press or a click; the page resumes it then.
-void TWebPlatform::StartSoundOutput(TSoundSource NewSource) {
+std::string TWebPlatform::StartSoundOutput(TSoundSource NewSource) {
+  if (!EM_ASM_INT({ return QuorPage.startSound($0, $1); }, SoundDeviceRate, PullFrames))
+    return "this browser has no Web Audio";
   Source = NewSource;
-  EM_ASM({ QuorPage.startSound($0, $1); }, SoundDeviceRate, PullFrames);
+  return {};
 }
 
 void TWebPlatform::StopSoundOutput() {
