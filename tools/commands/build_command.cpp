@@ -13,7 +13,8 @@ constexpr const char* Usage =
     "Builds the text project into a game: a copy of the player with the project data and its size\n"
     "appended, marked executable. OUT defaults to IN without its .xml extension.\n\n"
     "  -o OUT          the file to write\n"
-    "  --player PATH   the player to copy (default: quor-player beside quor)\n"
+    "  --player PATH   the player to copy (default: quor-player-stripped beside quor, the player\n"
+    "                  without symbols that the build makes beside quor-player)\n"
     "  --data-only     write the project data block alone, without player and size\n"
     "  --strict        refuse the project when it has warnings\n\n"
     "Nothing is written when the project has an error, or when OUT is IN or the player.\n";

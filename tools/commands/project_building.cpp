@@ -62,8 +62,10 @@ std::string FindPlayer(const std::string& PlayerPath) {
   if (!PlayerPath.empty()) return PlayerPath;
   const std::string Tool = Platform().ExecutablePath();
   const std::size_t Slash = Tool.rfind('/');
-  const std::string Beside = (Slash == std::string::npos ? std::string() : Tool.substr(0, Slash + 1)) + "quor-player";
-  if (access(Beside.c_str(), R_OK) != 0) ShowFatalError("no player beside quor at " + Beside + ": give one with --player PATH");
+  const std::string Beside =
+      (Slash == std::string::npos ? std::string() : Tool.substr(0, Slash + 1)) + "quor-player-stripped";
+  if (access(Beside.c_str(), R_OK) != 0)
+    ShowFatalError("no player beside quor at " + Beside + ": build the quor-player target, or give one with --player PATH");
   return Beside;
 }
 
