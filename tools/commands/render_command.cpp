@@ -12,6 +12,7 @@
 #include "tools/commands/property_watch.h"
 #include "tools/commands/tool_command.h"
 #include "tools/format/key_names.h"
+#include "tools/format/name_suggestions.h"
 #include "tools/pictures/png_file.h"
 
 #include <charconv>
@@ -22,6 +23,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace quor::tools {
 namespace {
@@ -101,8 +103,10 @@ double ParseStep(std::string_view Text) {
 
 std::uint8_t ParseKeyName(std::string_view Name) {
   if (const std::optional<std::uint8_t> Code = KeyCodeForName(Name)) return *Code;
+  std::vector<std::string> Names;
+  for (const TNamedKey& Key : NamedKeys()) Names.emplace_back(Key.Name);
   Refuse("unknown key '" + std::string(Name) + "' (one character, or space, enter, escape, tab, backspace, shift, ctrl, "
-         "left, right, up, down, insert, delete, f1-f12, mouse)");
+         "left, right, up, down, insert, delete, f1-f12, mouse)" + DidYouMean(Name, Names));
 }
 
 // FROM[-TO]:KEY
