@@ -22,6 +22,7 @@ set(QUOR_FRAME_SOURCES
 
 # Debug and sanitizer builds link the engine library itself, so the player is checked like the rest.
 if(CMAKE_BUILD_TYPE STREQUAL "Debug" OR QUOR_SANITIZE OR QUOR_TSAN OR QUOR_FUZZ)
+  set(QUOR_SMALL_PLAYER OFF)
   add_executable(quor-player tools/player/main.cpp)
   quor_link_engine(quor-player)
   function(quor_link_player_engine target)
@@ -30,6 +31,7 @@ if(CMAKE_BUILD_TYPE STREQUAL "Debug" OR QUOR_SANITIZE OR QUOR_TSAN OR QUOR_FUZZ)
   return()
 endif()
 
+set(QUOR_SMALL_PLAYER ON)
 set(player_frame_sources)
 set(player_other_sources)
 set(engine_sources_named)

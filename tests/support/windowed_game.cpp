@@ -14,8 +14,8 @@ std::vector<std::string> OnDisplay(const TVirtualDisplay& Display, std::vector<s
 } // namespace
 
 TWindowedGame::TWindowedGame(const TVirtualDisplay& Display, const std::vector<std::string>& CommandLine,
-                             const std::vector<std::string>& Environment)
-    : DisplayEnvironment(OnDisplay(Display, Environment)), Player(CommandLine, DisplayEnvironment) {}
+                             const std::vector<std::string>& Environment, const std::string& ErrorsPath)
+    : DisplayEnvironment(OnDisplay(Display, Environment)), Player(CommandLine, DisplayEnvironment, "", ErrorsPath) {}
 
 bool TWindowedGame::FindWindow(const std::string& Caption) {
   const TProgramResult Search =

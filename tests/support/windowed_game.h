@@ -12,9 +12,10 @@ namespace quor::test {
 
 class TWindowedGame {
 public:
-  // Starts CommandLine on Display through SDL's X11 driver, with Environment added.
+  // Starts CommandLine on Display through SDL's X11 driver, with Environment added; its standard
+  // error goes to the file ErrorsPath names (none: inherited).
   TWindowedGame(const TVirtualDisplay& Display, const std::vector<std::string>& CommandLine,
-                const std::vector<std::string>& Environment = {});
+                const std::vector<std::string>& Environment = {}, const std::string& ErrorsPath = "");
 
   // Waits up to 60 s for the game's visible window captioned Caption; a test failure when none came.
   bool FindWindow(const std::string& Caption);

@@ -17,6 +17,10 @@ namespace quor::tools {
 std::vector<std::uint8_t> BuildProjectData(const std::string& Path, bool Strict) {
   const TTextProject Project = ReadTextProject(TSourceFile::Load(Path));
   for (const std::string& Warning : Project.Warnings) std::fprintf(stderr, "%s\n", Warning.c_str());
+  // Warnings nobody could read would make a suspect project pass for a sound one.
+  if (!Project.Warnings.empty() && std::ferror(stderr))
+    ShowFatalError(Path + ": cannot write its " + std::to_string(Project.Warnings.size()) + " warning" +
+                   (Project.Warnings.size() == 1 ? "" : "s") + " to standard error");
   if (Strict && !Project.Warnings.empty())
     ShowFatalError(Path + ": " + std::to_string(Project.Warnings.size()) + " warning" +
                    (Project.Warnings.size() == 1 ? "" : "s") + ", which --strict makes errors");
@@ -62,8 +66,10 @@ std::string FindPlayer(const std::string& PlayerPath) {
   if (!PlayerPath.empty()) return PlayerPath;
   const std::string Tool = Platform().ExecutablePath();
   const std::size_t Slash = Tool.rfind('/');
-  const std::string Beside = (Slash == std::string::npos ? std::string() : Tool.substr(0, Slash + 1)) + "quor-player";
-  if (access(Beside.c_str(), R_OK) != 0) ShowFatalError("no player beside quor at " + Beside + ": give one with --player PATH");
+  const std::string Beside =
+      (Slash == std::string::npos ? std::string() : Tool.substr(0, Slash + 1)) + "quor-player-stripped";
+  if (access(Beside.c_str(), R_OK) != 0)
+    ShowFatalError("no player beside quor at " + Beside + ": build the quor-player target, or give one with --player PATH");
   return Beside;
 }
 

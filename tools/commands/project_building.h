@@ -22,7 +22,8 @@ TTextProject ReadAnyProject(const std::string& Path);
 // message that says so (it is built, not dumped).
 std::unique_ptr<TQuorComponent> ReadBuiltProject(const std::string& Path);
 
-// The player to pack games into: PlayerPath when given, else quor-player beside this program.
+// The player to pack games into: PlayerPath when given, else quor-player-stripped beside this
+// program (the player without symbols, which the build makes beside quor-player).
 std::string FindPlayer(const std::string& PlayerPath);
 std::vector<std::uint8_t> ReadPlayer(const std::string& PlayerPath);
 
