@@ -5,6 +5,7 @@
 #include "platform/fatal_error.h"
 
 #include <GL/gl.h>
+#include <GL/glext.h>  // GL_MIRRORED_REPEAT, beyond OpenGL 1.1
 
 #include <string>
 

@@ -6,19 +6,7 @@
 # built without them and without unwind tables. Unused functions are dropped at the link, the whole
 # program is optimised across files where the compiler can, and the executable is not
 # position-independent (no run-time relocations for every table of pointers).
-set(QUOR_FRAME_SOURCES
-  audio/synth_control.cpp audio/synthesizer.cpp audio/voice_render.cpp
-  bitmap/bitmap_expression.cpp bitmap/bitmap_rect.cpp bitmap/bitmap_zoom_rotate.cpp
-  core/quor_array_list.cpp core/quor_component_list.cpp
-  expr/expression_machine.cpp
-  geometry/imp_cell_table.cpp geometry/imp_process.cpp geometry/implicit_combine.cpp
-  geometry/implicit_expression.cpp geometry/implicit_function.cpp geometry/implicit_primitive.cpp
-  geometry/mesh.cpp geometry/mesh_expression.cpp geometry/mesh_noise.cpp geometry/mesh_sphere.cpp
-  geometry/noise.cpp geometry/quor_math.cpp geometry/random.cpp
-  render/render_beams.cpp render/render_net.cpp render/render_particles.cpp
-  world/collision/collision_rect.cpp world/collision/collision_sweep.cpp world/model.cpp world/models.cpp
-  world/steering/separation_grid.cpp world/steering/separation_grids.cpp
-  world/steering/steering_behaviour.cpp world/steering/steering_controller.cpp)
+include(${CMAKE_SOURCE_DIR}/cmake/player_frame_sources.cmake)
 
 # Debug and sanitizer builds link the engine library itself, so the player is checked like the rest.
 if(CMAKE_BUILD_TYPE STREQUAL "Debug" OR QUOR_SANITIZE OR QUOR_TSAN OR QUOR_FUZZ)

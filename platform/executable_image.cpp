@@ -1,5 +1,7 @@
-// Extent of an ELF image: the furthest byte any of its headers, segments or sections reaches.
+// Extent of an ELF or PE image: the furthest byte any of its headers, segments or sections reaches.
 #include "platform/executable_image.h"
+
+#include "platform/pe_image.h"
 
 #include <elf.h>
 
@@ -27,6 +29,7 @@ T ReadAt(const std::vector<std::uint8_t>& File, std::uint64_t Offset) {
 } // namespace
 
 std::size_t ExecutableImageSize(const std::vector<std::uint8_t>& File) {
+  if (const std::optional<std::size_t> WindowsImage = PeImageSize(File)) return *WindowsImage;
   const std::size_t Size = File.size();
   if (Size < sizeof(Elf64_Ehdr) || std::memcmp(File.data(), ELFMAG, SELFMAG) != 0 || File[EI_CLASS] != ELFCLASS64)
     return Size;

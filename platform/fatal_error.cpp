@@ -1,7 +1,11 @@
 // Fatal errors and shutdown problems: standard error and an optional message box.
 #include "platform/fatal_error.h"
 
+#if defined(_WIN32)
+#include "platform/windows/windows_window.h"
+#else
 #include <SDL.h>   // simple message box
+#endif
 
 #include <atomic>
 #include <cstdio>
@@ -19,8 +23,12 @@ std::atomic<int> EndProcessScopes{0};
 // it also says why.
 void ShowInMessageBox(const char* Caption, const char* Text) {
   if (!MessageBoxMode) return;
+#if defined(_WIN32)
+  MessageBoxW(GetWindowHandle(), WideFromUtf8(Text).c_str(), WideFromUtf8(Caption).c_str(), MB_OK | MB_ICONERROR);
+#else
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Caption, Text, nullptr) != 0)
     std::fprintf(stderr, "Cannot show the message box: %s\n", SDL_GetError());
+#endif
 }
 
 // Set while memory is plentiful, so that printing it later allocates nothing.

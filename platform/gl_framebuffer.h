@@ -2,6 +2,7 @@
 #pragma once
 
 #include <GL/gl.h>
+#include <GL/glext.h>  // beyond OpenGL 1.1: framebuffer objects
 
 namespace quor {
 

@@ -9,10 +9,10 @@
 #include "platform/png_file.h"
 #include "platform/wav_file.h"
 #include "tools/commands/command_arguments.h"
-#include "tools/format/key_names.h"
 #include "tools/commands/project_building.h"
 #include "tools/commands/property_watch.h"
 #include "tools/commands/tool_command.h"
+#include "tools/player/headless_options.h"
 
 #include <charconv>
 #include <cmath>
@@ -79,64 +79,6 @@ struct TRenderRequest {
 };
 
 [[noreturn]] void Refuse(const std::string& Text) { ShowFatalError(Text); }
-
-// Minimum is wider than the count so that "one after the largest frame" stays representable.
-std::int32_t ParseCount(std::string_view Text, const std::string& What, std::int64_t Minimum) {
-  std::int32_t Value = 0;
-  const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
-  if (Error != std::errc() || End != Text.data() + Text.size() || Text.empty() || Value < Minimum)
-    Refuse(What + " must be a whole number of at least " + std::to_string(Minimum) + ", not '" + std::string(Text) + "'");
-  return Value;
-}
-
-double ParseStep(std::string_view Text) {
-  double Value = 0;
-  const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
-  // A step that rounds to a float of 0 would leave the clock on real time.
-  if (Error != std::errc() || End != Text.data() + Text.size() || Text.empty() || !std::isfinite(Value) ||
-      Value > std::numeric_limits<float>::max() || static_cast<float>(Value) <= 0)
-    Refuse("--dt must be a positive number of seconds, not '" + std::string(Text) + "'");
-  return Value;
-}
-
-std::uint8_t ParseKeyName(std::string_view Name) {
-  if (const std::optional<std::uint8_t> Code = KeyCodeForName(Name)) return *Code;
-  Refuse("unknown key '" + std::string(Name) + "' (one character, or space, enter, escape, tab, backspace, shift, ctrl, "
-         "left, right, up, down, insert, delete, f1-f12, mouse)");
-}
-
-// FROM[-TO]:KEY
-TKeyHold ParseKeyHold(std::string_view Text) {
-  const std::size_t Colon = Text.find(':');
-  if (Colon == std::string_view::npos) Refuse("--key wants FROM[-TO]:KEY, not '" + std::string(Text) + "'");
-  const std::string_view Frames = Text.substr(0, Colon);
-  const std::size_t Dash = Frames.find('-');
-  TKeyHold Hold;
-  Hold.From = ParseCount(Frames.substr(0, Dash), "--key's first frame", 1);
-  if (Dash != std::string_view::npos) {
-    Hold.To = ParseCount(Frames.substr(Dash + 1), "--key's end frame", std::int64_t{Hold.From} + 1);
-  }
-  Hold.Code = ParseKeyName(Text.substr(Colon + 1));
-  return Hold;
-}
-
-// FRAME:X,Y
-TMouseMove ParseMouseMove(std::string_view Text) {
-  const std::size_t Colon = Text.find(':');
-  const std::size_t Comma = Text.find(',', Colon == std::string_view::npos ? 0 : Colon);
-  if (Colon == std::string_view::npos || Comma == std::string_view::npos)
-    Refuse("--mouse wants FRAME:X,Y, not '" + std::string(Text) + "'");
-  TMouseMove Move;
-  Move.Frame = ParseCount(Text.substr(0, Colon), "--mouse's frame", 1);
-  Move.X = ParseCount(Text.substr(Colon + 1, Comma - Colon - 1), "--mouse's X", 0);
-  Move.Y = ParseCount(Text.substr(Comma + 1), "--mouse's Y", 0);
-  return Move;
-}
-
-const std::string& ParseFileName(const std::string& Text, const std::string& Option) {
-  if (Text.empty()) Refuse(Option + " needs a file name");
-  return Text;
-}
 
 // A pattern holds exactly one %d (with an optional zero flag and width) and no other
 // conversion; "%%" is a percent sign. Nothing of it reaches a printf.

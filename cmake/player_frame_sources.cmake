@@ -1,0 +1,15 @@
+# The sources frames spend their time in (per pixel, vertex, model, sample or instruction): the
+# players keep the build type's optimisation for them and optimise the rest for size.
+set(QUOR_FRAME_SOURCES
+  audio/synth_control.cpp audio/synthesizer.cpp audio/voice_render.cpp
+  bitmap/bitmap_expression.cpp bitmap/bitmap_rect.cpp bitmap/bitmap_zoom_rotate.cpp
+  core/quor_array_list.cpp core/quor_component_list.cpp
+  expr/expression_machine.cpp
+  geometry/imp_cell_table.cpp geometry/imp_process.cpp geometry/implicit_combine.cpp
+  geometry/implicit_expression.cpp geometry/implicit_function.cpp geometry/implicit_primitive.cpp
+  geometry/mesh.cpp geometry/mesh_expression.cpp geometry/mesh_noise.cpp geometry/mesh_sphere.cpp
+  geometry/noise.cpp geometry/quor_math.cpp geometry/random.cpp
+  render/render_beams.cpp render/render_net.cpp render/render_particles.cpp
+  world/collision/collision_rect.cpp world/collision/collision_sweep.cpp world/model.cpp world/models.cpp
+  world/steering/separation_grid.cpp world/steering/separation_grids.cpp
+  world/steering/steering_behaviour.cpp world/steering/steering_controller.cpp)

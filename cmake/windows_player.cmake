@@ -1,0 +1,43 @@
+# The Windows player, cross-compiled: the engine on the Win32 backend (WGL, DirectSound), one static .exe
+# that imports system DLLs only.
+#
+# Built like the Linux player (cmake/player_build.cmake): frame code keeps -O2, the rest is optimised
+# for size, no exceptions, unused functions dropped. No link-time optimisation: mingw's GCC 12 fails
+# inside it on code built with -Os.
+set(windows_replaced_sources
+  platform/event_loop.cpp platform/executable_image.cpp platform/files.cpp platform/float_environment.cpp
+  platform/font_display_lists.cpp platform/gl_framebuffer.cpp platform/key_translation.cpp
+  platform/output_file.cpp platform/png_file.cpp platform/seconds.cpp platform/sound_output.cpp
+  platform/termination_signals.cpp platform/window.cpp)
+set(windows_frame_sources)
+set(windows_other_sources)
+include(${CMAKE_SOURCE_DIR}/cmake/player_frame_sources.cmake)
+foreach(source IN LISTS QUOR_ENGINE_SOURCES)
+  file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
+  if(relative IN_LIST windows_replaced_sources)
+    continue()
+  elseif(relative IN_LIST QUOR_FRAME_SOURCES)
+    list(APPEND windows_frame_sources ${source})
+  else()
+    list(APPEND windows_other_sources ${source})
+  endif()
+endforeach()
+file(GLOB windows_backend_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/windows/*.cpp)
+file(GLOB windows_player_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/player/windows/*.cpp)
+list(APPEND windows_other_sources ${windows_backend_sources} ${windows_player_sources}
+  ${CMAKE_SOURCE_DIR}/tools/format/key_names.cpp ${CMAKE_SOURCE_DIR}/tools/player/headless_options.cpp)
+
+set(windows_code_options -fno-exceptions -fno-asynchronous-unwind-tables -ffunction-sections -fdata-sections)
+add_library(quor_windows_frame_code OBJECT ${windows_frame_sources})
+add_library(quor_windows_other_code OBJECT ${windows_other_sources})
+foreach(part quor_windows_frame_code quor_windows_other_code)
+  target_include_directories(${part} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_compile_options(${part} PRIVATE ${QUOR_WARNINGS} ${windows_code_options})
+endforeach()
+target_compile_options(quor_windows_frame_code PRIVATE -O2)
+target_compile_options(quor_windows_other_code PRIVATE -Os)
+
+add_executable(quor-player WIN32)
+target_link_libraries(quor-player PRIVATE quor_windows_frame_code quor_windows_other_code
+  opengl32 gdi32 winmm)
+target_link_options(quor-player PRIVATE -static -municode LINKER:--gc-sections)
