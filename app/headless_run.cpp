@@ -1,13 +1,14 @@
 // The headless frame loop: scripted input between frames, pictures read before each present.
 #include "app/headless_run.h"
 
-#include "app/screen_size.h"
-#include "platform/back_buffer.h"
-#include "platform/event_loop.h"
+#include "core/screen_size.h"
 #include "platform/keyboard.h"
-#include "platform/window.h"
+#include "platform/unattended_platform.h"
+#include "render/back_buffer.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace quor {
 namespace {
@@ -22,6 +23,15 @@ void ApplyInput(const THeadlessScript& Script, std::int32_t Frame) {
   for (const TMouseMove& Move : Script.MouseMoves)
     if (Move.Frame == Frame) SetMousePosition(Move.X, Move.Y);
 }
+
+// Reads the pictures for the length of a run, however it ends.
+class TPictureTaker {
+public:
+  explicit TPictureTaker(std::function<void()> Hook) { SetBeforeUnattendedPresent(std::move(Hook)); }
+  ~TPictureTaker() { SetBeforeUnattendedPresent(nullptr); }
+  TPictureTaker(const TPictureTaker&) = delete;
+  TPictureTaker& operator=(const TPictureTaker&) = delete;
+};
 
 bool WantsPicture(const THeadlessScript& Script, std::int32_t Frame, std::int32_t LastFrame) {
   if (!Script.OnPicture) return false;
@@ -42,16 +52,16 @@ std::int32_t RunHeadless(TQuorApplication& Application, const THeadlessScript& S
   ResetInputState();
   Application.Clock->UseFixedStep(Script.Step);
   Application.Sound = Script.CaptureSound ? TSoundMode::Capture : TSoundMode::Off;
-  UseOffscreenDisplay();
+  const TPlatformScope Unattended(UnattendedPlatform());
   Application.StartUp(false);
   std::int32_t Frame = 0;
-  const TBeforeSwapHookScope PictureTaker([&] {
+  const TPictureTaker PictureTaker([&] {
     if (WantsPicture(Script, Frame, LastFrame)) Script.OnPicture(Frame, ReadBackBuffer(ScreenWidth, ScreenHeight));
   });
   std::int32_t FramesRun = 0;
   for (Frame = 1; Frame <= Script.Frames; ++Frame) {
     ApplyInput(Script, Frame);
-    if (!DispatchPendingEvents()) break;
+    if (!Platform().DispatchPendingEvents()) break;
     const bool GoOn = Application.Frame();
     FramesRun = Frame;
     if (Script.OnFrame) Script.OnFrame(Frame);

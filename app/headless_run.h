@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/quor_application.h"
-#include "platform/rgb_image.h"
+#include "render/rgb_image.h"
 
 #include <cstdint>
 #include <functional>

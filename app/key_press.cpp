@@ -1,7 +1,7 @@
 // Watching keys with a repeat delay.
 #include "app/key_press.h"
 
-#include "app/clock.h"
+#include "core/clock.h"
 #include "core/component_manager.h"
 #include "platform/keyboard.h"
 

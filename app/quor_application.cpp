@@ -3,16 +3,15 @@
 
 #include "app/app_state.h"
 #include "app/program_entry.h"
-#include "app/screen_size.h"
+#include "audio/device_sound_source.h"
 #include "audio/music.h"
 #include "audio/synthesizer.h"
 #include "core/component_manager.h"
+#include "core/screen_size.h"
 #include "platform/command_line.h"
-#include "platform/event_loop.h"
-#include "platform/perspective.h"
-#include "platform/sound_output.h"
-#include "platform/window.h"
+#include "platform/platform.h"
 #include "render/material.h"
+#include "render/perspective.h"
 #include "render/render_model.h"
 #include "render/render_state.h"
 
@@ -37,14 +36,17 @@ void SetUpCamera() {
 
 void Present() {
   glFlush();
-  SwapWindowBuffers();
+  Platform().SwapWindowBuffers();
 }
 } // namespace
 
 QUOR_REGISTER_CLASS(TQuorApplication, 43);
 
 TQuorApplication* GetAppInstance() { return AppInstance; }
-void SetAppInstance(TQuorApplication* Application) { AppInstance = Application; }
+void SetAppInstance(TQuorApplication* Application) {
+  AppInstance = Application;
+  SetRunningApplication(Application);
+}
 
 TQuorApplication::TQuorApplication()
     : Clock(std::make_unique<TClock>()),
@@ -78,16 +80,16 @@ void TQuorApplication::DeclareProperties(TQuorPropertyList& List) {
 void TQuorApplication::Run() {
   Sound = HasCommandLineFlag("s") ? TSoundMode::Off : TSoundMode::Device;
   StartUp(HasCommandLineFlag("f"));
-  RunEventLoop([](void* Application) { return static_cast<TQuorApplication*>(Application)->Frame(); }, this);
+  Platform().RunEventLoop([](void* Application) { return static_cast<TQuorApplication*>(Application)->Frame(); }, this);
 }
 
 void TQuorApplication::StartUp(bool FullScreen) {
   MakeWorldCurrent();
-  OpenWindow(ScreenWidth, ScreenHeight, FullScreen, Caption ? Caption : UntitledCaption);
+  Platform().OpenWindow(ScreenWidth, ScreenHeight, FullScreen, Caption ? Caption : UntitledCaption);
   WindowOpened = true;
   InitRenderState(ScreenWidth, ScreenHeight);
   if (Sound == TSoundMode::Device) {
-    StartSoundOutput();
+    Platform().StartSoundOutput(&RenderForSoundDevice);
     SoundStarted = true;
   }
   if (TQuorComponent* const Root = GetProjectRoot()) Root->Update();
@@ -140,9 +142,9 @@ void TQuorApplication::Terminate() {
 }
 
 void TQuorApplication::Shutdown() {
-  if (WindowOpened) CloseWindow();
+  if (WindowOpened) Platform().CloseWindow();
   WindowOpened = false;
-  if (SoundStarted) StopSoundOutput();
+  if (SoundStarted) Platform().StopSoundOutput();
   SoundStarted = false;
   ShutDownDone = true;
 }

@@ -1,8 +1,9 @@
 // TQuorApplication: the top of a project: its caption, the lists run at load and every frame, and the frame loop.
 #pragma once
 
-#include "app/clock.h"
+#include "core/clock.h"
 #include "core/quor_component_list.h"
+#include "core/running_application.h"
 #include "render/font.h"
 #include "world/collision/collision_checks.h"
 #include "world/models.h"
@@ -18,7 +19,7 @@ class TMusic;
 // ("-s": the queue is emptied every frame), or to an offline capture that renders them itself.
 enum class TSoundMode { Device, Off, Capture };
 
-class TQuorApplication : public TQuorComponent {
+class TQuorApplication : public TQuorComponent, public TRunningApplication {
 public:
   TQuorApplication();
   // Frees the clock, the models, the collision checks and the default font, closes the window if
@@ -43,6 +44,11 @@ public:
   // now; a switch made earlier in the same update pass already counts.
   bool ModelUpdatesAllowed() const;
   bool CollisionsAllowed() const;
+
+  float ApplicationDeltaTime() const override { return DeltaTime; }
+  float ApplicationTime() const override { return Time; }
+  void SetCurrentMusic(TMusic* Music) override { CurrentMusic = Music; }
+  TFont* DefaultTextFont() const override { return DefaultFont.get(); }
 
   // Kept with the application and never run by it (the states TSetAppState names live here).
   TQuorComponentList States;
@@ -76,7 +82,7 @@ private:
   bool ShutDownDone = false;
 };
 
-// The running application, or none.
+// The running application, or none. Setting it also sets what GetRunningApplication returns.
 TQuorApplication* GetAppInstance();
 void SetAppInstance(TQuorApplication* Application);
 

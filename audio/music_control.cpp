@@ -1,9 +1,10 @@
 // Starting and stopping the application's music.
 #include "audio/music_control.h"
 
-#include "app/quor_application.h"
 #include "audio/music.h"
 #include "core/component_manager.h"
+#include "core/running_application.h"
+#include "platform/fatal_error.h"
 
 namespace quor {
 
@@ -16,15 +17,15 @@ void TMusicControl::DeclareProperties(TQuorPropertyList& List) {
 }
 
 void TMusicControl::Execute() {
-  TQuorApplication* const Application = GetAppInstance();
+  TRunningApplication* const Application = GetRunningApplication();
   if (!Application) ShowFatalError("TMusicControl needs a running application");
   switch (Kind) {
   case KindPlay:
     if (!Music) return;
     Music->Start();
-    Application->CurrentMusic = Music;
+    Application->SetCurrentMusic(Music);
     break;
-  case KindStop: Application->CurrentMusic = nullptr; break;
+  case KindStop: Application->SetCurrentMusic(nullptr); break;
   default: break;
   }
 }

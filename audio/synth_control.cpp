@@ -1,9 +1,9 @@
 // Control-rate updates of a voice: everything in the synthesizer that needs floating point.
 #include "audio/synth_control.h"
 
-#include "geometry/int32_arithmetic.h"
-#include "geometry/quor_math.h"
-#include "geometry/random.h"
+#include "math/int32_arithmetic.h"
+#include "math/quor_math.h"
+#include "math/random.h"
 
 #include <cmath>
 #include <numbers>

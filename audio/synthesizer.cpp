@@ -1,8 +1,8 @@
 // The synthesizer: note starts, the block and tick schedule of RenderAudio, channels and their voices.
 #include "audio/synthesizer.h"
 
-#include "geometry/int32_arithmetic.h"
 #include "audio/synth_control.h"
+#include "math/int32_arithmetic.h"
 
 #include <algorithm>
 #include <mutex>

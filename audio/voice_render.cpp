@@ -4,8 +4,8 @@
 // one specialised oscillator loop before the block starts, so the loop itself decides nothing.
 #include "audio/voice_render.h"
 
-#include "geometry/int32_arithmetic.h"
-#include "geometry/random.h"
+#include "math/int32_arithmetic.h"
+#include "math/random.h"
 #include "platform/processor_features.h"
 
 #include <algorithm>

@@ -1,14 +1,14 @@
 // Bitmap build speed at 256 x 256: per-pixel expression code against a rectangle drawn by OpenGL,
 // and the expression's code alone, without the texture upload.
-#include "app/screen_size.h"
 #include "bench/timed_reporter.h"
 #include "bitmap/bitmap_expression.h"
 #include "bitmap/bitmap_rect.h"
 #include "bitmap/quor_bitmap.h"
 #include "core/component_manager.h"
+#include "core/screen_size.h"
 #include "expr/code_builder.h"
 #include "expr/expression_machine.h"
-#include "platform/window.h"
+#include "platform/headless/headless_platform.h"
 
 #include <GL/gl.h>
 
@@ -76,13 +76,13 @@ BENCHMARK(BM_RectangleBitmapBuild)->Unit(benchmark::kMillisecond);
 } // namespace quor
 
 int main(int argc, char** argv) {
-  quor::UseOffscreenDisplay();
-  quor::OpenWindow(quor::ScreenWidth, quor::ScreenHeight, false, "quor bitmap benchmark");
+  quor::SetPlatform(&quor::HeadlessPlatform());
+  quor::Platform().OpenWindow(quor::ScreenWidth, quor::ScreenHeight, false, "quor bitmap benchmark");
   const int Status = quor::bench::RunBenchmarks(argc, argv, [](const quor::bench::TTimedReporter& Reporter) {
     Reporter.PrintRatio("expression build / its code alone", "BM_ExpressionBitmapBuild", "BM_ExpressionCodeAlone");
     Reporter.PrintRatio("expression build / rectangle build", "BM_ExpressionBitmapBuild", "BM_RectangleBitmapBuild",
                         "%.1f");
   });
-  quor::CloseWindow();
+  quor::Platform().CloseWindow();
   return Status;
 }

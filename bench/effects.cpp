@@ -5,7 +5,7 @@
 #include "app/program_entry.h"
 #include "bench/timed_reporter.h"
 #include "expr/expression_machine.h"
-#include "platform/window.h"
+#include "platform/headless/headless_platform.h"
 #include "render/render_net.h"
 #include "render/render_particles.h"
 #include "tools/format/xml_project_reader.h"
@@ -117,7 +117,7 @@ BENCHMARK(EmptyFrame)->Unit(benchmark::kMillisecond);
 } // namespace quor
 
 int main(int argc, char** argv) {
-  quor::UseOffscreenDisplay();
+  quor::SetPlatform(&quor::HeadlessPlatform());
   return quor::bench::RunBenchmarks(argc, argv, [](const quor::bench::TTimedReporter& Reporter) {
     for (const char* Effect : {"net", "particles"}) {
       const std::string With = std::string(Effect) + " with code", Without = std::string(Effect) + " without code";

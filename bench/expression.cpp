@@ -2,11 +2,11 @@
 // where LuaJIT is installed, in LuaJIT's interpreter.
 #include "bench/timed_reporter.h"
 #include "core/component_manager.h"
+#include "expr/code_builder.h"
 #include "expr/define_variable.h"
 #include "expr/expression_machine.h"
-#include "geometry/noise.h"
-#include "geometry/quor_math.h"
-#include "expr/code_builder.h"
+#include "math/noise.h"
+#include "math/quor_math.h"
 
 #include <cstdio>
 #include <string>

@@ -1,11 +1,11 @@
 // Cost of one headless frame of an empty project, of reading its picture back, and of writing it as PNG.
 #include "app/program_entry.h"
-#include "app/screen_size.h"
 #include "core/component_manager.h"
 #include "core/quor_parent_component.h"
-#include "platform/back_buffer.h"
-#include "platform/png_file.h"
-#include "platform/window.h"
+#include "core/screen_size.h"
+#include "platform/headless/headless_platform.h"
+#include "render/back_buffer.h"
+#include "tools/pictures/png_file.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +21,7 @@ TQuorApplication& RunningApplication() {
     CreateComponent<TQuorApplication>(&Root->Children);
     std::unique_ptr<TQuorApplication> Adopted = AdoptProject(std::unique_ptr<TQuorComponent>(Root));
     Adopted->Clock->UseFixedStep(1.0f / 60);
-    UseOffscreenDisplay();
+    SetPlatform(&HeadlessPlatform());
     Adopted->StartUp(false);
     return Adopted;
   }();
@@ -36,7 +36,7 @@ BENCHMARK(EmptyFrame);
 
 void EmptyFrameWithPicture(benchmark::State& State) {
   TQuorApplication& Application = RunningApplication();
-  const TBeforeSwapHookScope ReadPicture([] { benchmark::DoNotOptimize(ReadBackBuffer(ScreenWidth, ScreenHeight)); });
+  const TBeforePresentScope ReadPicture([] { benchmark::DoNotOptimize(ReadBackBuffer(ScreenWidth, ScreenHeight)); });
   for (auto _ : State) Application.Frame();
 }
 BENCHMARK(EmptyFrameWithPicture);

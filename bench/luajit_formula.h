@@ -2,7 +2,7 @@
 // off (as `luajit -joff` runs), with the engine's Noise3 as a C function: the yardstick for the machine.
 #pragma once
 
-#include "geometry/noise.h"
+#include "math/noise.h"
 
 #include <lua.hpp>
 #include <luajit.h>

@@ -1,8 +1,8 @@
 // Model update pass speed: 1,000 and 10,000 moving models in two categories, the all-pairs walk against
 // the sorted sweep, in a sparse scene (few contacts) and a dense one (about one in eight models
 // touching), with empty collision lists or with a command in every list; and freeing the live models.
-#include "app/clock.h"
 #include "bench/timed_reporter.h"
+#include "core/clock.h"
 #include "core/command.h"
 #include "core/component_manager.h"
 #include "core/quor_parent_component.h"

@@ -1,8 +1,8 @@
 // Steering speed: 1,000 and 5,000 steered models in one category, each seeking a leader, separating
 // from the others and wandering, against the same flock without separation; separation by the walk
 // over the whole category and by the neighbour grid; ms per model pass and how it grows with the count.
-#include "app/clock.h"
 #include "bench/timed_reporter.h"
+#include "core/clock.h"
 #include "core/component_manager.h"
 #include "core/quor_parent_component.h"
 #include "world/models.h"

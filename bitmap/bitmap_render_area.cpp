@@ -3,6 +3,7 @@
 
 #include "platform/fatal_error.h"
 #include "platform/gl_framebuffer.h"
+#include "platform/platform.h"
 
 #include <algorithm>
 #include <string>
@@ -35,9 +36,9 @@ void TBitmapRenderArea::Leave() {
 void TBitmapRenderArea::Reserve(std::int32_t Width, std::int32_t Height) {
   const TGLFramebufferFunctions& Gl = *GetFramebufferFunctions();
   // The names of a context that is gone mean nothing in the current one.
-  const bool Valid = Context == GetCurrentGLContext() && Framebuffer != 0 && Gl.IsFramebuffer(Framebuffer);
+  const bool Valid = Context == Platform().CurrentGLContext() && Framebuffer != 0 && Gl.IsFramebuffer(Framebuffer);
   if (!Valid) {
-    Context = GetCurrentGLContext();
+    Context = Platform().CurrentGLContext();
     Framebuffer = Renderbuffer = 0;
     AreaWidth = AreaHeight = 0;
   }

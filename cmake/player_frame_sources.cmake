@@ -8,7 +8,7 @@ set(QUOR_FRAME_SOURCES
   geometry/imp_cell_table.cpp geometry/imp_process.cpp geometry/implicit_combine.cpp
   geometry/implicit_expression.cpp geometry/implicit_function.cpp geometry/implicit_primitive.cpp
   geometry/mesh.cpp geometry/mesh_expression.cpp geometry/mesh_noise.cpp geometry/mesh_sphere.cpp
-  geometry/noise.cpp geometry/quor_math.cpp geometry/random.cpp
+  math/noise.cpp math/quor_math.cpp math/random.cpp
   render/render_beams.cpp render/render_net.cpp render/render_particles.cpp
   world/collision/collision_rect.cpp world/collision/collision_sweep.cpp world/model.cpp world/models.cpp
   world/steering/separation_grid.cpp world/steering/separation_grids.cpp

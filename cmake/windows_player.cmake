@@ -4,11 +4,10 @@
 # Built like the Linux player (cmake/player_build.cmake): frame code keeps -O2, the rest is optimised
 # for size, no exceptions, unused functions dropped. No link-time optimisation: mingw's GCC 12 fails
 # inside it on code built with -Os.
+# The platform-neutral pieces written for POSIX, which the backend gives Windows forms of.
 set(windows_replaced_sources
-  platform/event_loop.cpp platform/executable_image.cpp platform/files.cpp platform/float_environment.cpp
-  platform/font_display_lists.cpp platform/gl_framebuffer.cpp platform/key_translation.cpp
-  platform/output_file.cpp platform/png_file.cpp platform/seconds.cpp platform/sound_output.cpp
-  platform/termination_signals.cpp platform/window.cpp)
+  platform/executable_image.cpp platform/float_environment.cpp platform/output_file.cpp
+  platform/termination_signals.cpp)
 set(windows_frame_sources)
 set(windows_other_sources)
 include(${CMAKE_SOURCE_DIR}/cmake/player_frame_sources.cmake)
@@ -22,9 +21,8 @@ foreach(source IN LISTS QUOR_ENGINE_SOURCES)
     list(APPEND windows_other_sources ${source})
   endif()
 endforeach()
-file(GLOB windows_backend_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/windows/*.cpp)
 file(GLOB windows_player_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/player/windows/*.cpp)
-list(APPEND windows_other_sources ${windows_backend_sources} ${windows_player_sources}
+list(APPEND windows_other_sources ${windows_player_sources}
   ${CMAKE_SOURCE_DIR}/tools/format/key_names.cpp ${CMAKE_SOURCE_DIR}/tools/player/headless_options.cpp)
 
 set(windows_code_options -fno-exceptions -fno-asynchronous-unwind-tables -ffunction-sections -fdata-sections)

@@ -4,7 +4,7 @@
 #include "core/project_format.h"
 #include "core/quor_binary_reader.h"
 #include "platform/executable_image.h"
-#include "platform/files.h"
+#include "platform/platform.h"
 
 namespace quor {
 namespace {
@@ -23,7 +23,7 @@ std::unique_ptr<TQuorComponent> ReadPacked(const std::uint8_t* File, std::size_t
 } // namespace
 
 std::unique_ptr<TQuorComponent> LoadProject() {
-  const std::vector<std::uint8_t> File = ReadWholeFile(GetExecutablePath());
+  const std::vector<std::uint8_t> File = Platform().ReadWholeFile(Platform().ExecutablePath());
   const std::size_t ImageSize = ExecutableImageSize(File);
   if (ImageSize >= File.size()) return nullptr;
   // The data cannot reach into the program's own image.

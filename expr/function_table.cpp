@@ -2,9 +2,9 @@
 #include "expr/function_table.h"
 
 #include "expr/exp_func_call.h"
-#include "geometry/noise.h"
-#include "geometry/quor_math.h"
-#include "geometry/random.h"
+#include "math/noise.h"
+#include "math/quor_math.h"
+#include "math/random.h"
 
 #include <cmath>
 

@@ -6,7 +6,7 @@
 #include "geometry/imp_process.h"
 
 #include "geometry/mesh.h"
-#include "geometry/random.h"
+#include "math/random.h"
 
 #include <algorithm>
 #include <array>

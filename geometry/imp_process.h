@@ -4,7 +4,7 @@
 #include "core/vector_types.h"
 #include "geometry/imp_cell_table.h"
 #include "geometry/implicit_function.h"
-#include "geometry/random.h"
+#include "math/random.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,7 +2,7 @@
 #include "geometry/implicit_primitive.h"
 
 #include "core/component_manager.h"
-#include "geometry/quor_math.h"
+#include "math/quor_math.h"
 
 namespace quor {
 namespace {

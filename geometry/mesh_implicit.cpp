@@ -4,7 +4,7 @@
 
 #include "core/component_manager.h"
 #include "geometry/imp_process.h"
-#include "geometry/random.h"
+#include "math/random.h"
 
 #include <utility>
 

@@ -3,8 +3,8 @@
 #include "geometry/mesh_noise.h"
 
 #include "core/component_manager.h"
-#include "geometry/noise.h"
-#include "geometry/quor_math.h"
+#include "math/noise.h"
+#include "math/quor_math.h"
 
 #include <cmath>
 

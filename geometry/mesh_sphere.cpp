@@ -2,7 +2,7 @@
 #include "geometry/mesh_sphere.h"
 
 #include "core/component_manager.h"
-#include "geometry/quor_math.h"
+#include "math/quor_math.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,11 +1,7 @@
 // Fatal errors and shutdown problems: standard error and an optional message box.
 #include "platform/fatal_error.h"
 
-#if defined(_WIN32)
-#include "platform/windows/windows_window.h"
-#else
-#include <SDL.h>   // simple message box
-#endif
+#include "platform/platform.h"
 
 #include <atomic>
 #include <cstdio>
@@ -23,12 +19,8 @@ std::atomic<int> EndProcessScopes{0};
 // it also says why.
 void ShowInMessageBox(const char* Caption, const char* Text) {
   if (!MessageBoxMode) return;
-#if defined(_WIN32)
-  MessageBoxW(GetWindowHandle(), WideFromUtf8(Text).c_str(), WideFromUtf8(Caption).c_str(), MB_OK | MB_ICONERROR);
-#else
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Caption, Text, nullptr) != 0)
-    std::fprintf(stderr, "Cannot show the message box: %s\n", SDL_GetError());
-#endif
+  const std::string Failure = Platform().ShowMessageBox(Caption, Text);
+  if (!Failure.empty()) std::fprintf(stderr, "Cannot show the message box: %s\n", Failure.c_str());
 }
 
 // Set while memory is plentiful, so that printing it later allocates nothing.

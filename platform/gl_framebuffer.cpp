@@ -1,14 +1,14 @@
-// Resolving the framebuffer-object entry points through SDL.
+// Resolving the framebuffer-object entry points through the platform.
 #include "platform/gl_framebuffer.h"
 
-#include <SDL.h>
+#include "platform/platform.h"
 
 namespace quor {
 namespace {
 
 template <typename Function>
 bool Resolve(Function& Entry, const char* Name) {
-  Entry = reinterpret_cast<Function>(SDL_GL_GetProcAddress(Name));
+  Entry = reinterpret_cast<Function>(Platform().GLFunction(Name));
   return Entry != nullptr;
 }
 
@@ -29,14 +29,12 @@ const TGLFramebufferFunctions* GetFramebufferFunctions() {
   static TGLFramebufferFunctions Functions;
   static const void* ResolvedFor = nullptr;
   static bool Available = false;
-  const void* Context = GetCurrentGLContext();
+  const void* Context = Platform().CurrentGLContext();
   if (Context != ResolvedFor) {
     ResolvedFor = Context;
-    Available = Context && SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object") && ResolveAll(Functions);
+    Available = Context && Platform().GLExtensionSupported("GL_ARB_framebuffer_object") && ResolveAll(Functions);
   }
   return Available ? &Functions : nullptr;
 }
-
-const void* GetCurrentGLContext() { return SDL_GL_GetCurrentContext(); }
 
 } // namespace quor

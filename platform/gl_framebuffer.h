@@ -24,7 +24,4 @@ struct TGLFramebufferFunctions {
 // Resolved again whenever the current context is a different one.
 const TGLFramebufferFunctions* GetFramebufferFunctions();
 
-// Identifies the current OpenGL context (none without one).
-const void* GetCurrentGLContext();
-
 } // namespace quor

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace quor {
 namespace {
@@ -10,6 +11,9 @@ namespace {
 std::array<std::uint8_t, 256> KeyStates{};
 std::int32_t MouseX = 0;
 std::int32_t MouseY = 0;
+// Set by releasing Escape: the event loop ends once the events already waiting are handled. A
+// flag rather than a quit event, which a backend might hold back until after one more frame.
+bool QuitRequested = false;
 
 constexpr std::array<std::uint8_t, 256> BuildKeyMap() {
   std::array<std::uint8_t, 256> Map{};
@@ -22,6 +26,13 @@ constexpr std::array<std::uint8_t, 256> KeyMap = BuildKeyMap();
 } // namespace
 
 void SetKeyState(std::uint8_t Code, bool Down) { KeyStates[Code] = Down ? 1 : 0; }
+
+void RecordKeyTransition(std::uint8_t Code, bool Down) {
+  if (!Down && Code == KeyEscape) QuitRequested = true;
+  SetKeyState(Code, Down);
+}
+
+bool TakeQuitRequest() { return std::exchange(QuitRequested, false); }
 
 std::uint8_t KeyCodeForCharacter(std::uint8_t Character) { return KeyMap[Character]; }
 

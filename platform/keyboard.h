@@ -31,6 +31,11 @@ enum TVirtualKey : std::uint8_t {
 
 // 1 while the key with that code is down, else 0.
 void SetKeyState(std::uint8_t Code, bool Down);
+// A key went down or up, as a backend's events report it: SetKeyState, and releasing Escape asks
+// the event loop to end.
+void RecordKeyTransition(std::uint8_t Code, bool Down);
+// Whether Escape was released since the last call.
+bool TakeQuitRequest();
 // 1 when the key that Character names is down: lower-case letters test the upper-case key.
 std::uint8_t IsKeyDown(std::uint8_t Character);
 // The key-table slot a character names: lower-case letters name the upper-case key.

@@ -1,8 +1,6 @@
 // SIGINT and SIGTERM handlers that end the program, and the grace an orderly loop gets.
 #include "platform/termination_signals.h"
 
-#include <SDL.h>
-
 #include <signal.h>
 #include <unistd.h>
 
@@ -50,7 +48,6 @@ void Install(int Signal, void (*Handler)(int)) {
 } // namespace
 
 void EndOnTerminationSignals() {
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   Install(SIGINT, OnTerminationSignal);
   Install(SIGTERM, OnTerminationSignal);
   Install(SIGALRM, OnGraceOver);

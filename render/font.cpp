@@ -2,8 +2,8 @@
 #include "render/font.h"
 
 #include "core/component_manager.h"
-#include "geometry/quor_math.h"
-#include "platform/font_display_lists.h"
+#include "math/quor_math.h"
+#include "render/font_display_lists.h"
 
 #include <GL/gl.h>
 

@@ -2,7 +2,7 @@
 #include "render/material.h"
 
 #include "core/component_manager.h"
-#include "geometry/quor_math.h"
+#include "math/quor_math.h"
 #include "render/draw.h"
 
 #include <GL/gl.h>

@@ -1,10 +1,10 @@
 // The beams command.
 #include "render/render_beams.h"
 
-#include "app/clock.h"
+#include "core/clock.h"
 #include "core/component_manager.h"
-#include "geometry/quor_math.h"
-#include "geometry/random.h"
+#include "math/quor_math.h"
+#include "math/random.h"
 
 #include <GL/gl.h>
 

@@ -1,12 +1,12 @@
 // The particles command.
 #include "render/render_particles.h"
 
-#include "app/quor_application.h"
 #include "core/component_manager.h"
+#include "core/running_application.h"
 #include "expr/exp_base.h"
 #include "expr/expression_machine.h"
-#include "geometry/quor_math.h"
-#include "geometry/random.h"
+#include "math/quor_math.h"
+#include "math/random.h"
 #include "render/draw.h"
 
 #include <GL/gl.h>
@@ -17,8 +17,8 @@ namespace quor {
 namespace {
 
 float ApplicationDeltaTime() {
-  const TQuorApplication* const Application = GetAppInstance();
-  return Application ? Application->DeltaTime : 0.0f;
+  const TRunningApplication* const Application = GetRunningApplication();
+  return Application ? Application->ApplicationDeltaTime() : 0.0f;
 }
 
 } // namespace

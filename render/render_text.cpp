@@ -1,8 +1,8 @@
 // The text command.
 #include "render/render_text.h"
 
-#include "app/quor_application.h"
 #include "core/component_manager.h"
+#include "core/running_application.h"
 #include "expr/exp_base.h"
 #include "expr/expression_machine.h"
 #include "render/draw.h"
@@ -22,8 +22,8 @@ constexpr float CellsAcross = 20.0f;
 constexpr float DegreesPerRadian = 180.0f / std::numbers::pi_v<float>;
 
 TFont* ApplicationFont() {
-  TQuorApplication* const Application = GetAppInstance();
-  return Application ? Application->DefaultFont.get() : nullptr;
+  const TRunningApplication* const Application = GetRunningApplication();
+  return Application ? Application->DefaultTextFont() : nullptr;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Transforms on the current OpenGL matrix.
 #include "render/transform.h"
 
-#include "geometry/quor_math.h"
+#include "math/quor_math.h"
 
 #include <GL/gl.h>
 

@@ -1,9 +1,9 @@
 // Model properties, per-frame movement and the parent and child links.
 #include "world/model.h"
 
-#include "app/clock.h"
+#include "core/clock.h"
 #include "core/component_manager.h"
-#include "geometry/random.h"
+#include "math/random.h"
 #include "world/model_state.h"
 #include "world/models.h"
 

@@ -1,7 +1,7 @@
 // Whole-file reading and the running program's own path on Win32 (paths UTF-8 inside, UTF-16 at the API).
+#include "platform/windows/windows_platform.h"
+
 #include "platform/fatal_error.h"
-#include "platform/files.h"
-#include "platform/windows/win32.h"
 
 #include <limits>
 
@@ -24,7 +24,7 @@ private:
 
 } // namespace
 
-std::vector<std::uint8_t> ReadWholeFile(const std::string& Path) {
+std::vector<std::uint8_t> TWindowsPlatform::ReadWholeFile(const std::string& Path) const {
   // Shared for reading: the running program's own file is open for execution already.
   const TFileHandle File(CreateFileW(WideFromUtf8(Path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -46,7 +46,7 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& Path) {
   return Buffer;
 }
 
-std::string GetExecutablePath() {
+std::string TWindowsPlatform::ExecutablePath() const {
   // However long: the buffer grows until the whole path fits.
   std::wstring Path(MAX_PATH, L'\0');
   for (;;) {

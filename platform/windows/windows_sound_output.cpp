@@ -1,26 +1,19 @@
 // The mixing thread on DirectSound: the looping streaming buffer is the device's own ring.
-#include "platform/sound_output.h"
+#include "platform/windows/windows_platform.h"
 
-#include "audio/mix_conversion.h"
-#include "audio/synthesizer.h"
 #include "platform/streaming_ring.h"
-#include "platform/windows/win32.h"
-#include "platform/windows/windows_window.h"
 
 #include <mmsystem.h>
 #include <dsound.h>
 
-#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <memory>
-#include <mutex>
 
 namespace quor {
 namespace {
-
-static_assert(MostFramesPerMix == TStreamingRing::Frames, "a pass renders at most the whole ring");
 
 using TDirectSoundCreate = HRESULT(WINAPI*)(LPCGUID, LPDIRECTSOUND*, LPUNKNOWN);
 
@@ -28,10 +21,10 @@ WAVEFORMATEX StreamFormat() {
   WAVEFORMATEX Format{};
   Format.wFormatTag = WAVE_FORMAT_PCM;
   Format.nChannels = 2;
-  Format.nSamplesPerSec = SampleRate;
+  Format.nSamplesPerSec = SoundDeviceRate;
   Format.wBitsPerSample = 16;
   Format.nBlockAlign = 4;
-  Format.nAvgBytesPerSec = SampleRate * 4;
+  Format.nAvgBytesPerSec = SoundDeviceRate * 4;
   return Format;
 }
 
@@ -43,6 +36,8 @@ void Release(T*& Object) {
 
 class TSoundOutput {
 public:
+  explicit TSoundOutput(TSoundSource Source) : Source(Source) {}
+
   // The words of the step that failed, or none when the output plays.
   const char* Start() {
     Library = LoadLibraryW(L"dsound.dll");
@@ -102,26 +97,21 @@ private:
     if (FAILED(Stream->GetCurrentPosition(&PlayCursor, &WriteCursor))) return;
     const TMixingPass Pass = PlanMixingPass(WritePosition, static_cast<std::int32_t>(PlayCursor % TStreamingRing::Bytes));
     if (Pass.Frames == 0) return;
-    std::fill_n(MixBuffer.begin(), Pass.Frames, TMixFrame{});
-    TSynthesizer& Synth = Synthesizer();
-    {
-      const std::lock_guard Guard(Synth.SoundLock);
-      Synth.RenderAudio(MixBuffer.data(), Pass.Frames);
-    }
+    Source(Samples.data(), Pass.Frames);
     void* First = nullptr;
     void* Second = nullptr;
     DWORD FirstSize = 0, SecondSize = 0;
     if (FAILED(Stream->Lock(static_cast<DWORD>(WritePosition), static_cast<DWORD>(Pass.Bytes), &First, &FirstSize,
                             &Second, &SecondSize, 0)))
       return;
-    ConvertMix(MixBuffer.data(), static_cast<std::int32_t>(FirstSize / 4), static_cast<std::int16_t*>(First));
-    if (Second)
-      ConvertMix(MixBuffer.data() + FirstSize / 4, static_cast<std::int32_t>(SecondSize / 4),
-                 static_cast<std::int16_t*>(Second));
+    // The device's pieces hold whole frames: the first from the start of the pass, the second after it.
+    std::memcpy(First, Samples.data(), FirstSize);
+    if (Second) std::memcpy(Second, reinterpret_cast<const std::uint8_t*>(Samples.data()) + FirstSize, SecondSize);
     Stream->Unlock(First, FirstSize, Second, SecondSize);
     WritePosition = Pass.NextWritePosition;
   }
 
+  const TSoundSource Source;
   HMODULE Library = nullptr;
   IDirectSound* Device = nullptr;
   IDirectSoundBuffer* Primary = nullptr;
@@ -130,16 +120,16 @@ private:
   HANDLE Thread = nullptr;
   std::atomic<bool> Stop{false};
   std::int32_t WritePosition = 0;  // the mixing thread's own
-  std::array<TMixFrame, MostFramesPerMix> MixBuffer{};
+  std::array<std::int16_t, 2 * TStreamingRing::Frames> Samples{};  // a pass renders at most the whole ring
 };
 
 std::unique_ptr<TSoundOutput> Output;
 
 } // namespace
 
-void StartSoundOutput() {
+void TWindowsPlatform::StartSoundOutput(TSoundSource Source) {
   if (Output) return;
-  auto Starting = std::make_unique<TSoundOutput>();
+  auto Starting = std::make_unique<TSoundOutput>(Source);
   // A machine without a sound device plays the game silently, as with -s.
   if (const char* const Failure = Starting->Start()) {
     std::fprintf(stderr, "%s (playing without sound)\n", Failure);
@@ -148,8 +138,8 @@ void StartSoundOutput() {
   Output = std::move(Starting);
 }
 
-void StopSoundOutput() { Output.reset(); }
+void TWindowsPlatform::StopSoundOutput() { Output.reset(); }
 
-bool SoundOutputRunning() { return Output != nullptr; }
+bool TWindowsPlatform::SoundOutputRunning() const { return Output != nullptr; }
 
 } // namespace quor

@@ -1,14 +1,14 @@
 // The one window on Win32 with its WGL context, its window procedure and the message loop.
-#include "platform/event_loop.h"
+#include "platform/windows/windows_platform.h"
+
 #include "platform/fatal_error.h"
-#include "platform/gl_framebuffer.h"
 #include "platform/keyboard.h"
 #include "platform/termination_signals.h"
-#include "platform/window.h"
-#include "platform/windows/win32.h"
-#include "platform/windows/windows_window.h"
 
-#include <utility>
+#include <GL/gl.h>
+
+#include <cstdint>
+#include <cstring>
 
 namespace quor {
 namespace {
@@ -21,9 +21,6 @@ HGLRC RenderingContext = nullptr;
 bool WindowIsFullScreen = false;
 // Test runs: the window is never shown and takes no input from the real keyboard and mouse.
 bool HiddenWindow = false;
-// Set by releasing Escape: the loop ends once the messages already waiting are handled.
-bool QuitPosted = false;
-std::function<void()> BeforeSwapHook;
 
 void RecordMousePosition(LPARAM Position) {
   // Unsigned 16-bit halves: the position is never negative.
@@ -120,11 +117,18 @@ void CreateTheContext() {
   if (!wglMakeCurrent(DeviceContext, RenderingContext)) ShowFatalError("Unable to activate OpenGL rendering context");
 }
 
+// Some drivers answer a name they lack with a small integer instead of null.
+bool IsEntryPoint(PROC Entry) {
+  const auto Value = reinterpret_cast<std::intptr_t>(Entry);
+  return Value != 0 && Value != 1 && Value != 2 && Value != 3 && Value != -1;
+}
+
 } // namespace
 
 HWND GetWindowHandle() { return Window; }
 
-void OpenWindow(std::int32_t Width, std::int32_t Height, bool FullScreen, const char* Caption) {
+void TWindowsPlatform::OpenWindow(std::int32_t Width, std::int32_t Height, bool FullScreen, const char* Caption) {
+  HiddenWindow = Unseen;
   WindowIsFullScreen = FullScreen && !HiddenWindow;
   RegisterWindowClass();
   CreateTheWindow(Width, Height, WindowIsFullScreen, Caption);
@@ -138,7 +142,7 @@ void OpenWindow(std::int32_t Width, std::int32_t Height, bool FullScreen, const 
   if (WindowIsFullScreen) Sleep(500);
 }
 
-void CloseWindow() {
+void TWindowsPlatform::CloseWindow() {
   if (!Window) return;
   if (WindowIsFullScreen) {
     ChangeDisplaySettingsW(nullptr, 0);
@@ -156,23 +160,29 @@ void CloseWindow() {
   if (!UnregisterClassW(WindowClassName, GetModuleHandleW(nullptr))) ShowErrorMessage("Unable to unregister window class!");
 }
 
-void UseOffscreenDisplay() { HiddenWindow = true; }
-
-void SwapWindowBuffers() {
-  if (BeforeSwapHook) BeforeSwapHook();
+void TWindowsPlatform::SwapWindowBuffers() {
+  if (BeforePresent) BeforePresent();
   SwapBuffers(DeviceContext);
 }
 
-void SetBeforeSwapHook(std::function<void()> Hook) { BeforeSwapHook = std::move(Hook); }
+const void* TWindowsPlatform::CurrentGLContext() const { return wglGetCurrentContext(); }
 
-const void* GetCurrentGLContext() { return wglGetCurrentContext(); }
-
-void RecordKeyTransition(std::uint8_t Code, bool Down) {
-  if (!Down && Code == KeyEscape) QuitPosted = true;
-  SetKeyState(Code, Down);
+void* TWindowsPlatform::GLFunction(const char* Name) const {
+  const PROC Entry = wglGetProcAddress(Name);
+  return IsEntryPoint(Entry) ? reinterpret_cast<void*>(Entry) : nullptr;
 }
 
-bool DispatchPendingEvents() {
+bool TWindowsPlatform::GLExtensionSupported(const char* Name) const {
+  const auto* const Extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  if (!Extensions) return false;
+  // A whole name in the space-separated list, not the start of a longer one.
+  const std::size_t Length = std::strlen(Name);
+  for (const char* Found = std::strstr(Extensions, Name); Found; Found = std::strstr(Found + 1, Name))
+    if ((Found == Extensions || Found[-1] == ' ') && (Found[Length] == ' ' || Found[Length] == '\0')) return true;
+  return false;
+}
+
+bool TWindowsPlatform::DispatchPendingEvents() {
   MSG Message;
   bool QuitSeen = false;
   while (!QuitSeen && PeekMessageW(&Message, nullptr, 0, 0, PM_REMOVE)) {
@@ -183,11 +193,11 @@ bool DispatchPendingEvents() {
       DispatchMessageW(&Message);
     }
   }
-  const bool EscapeReleased = std::exchange(QuitPosted, false);
+  const bool EscapeReleased = TakeQuitRequest();
   return !QuitSeen && !EscapeReleased && !TerminationSignal();
 }
 
-void RunEventLoop(TFrameFunction FrameFunction, void* Context) {
+void TWindowsPlatform::RunEventLoop(TFrameFunction FrameFunction, void* Context) {
   // Ctrl-C and closing the console end the loop before the next frame, so that the window closes in order.
   const TOrderlyTermination Orderly;
   while (DispatchPendingEvents() && FrameFunction(Context)) {

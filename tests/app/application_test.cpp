@@ -1,12 +1,12 @@
 // The application: start-up order, state switches within a frame, the clock, the render pass, lifetime.
 #include "app/app_state.h"
-#include "app/clock.h"
 #include "app/program_entry.h"
 #include "app/set_app_state.h"
+#include "core/clock.h"
 #include "core/component_manager.h"
 #include "core/quor_parent_component.h"
-#include "platform/back_buffer.h"
-#include "platform/window.h"
+#include "platform/headless/headless_platform.h"
+#include "render/back_buffer.h"
 #include "tests/support/class_layout.h"
 #include "tests/support/fatal_error_capture.h"
 
@@ -54,7 +54,7 @@ class Application : public test::ThrowingFatalErrors {
 protected:
   void SetUp() override {
     ThrowingFatalErrors::SetUp();
-    UseOffscreenDisplay();
+    SetPlatform(&HeadlessPlatform());
     Log.clear();
     NewProject();
   }
@@ -167,7 +167,7 @@ TEST_F(Application, RenderPassPresentsAClearedFrameSeenByTheFixedCamera) {
     GLfloat Depth = 0;
     TRgbImage Image;
   } Seen;
-  SetBeforeSwapHook([&] {
+  HeadlessPlatform().SetBeforePresent([&] {
     glGetDoublev(GL_PROJECTION_MATRIX, Seen.Projection.data());
     glGetDoublev(GL_MODELVIEW_MATRIX, Seen.ModelView.data());
     glGetIntegerv(GL_MATRIX_MODE, &Seen.MatrixMode);
@@ -176,7 +176,7 @@ TEST_F(Application, RenderPassPresentsAClearedFrameSeenByTheFixedCamera) {
     Seen.Image = ReadBackBuffer(800, 600);
   });
   App->Frame();
-  SetBeforeSwapHook(nullptr);
+  HeadlessPlatform().SetBeforePresent(nullptr);
 
   // Perspective of 45 degrees at 4:3 from 0.1 to 100, then 10 units back along z.
   const double YScale = 1.0 / std::tan(static_cast<double>(static_cast<float>(45 * M_PI / 360)));

@@ -1,5 +1,5 @@
 // The frame clock's step rule and the virtual clock of headless runs.
-#include "app/clock.h"
+#include "core/clock.h"
 
 #include <gtest/gtest.h>
 

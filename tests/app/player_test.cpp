@@ -4,7 +4,7 @@
 #include "core/project_writer.h"
 #include "core/quor_parent_component.h"
 #include "core/text_pool.h"
-#include "platform/files.h"
+#include "platform/platform.h"
 #include "tests/support/child_process.h"
 #include "tests/support/virtual_display.h"
 
@@ -27,7 +27,7 @@ void MakeGame(const std::string& Path, const char* Caption, bool WithApplication
   std::unique_ptr<TQuorParentComponent> Root(CreateComponent<TQuorParentComponent>());
   CreateComponent<TQuorParentComponent>(&Root->Children);
   if (WithApplication) CreateComponent<TQuorApplication>(&Root->Children)->Caption = Caption ? InternText(Caption) : nullptr;
-  const std::vector<std::uint8_t> Game = PackProject(ReadWholeFile(PlayerPath), WriteProjectData(*Root));
+  const std::vector<std::uint8_t> Game = PackProject(Platform().ReadWholeFile(PlayerPath), WriteProjectData(*Root));
   std::ofstream(Path, std::ios::binary).write(reinterpret_cast<const char*>(Game.data()), static_cast<std::streamsize>(Game.size()));
   std::filesystem::permissions(Path, std::filesystem::perms::owner_all);
 }

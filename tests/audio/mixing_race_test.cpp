@@ -1,9 +1,10 @@
 // The mixing thread against a main thread that queues notes and writes mixer settings for a few
 // seconds: under the thread sanitizer build (QUOR_TSAN) any data race between them is reported.
 #include "audio/audio_mixer.h"
+#include "audio/device_sound_source.h"
 #include "audio/synthesizer.h"
 #include "core/component_manager.h"
-#include "platform/sound_output.h"
+#include "platform/platform.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ namespace quor {
 namespace {
 
 TEST(MixingThread, RunsBesideAMainThreadQueuingNotesAndWritingTheMixer) {
-  StartSoundOutput();
+  Platform().StartSoundOutput(&RenderForSoundDevice);
   const std::unique_ptr<TAudioMixer> Mixer(CreateComponent<TAudioMixer>());
   const TQuorPropertyList& Properties = Mixer->GetProperties();
   TVoice Note;
@@ -42,7 +43,7 @@ TEST(MixingThread, RunsBesideAMainThreadQueuingNotesAndWritingTheMixer) {
     Synthesizer().StartPendingNotes();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  StopSoundOutput();
+  Platform().StopSoundOutput();
   EXPECT_GT(Frame, 100);
   // Leaves the program synthesizer as other tests expect it: every note played out (voices end
   // only on active channels), then the start settings.

@@ -1,6 +1,6 @@
 // The offline capture: frame counts in step with the virtual clock, and the WAV file it becomes.
 #include "audio/sound_capture.h"
-#include "platform/wav_file.h"
+#include "audio/wav_file.h"
 #include "tests/audio/synth_fixture.h"
 
 #include <cmath>

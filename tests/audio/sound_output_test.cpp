@@ -1,7 +1,8 @@
 // Sound output: the mixing pass arithmetic, the 16-bit conversion, and the real thread on SDL's audio drivers.
+#include "audio/device_sound_source.h"
 #include "audio/mix_conversion.h"
 #include "audio/synthesizer.h"
-#include "platform/sound_output.h"
+#include "platform/platform.h"
 #include "platform/streaming_ring.h"
 #include "tests/support/child_process.h"
 #include "tests/support/fatal_error_capture.h"
@@ -84,8 +85,8 @@ TEST(SoundOutput, TheMixingThreadStreamsTheSynthesizerToTheDevice) {
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", Stream.c_str(), 1);
   setenv("SDL_DISKAUDIODELAY", "5", 1);
-  StartSoundOutput();
-  EXPECT_TRUE(SoundOutputRunning());
+  Platform().StartSoundOutput(&RenderForSoundDevice);
+  EXPECT_TRUE(Platform().SoundOutputRunning());
   TVoice Note;
   Note.Volume = 1;
   Note.Pan = 0.5f;
@@ -98,8 +99,8 @@ TEST(SoundOutput, TheMixingThreadStreamsTheSynthesizerToTheDevice) {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     Loud = LoudSamples(Stream);
   }
-  StopSoundOutput();
-  EXPECT_FALSE(SoundOutputRunning());
+  Platform().StopSoundOutput();
+  EXPECT_FALSE(Platform().SoundOutputRunning());
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   EXPECT_GE(Loud, 2000) << "the notes were heard";
 }
@@ -107,9 +108,9 @@ TEST(SoundOutput, TheMixingThreadStreamsTheSynthesizerToTheDevice) {
 TEST(SoundOutput, WithoutASoundDeviceItFailsNamingTheWayToPlayWithoutSound) {
   ThrowOnFatalError(true);
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  EXPECT_FATAL(StartSoundOutput(), "coult not load dsound.dll: ");
-  EXPECT_FATAL(StartSoundOutput(), "(start the game with -s to play it without sound)");
-  EXPECT_FALSE(SoundOutputRunning());
+  EXPECT_FATAL(Platform().StartSoundOutput(&RenderForSoundDevice), "coult not load dsound.dll: ");
+  EXPECT_FATAL(Platform().StartSoundOutput(&RenderForSoundDevice), "(start the game with -s to play it without sound)");
+  EXPECT_FALSE(Platform().SoundOutputRunning());
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   ThrowOnFatalError(false);
 }

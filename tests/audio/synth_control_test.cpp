@@ -1,6 +1,6 @@
 // The synthesizer's control rate: pitch, gains and filter values, envelopes, LFOs and modulation routes.
 #include "audio/synth_control.h"
-#include "geometry/random.h"
+#include "math/random.h"
 #include "tests/audio/synth_fixture.h"
 
 #include <cmath>

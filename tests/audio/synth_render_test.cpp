@@ -1,7 +1,7 @@
 // The synthesizer's output: voices, channels, ticks, note starts, the delay line and the voice pool.
-#include "geometry/int32_arithmetic.h"
 #include "audio/synth_control.h"
-#include "geometry/random.h"
+#include "math/int32_arithmetic.h"
+#include "math/random.h"
 #include "tests/audio/synth_fixture.h"
 
 #include <algorithm>

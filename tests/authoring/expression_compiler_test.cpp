@@ -1,5 +1,5 @@
 // The compiler construct by construct, judged by what the machine computes from its code.
-#include "geometry/random.h"
+#include "math/random.h"
 #include "tests/authoring/compiler_fixture.h"
 
 #include <cmath>

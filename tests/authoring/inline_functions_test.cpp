@@ -1,6 +1,6 @@
 // min, max, floor, ceil, round, mod, sign and lerp: compiled to the machine's instructions, checked
 // against the same computation done natively in 32-bit floats.
-#include "geometry/random.h"
+#include "math/random.h"
 #include "tests/authoring/compiler_fixture.h"
 #include "tests/authoring/dump_rebuild.h"
 

@@ -1,6 +1,6 @@
 // The player program with damaged project data packed into a copy of it: a fatal message and status 1.
 #include "core/project_writer.h"
-#include "platform/files.h"
+#include "platform/platform.h"
 #include "tests/support/child_process.h"
 #include "tests/support/fatal_error_capture.h"
 #include "tests/support/raw_project.h"
@@ -32,7 +32,7 @@ test::TProgramResult RunWithoutDisplay(const std::string& Program) {
 }
 
 TEST_F(DamagedProjectPlayer, EndsWithAFatalMessageAndStatusOneNeverASignal) {
-  const std::vector<std::uint8_t> Player = ReadWholeFile(QUOR_BUILD_DIR "/quor-player");
+  const std::vector<std::uint8_t> Player = Platform().ReadWholeFile(QUOR_BUILD_DIR "/quor-player");
   std::vector<std::uint8_t> Oversized = Player;
   AppendLE32(Oversized, 1000);  // claims bytes that are really the player's own
   const struct {
@@ -64,7 +64,7 @@ TEST_F(DamagedProjectPlayer, FindsItsOwnFileWhateverTheLengthOfItsPath) {
   std::filesystem::create_directories(Folder);
   const std::string Program = Folder + "/game";
   ASSERT_GT(Program.size(), 255u);
-  WriteProgram(Program, PackProject(ReadWholeFile(QUOR_BUILD_DIR "/quor-player"), Raw({199, 0x00})));
+  WriteProgram(Program, PackProject(Platform().ReadWholeFile(QUOR_BUILD_DIR "/quor-player"), Raw({199, 0x00})));
   // The project's own fault, so the player did read the project from its file.
   const test::TProgramResult Result = RunWithoutDisplay(Program);
   EXPECT_EQ(Result.ExitStatus, 1);
@@ -79,7 +79,7 @@ TEST_F(DamagedProjectPlayer, WithADisplayTheMessageWaitsInABoxCaptionedQuorError
   }
   const test::TTemporaryDirectory Directory;
   const std::string Program = Directory.File("damaged");
-  WriteProgram(Program, PackProject(ReadWholeFile(QUOR_BUILD_DIR "/quor-player"), Raw({199, 0x00})));
+  WriteProgram(Program, PackProject(Platform().ReadWholeFile(QUOR_BUILD_DIR "/quor-player"), Raw({199, 0x00})));
   const std::vector<std::string> Environment = {"DISPLAY=" + Display->Name(), "SDL_VIDEODRIVER=x11"};
   test::TChildProcess Player({Program}, Environment, "", Directory.File("errors"));
   const test::TProgramResult Search = test::RunProgram(

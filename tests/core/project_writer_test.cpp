@@ -1,13 +1,13 @@
 // Writing project data: the exact bytes of a small tree, the limits of the format and its refusals.
+#include "core/component_manager.h"
 #include "core/project_reader.h"
 #include "core/project_writer.h"
-#include "core/component_manager.h"
 #include "core/text_pool.h"
+#include "platform/platform.h"
 #include "tests/core/project_test_classes.h"
-#include "tests/support/raw_project.h"
 #include "tests/support/component_tree.h"
 #include "tests/support/fatal_error_capture.h"
-#include "platform/files.h"
+#include "tests/support/raw_project.h"
 
 #include <functional>
 #include <string>
@@ -136,7 +136,7 @@ TEST_F(ProjectWriter, RefusesWhatTheFormatCannotHold) {
 }
 
 TEST_F(ProjectWriter, PackingAppendsTheDataAndItsSizeAndReplacesAnEarlierProject) {
-  const std::vector<std::uint8_t> Player = ReadWholeFile(QUOR_BUILD_DIR "/quor-player");
+  const std::vector<std::uint8_t> Player = Platform().ReadWholeFile(QUOR_BUILD_DIR "/quor-player");
   EXPECT_FALSE(HasAppendedProject(Player));
   TQuorParentComponent First, Second;
   CreateComponent<TEveryType>(&Second.Children);

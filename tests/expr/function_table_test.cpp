@@ -1,6 +1,6 @@
 // The function table: argument order, the edge rules of each function and unknown kinds.
-#include "geometry/noise.h"
-#include "geometry/random.h"
+#include "math/noise.h"
+#include "math/random.h"
 #include "tests/expr/expression_fixture.h"
 
 #include <cmath>

@@ -1,9 +1,9 @@
 // Loops, branches, key triggers and content refresh.
-#include "app/clock.h"
 #include "app/condition.h"
 #include "app/key_press.h"
 #include "app/refresh_content.h"
 #include "app/repeat.h"
+#include "core/clock.h"
 #include "core/component_manager.h"
 #include "core/project_reader.h"
 #include "core/project_writer.h"

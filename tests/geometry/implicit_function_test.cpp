@@ -5,7 +5,7 @@
 #include "geometry/implicit_combine.h"
 #include "geometry/implicit_expression.h"
 #include "geometry/implicit_primitive.h"
-#include "geometry/quor_math.h"
+#include "math/quor_math.h"
 #include "tests/support/fatal_error_capture.h"
 
 namespace quor {

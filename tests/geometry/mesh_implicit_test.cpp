@@ -6,8 +6,8 @@
 #include "geometry/implicit_primitive.h"
 #include "geometry/mesh_box.h"
 #include "geometry/mesh_implicit.h"
-#include "geometry/quor_math.h"
-#include "geometry/random.h"
+#include "math/quor_math.h"
+#include "math/random.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "geometry/mesh_box.h"
 #include "geometry/mesh_noise.h"
 #include "geometry/mesh_sphere.h"
-#include "geometry/noise.h"
-#include "geometry/quor_math.h"
+#include "math/noise.h"
+#include "math/quor_math.h"
 #include "tests/support/fatal_error_capture.h"
 
 namespace quor {

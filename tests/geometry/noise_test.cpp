@@ -1,5 +1,5 @@
 // Simplex noise: known values, the truncating cell lookup, the two-dimensional slice, extreme inputs.
-#include "geometry/noise.h"
+#include "math/noise.h"
 
 #include <gtest/gtest.h>
 

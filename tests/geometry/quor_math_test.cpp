@@ -1,5 +1,5 @@
 // Vector and scalar math: the stated 32-bit roundings, the edge rules of Clamp, SmoothStep and Power.
-#include "geometry/quor_math.h"
+#include "math/quor_math.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The shared random generator: the fixed sequence from seed 0, the spread, and concurrent draws.
-#include "geometry/random.h"
+#include "math/random.h"
 
 #include <gtest/gtest.h>
 

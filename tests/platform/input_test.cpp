@@ -1,8 +1,8 @@
 // Key translation, the key table through SDL events, the mouse, and the command-line flags.
 #include "platform/command_line.h"
-#include "platform/event_loop.h"
-#include "platform/key_translation.h"
 #include "platform/keyboard.h"
+#include "platform/platform.h"
+#include "platform/sdl/sdl_key_translation.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -85,23 +85,23 @@ protected:
 TEST_F(InputEvents, KeysStayDownUntilReleasedAndLettersIgnoreCase) {
   PushKey(SDLK_a, true);
   PushKey(SDLK_a, true);  // a key repeat writes 1 again
-  ASSERT_TRUE(DispatchPendingEvents());
+  ASSERT_TRUE(Platform().DispatchPendingEvents());
   EXPECT_EQ(IsKeyDown('a'), 1);
   EXPECT_EQ(IsKeyDown('A'), 1);
-  ASSERT_TRUE(DispatchPendingEvents());
+  ASSERT_TRUE(Platform().DispatchPendingEvents());
   EXPECT_EQ(IsKeyDown('a'), 1) << "held across frames";
   PushKey(SDLK_a, false);
-  ASSERT_TRUE(DispatchPendingEvents());
+  ASSERT_TRUE(Platform().DispatchPendingEvents());
   EXPECT_EQ(IsKeyDown('a'), 0);
 }
 
 TEST_F(InputEvents, LeftButtonAndF12ShareOneSlot) {
   PushMouseButton(true);
-  ASSERT_TRUE(DispatchPendingEvents());
+  ASSERT_TRUE(Platform().DispatchPendingEvents());
   EXPECT_EQ(IsKeyDown('{'), 1);
   PushMouseButton(false);
   PushKey(SDLK_F12, true);
-  ASSERT_TRUE(DispatchPendingEvents());
+  ASSERT_TRUE(Platform().DispatchPendingEvents());
   EXPECT_EQ(IsKeyDown('{'), 1);
 }
 
@@ -109,7 +109,7 @@ TEST_F(InputEvents, KeysPressedWithAltAreNotRecordedButReleasesAre) {
   PushKey(SDLK_b, true);
   PushKey(SDLK_c, true, KMOD_LALT);
   PushKey(SDLK_b, false, KMOD_LALT);
-  ASSERT_TRUE(DispatchPendingEvents());
+  ASSERT_TRUE(Platform().DispatchPendingEvents());
   EXPECT_EQ(IsKeyDown('c'), 0);
   EXPECT_EQ(IsKeyDown('b'), 0);
 }
@@ -120,12 +120,12 @@ TEST_F(InputEvents, MousePositionIsInPixelsAndNeverNegative) {
   EXPECT_EQ(X, 0);
   EXPECT_EQ(Y, 0);
   PushMouseMotion(412, 317);
-  ASSERT_TRUE(DispatchPendingEvents());
+  ASSERT_TRUE(Platform().DispatchPendingEvents());
   GetMousePosition(X, Y);
   EXPECT_EQ(X, 412);
   EXPECT_EQ(Y, 317);
   PushMouseMotion(-5, 20);  // dragged out past the left edge
-  ASSERT_TRUE(DispatchPendingEvents());
+  ASSERT_TRUE(Platform().DispatchPendingEvents());
   GetMousePosition(X, Y);
   EXPECT_EQ(X, 0);
   EXPECT_EQ(Y, 20);
@@ -133,17 +133,17 @@ TEST_F(InputEvents, MousePositionIsInPixelsAndNeverNegative) {
 
 TEST_F(InputEvents, ReleasingEscapeEndsTheLoopAfterTheEventsAheadOfIt) {
   PushKey(SDLK_ESCAPE, true);
-  ASSERT_TRUE(DispatchPendingEvents()) << "holding Escape down does not end the loop";
+  ASSERT_TRUE(Platform().DispatchPendingEvents()) << "holding Escape down does not end the loop";
   EXPECT_EQ(IsKeyDown(27), 1);
   PushKey(SDLK_ESCAPE, false);
   PushKey(SDLK_x, true);
-  EXPECT_FALSE(DispatchPendingEvents());
+  EXPECT_FALSE(Platform().DispatchPendingEvents());
   EXPECT_EQ(IsKeyDown(27), 0);
   EXPECT_EQ(IsKeyDown('x'), 1) << "the key event queued before the quit is still handled";
 
   int Frames = 0;
   PushKey(SDLK_ESCAPE, false);
-  RunEventLoop([](void* Count) { return ++*static_cast<int*>(Count) < 100; }, &Frames);
+  Platform().RunEventLoop([](void* Count) { return ++*static_cast<int*>(Count) < 100; }, &Frames);
   EXPECT_EQ(Frames, 0);
 }
 

@@ -1,7 +1,7 @@
 // The window's OpenGL context, the perspective projection and the bitmap-font display lists.
-#include "platform/back_buffer.h"
-#include "platform/font_display_lists.h"
-#include "platform/perspective.h"
+#include "render/back_buffer.h"
+#include "render/font_display_lists.h"
+#include "render/perspective.h"
 #include "tests/support/gl_test_context.h"
 
 #include <GL/gl.h>

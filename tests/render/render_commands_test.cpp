@@ -1,5 +1,5 @@
 // What the render commands put on the screen: meshes, sprites, rotations in turns, transforms, culling.
-#include "app/clock.h"
+#include "core/clock.h"
 #include "geometry/mesh_sphere.h"
 #include "render/render_mesh.h"
 #include "render/render_sprite.h"

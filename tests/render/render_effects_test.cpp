@@ -1,7 +1,7 @@
 // Beams, nets and particles: their per-frame simulation, the shared generator's draws, their
 // limits, and what they put on the screen.
-#include "app/clock.h"
-#include "geometry/random.h"
+#include "core/clock.h"
+#include "math/random.h"
 #include "render/render_beams.h"
 #include "render/render_net.h"
 #include "render/render_particles.h"

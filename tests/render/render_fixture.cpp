@@ -2,13 +2,13 @@
 #include "tests/render/render_fixture.h"
 
 #include "geometry/mesh_box.h"
-#include "platform/window.h"
+#include "platform/headless/headless_platform.h"
 #include "render/render_mesh.h"
 #include "render/render_state.h"
 #include "render/use_material.h"
+#include "tools/format/source_file.h"
 #include "tools/language/code_components.h"
 #include "tools/language/expression_compiler.h"
-#include "tools/format/source_file.h"
 #include "world/models.h"
 
 namespace quor::test {
@@ -32,7 +32,7 @@ void RenderTest::TearDown() {
 }
 
 void RenderTest::RenderFrame() {
-  const TBeforeSwapHookScope Capture([this] { Picture = ReadBackBufferPixels(); });
+  const TBeforePresentScope Capture([this] { Picture = ReadBackBufferPixels(); });
   Application->RenderPass();
 }
 

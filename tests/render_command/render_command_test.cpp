@@ -4,13 +4,13 @@
 #include "core/component_manager.h"
 #include "core/project_writer.h"
 #include "core/quor_parent_component.h"
-#include "platform/files.h"
 #include "platform/keyboard.h"
+#include "platform/platform.h"
 #include "tests/support/child_process.h"
 #include "tests/support/fatal_error_capture.h"
 #include "tests/support/png_reader.h"
-#include "tools/format/key_names.h"
 #include "tools/commands/render_command.h"
+#include "tools/format/key_names.h"
 
 #include <GL/gl.h>
 

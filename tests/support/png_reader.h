@@ -1,7 +1,7 @@
 // Test helper: reading PNG files back as RGB pictures.
 #pragma once
 
-#include "platform/rgb_image.h"
+#include "render/rgb_image.h"
 
 #include <optional>
 #include <string>

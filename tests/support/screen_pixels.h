@@ -1,7 +1,7 @@
 // Test helper: the window's back buffer read as 8-bit RGBA pixels.
 #pragma once
 
-#include "app/screen_size.h"
+#include "core/screen_size.h"
 
 #include <cstdint>
 #include <ostream>

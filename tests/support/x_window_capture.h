@@ -1,7 +1,7 @@
 // Test helper: the picture of a window on an X display, as the xwd tool dumps it.
 #pragma once
 
-#include "platform/rgb_image.h"
+#include "render/rgb_image.h"
 
 #include <optional>
 #include <string>

@@ -5,8 +5,8 @@
 #include "app/set_app_state.h"
 #include "core/component_manager.h"
 #include "core/quor_parent_component.h"
-#include "platform/back_buffer.h"
-#include "platform/window.h"
+#include "platform/headless/headless_platform.h"
+#include "render/back_buffer.h"
 #include "render/render_sprite.h"
 #include "tests/support/fatal_error_capture.h"
 #include "world/collision/collision_define.h"
@@ -20,7 +20,7 @@ class ApplicationWorld : public ThrowingFatalErrors {
 protected:
   void SetUp() override {
     ThrowingFatalErrors::SetUp();
-    UseOffscreenDisplay();
+    SetPlatform(&HeadlessPlatform());
     Root = CreateComponent<TQuorParentComponent>();
     App = CreateComponent<TQuorApplication>(&Root->Children);
     auto* Define = CreateComponent<TCollisionDefine>(&App->OnLoaded);
@@ -77,9 +77,9 @@ TEST_F(ApplicationWorld, ASpawnedModelMovesAtItsVelocityAndStopsAtTheWall) {
 
   // The sprite is drawn where the model is: 2 units right of the centre, about 72 pixels each.
   TRgbImage Image;
-  SetBeforeSwapHook([&] { Image = ReadBackBuffer(800, 600); });
+  HeadlessPlatform().SetBeforePresent([&] { Image = ReadBackBuffer(800, 600); });
   App->Frame();
-  SetBeforeSwapHook(nullptr);
+  HeadlessPlatform().SetBeforePresent(nullptr);
   const auto Lit = [&Image](int X) { return Image.PixelAt(400 + X, 300)[0] > 24; };
   EXPECT_TRUE(Lit(144));
   EXPECT_FALSE(Lit(0));

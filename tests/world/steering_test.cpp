@@ -1,6 +1,6 @@
 // Steering: each behaviour's force, the blend, the force and speed limits, and the heading.
 #include "expr/code_builder.h"
-#include "geometry/noise.h"
+#include "math/noise.h"
 #include "tests/world/world_fixture.h"
 #include "world/steering/steering_controller.h"
 

@@ -1,7 +1,7 @@
 // Test scaffolding for models and collision: a live-model set, collision checks, a clock and hooks.
 #pragma once
 
-#include "app/clock.h"
+#include "core/clock.h"
 #include "core/command.h"
 #include "core/component_manager.h"
 #include "core/quor_parent_component.h"

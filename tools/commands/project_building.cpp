@@ -3,8 +3,8 @@
 
 #include "core/project_writer.h"
 #include "platform/fatal_error.h"
-#include "platform/files.h"
 #include "platform/pe_image.h"
+#include "platform/platform.h"
 #include "tools/format/generated_names.h"
 #include "tools/format/project_input.h"
 #include "tools/format/xml_project_reader.h"
@@ -53,7 +53,7 @@ std::unique_ptr<TQuorComponent> ReadBuiltProject(const std::string& Path) {
 namespace {
 // Whatever --player names must at least be a program: a game built on anything else cannot start.
 std::vector<std::uint8_t> ReadProgram(const std::string& Path) {
-  std::vector<std::uint8_t> Program = ReadWholeFile(Path);
+  std::vector<std::uint8_t> Program = Platform().ReadWholeFile(Path);
   if (!IsExecutable(Program)) ShowFatalError(Path + " is not a program: the player must be a copy of quor-player");
   return Program;
 }
@@ -61,7 +61,7 @@ std::vector<std::uint8_t> ReadProgram(const std::string& Path) {
 
 std::string FindPlayer(const std::string& PlayerPath, TPlayerKind Kind) {
   if (!PlayerPath.empty()) return PlayerPath;
-  const std::string Tool = GetExecutablePath();
+  const std::string Tool = Platform().ExecutablePath();
   const std::size_t Slash = Tool.rfind('/');
   const std::string Folder = Slash == std::string::npos ? std::string() : Tool.substr(0, Slash + 1);
   if (Kind == TPlayerKind::Linux) {

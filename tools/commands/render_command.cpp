@@ -4,15 +4,15 @@
 #include "app/headless_run.h"
 #include "app/program_entry.h"
 #include "audio/sound_capture.h"
+#include "audio/wav_file.h"
 #include "platform/fatal_error.h"
 #include "platform/output_file.h"
-#include "platform/png_file.h"
-#include "platform/wav_file.h"
 #include "tools/commands/command_arguments.h"
 #include "tools/commands/project_building.h"
 #include "tools/commands/property_watch.h"
 #include "tools/commands/tool_command.h"
 #include "tools/player/headless_options.h"
+#include "tools/pictures/png_file.h"
 
 #include <charconv>
 #include <cmath>

@@ -3,8 +3,8 @@
 
 #include "core/project_reader.h"
 #include "platform/fatal_error.h"
-#include "platform/files.h"
 #include "platform/pe_image.h"
+#include "platform/platform.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +12,7 @@
 namespace quor::tools {
 
 std::unique_ptr<TQuorComponent> LoadProjectFile(const std::string& Path) {
-  const std::vector<std::uint8_t> File = ReadWholeFile(Path);
+  const std::vector<std::uint8_t> File = Platform().ReadWholeFile(Path);
   if (!IsExecutable(File)) return ReadProjectData(File.data(), File.size());
   if (!HasAppendedProject(File)) ShowFatalError(Path + " is a program with no project appended");
   return ReadPackedProject(File);

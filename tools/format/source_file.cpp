@@ -2,12 +2,12 @@
 #include "tools/format/source_file.h"
 
 #include "platform/fatal_error.h"
-#include "platform/files.h"
+#include "platform/platform.h"
 
 namespace quor::tools {
 
 TSourceFile TSourceFile::Load(const std::string& Path) {
-  const std::vector<std::uint8_t> Bytes = ReadWholeFile(Path);
+  const std::vector<std::uint8_t> Bytes = Platform().ReadWholeFile(Path);
   return TSourceFile(Path, std::string(Bytes.begin(), Bytes.end()));
 }
 

@@ -1,7 +1,7 @@
 // The time keeping shared by every animator.
 #include "world/animators/animator_base.h"
 
-#include "app/clock.h"
+#include "core/clock.h"
 
 namespace quor {
 

@@ -2,7 +2,7 @@
 #include "world/animators/animator_simple.h"
 
 #include "core/component_manager.h"
-#include "geometry/quor_math.h"
+#include "math/quor_math.h"
 
 namespace quor {
 

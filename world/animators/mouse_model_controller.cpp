@@ -1,8 +1,8 @@
 // Mapping the mouse pointer into the world.
 #include "world/animators/mouse_model_controller.h"
 
-#include "app/screen_size.h"
 #include "core/component_manager.h"
+#include "core/screen_size.h"
 #include "platform/keyboard.h"
 
 namespace quor {

@@ -1,7 +1,7 @@
 // Pair tests and collision responses.
 #include "world/collision/collision_pair.h"
 
-#include "app/clock.h"
+#include "core/clock.h"
 #include "world/collision/collision_rect.h"
 #include "world/current_model.h"
 #include "world/model.h"

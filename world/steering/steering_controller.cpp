@@ -1,11 +1,11 @@
 // Steering: the five forces, their blend and how the sum changes the model's velocity and heading.
 #include "world/steering/steering_controller.h"
 
-#include "app/clock.h"
+#include "core/clock.h"
 #include "core/component_manager.h"
 #include "expr/expression_machine.h"
-#include "geometry/noise.h"
-#include "geometry/quor_math.h"
+#include "math/noise.h"
+#include "math/quor_math.h"
 #include "world/current_model.h"
 #include "world/models.h"
 

@@ -1,7 +1,7 @@
 // Writing pictures as binary PPM files, which need no image library.
 #pragma once
 
-#include "platform/rgb_image.h"
+#include "render/rgb_image.h"
 
 #include <string>
 

@@ -4,8 +4,8 @@
 #include "app/headless_run.h"
 #include "app/program_entry.h"
 #include "audio/sound_capture.h"
+#include "audio/wav_file.h"
 #include "platform/fatal_error.h"
-#include "platform/wav_file.h"
 #include "tools/player/headless_options.h"
 #include "tools/player/windows/ppm_file.h"
 

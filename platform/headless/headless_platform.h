@@ -1,0 +1,39 @@
+// THeadlessPlatform: the desktop backend on SDL's offscreen display, for unattended runs.
+#pragma once
+
+#include "platform/sdl/sdl_platform.h"
+
+#include <functional>
+#include <utility>
+
+namespace quor {
+
+// Windows open on SDL's offscreen video driver (Mesa's software OpenGL through EGL): no display
+// is needed and nothing appears on one. Pictures are read back before each present, when the
+// back buffer still holds the frame.
+class THeadlessPlatform : public TSdlPlatform {
+public:
+  void OpenWindow(std::int32_t Width, std::int32_t Height, bool FullScreen, const char* Caption) override;
+  // Calls the before-present hook, then presents.
+  void SwapWindowBuffers() override;
+
+  // Called just before every present from now on; an empty hook removes it.
+  void SetBeforePresent(std::function<void()> Hook);
+
+private:
+  std::function<void()> BeforePresent;
+};
+
+// The one headless backend; SetPlatform or TPlatformScope makes it the one in use.
+THeadlessPlatform& HeadlessPlatform();
+
+// Sets the headless backend's before-present hook for a scope.
+class TBeforePresentScope {
+public:
+  explicit TBeforePresentScope(std::function<void()> Hook) { HeadlessPlatform().SetBeforePresent(std::move(Hook)); }
+  ~TBeforePresentScope() { HeadlessPlatform().SetBeforePresent(nullptr); }
+  TBeforePresentScope(const TBeforePresentScope&) = delete;
+  TBeforePresentScope& operator=(const TBeforePresentScope&) = delete;
+};
+
+} // namespace quor

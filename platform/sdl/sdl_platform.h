@@ -1,0 +1,43 @@
+// TSdlPlatform: the desktop backend: an SDL2 window and OpenGL context, its events and sound device, FreeType glyphs.
+#pragma once
+
+#include "platform/platform.h"
+
+namespace quor {
+
+class TSdlPlatform : public TPlatform {
+public:
+  // SIGINT and SIGTERM are the program's own (termination_signals.h), never turned into SDL events.
+  TSdlPlatform();
+
+  // Window and context (sdl_window.cpp). Without a display SDL would fall back to its offscreen
+  // driver, a window nobody sees and no key can close: that is refused unless a run asked for it.
+  void OpenWindow(std::int32_t Width, std::int32_t Height, bool FullScreen, const char* Caption) override;
+  void CloseWindow() override;
+  void SwapWindowBuffers() override;
+  const void* CurrentGLContext() const override;
+  void* GLFunction(const char* Name) const override;
+  bool GLExtensionSupported(const char* Name) const override;
+
+  // Events (sdl_events.cpp).
+  bool DispatchPendingEvents() override;
+  void RunEventLoop(TFrameFunction FrameFunction, void* Context) override;
+
+  // Clock and message box (sdl_platform.cpp).
+  float Seconds() const override;
+  std::string ShowMessageBox(const char* Caption, const char* Text) override;
+
+  // Files (sdl_files.cpp): Linux paths, the program's own file through /proc/self/exe.
+  std::vector<std::uint8_t> ReadWholeFile(const std::string& Path) const override;
+  std::string ExecutablePath() const override;
+
+  // The SDL audio device and the mixing thread (sdl_sound_output.cpp).
+  void StartSoundOutput(TSoundSource Source) override;
+  void StopSoundOutput() override;
+  bool SoundOutputRunning() const override;
+
+  // fontconfig finds the font, FreeType rasterises it (freetype_glyphs.cpp).
+  std::vector<TGlyphBitmap> RasteriseGlyphs(std::int32_t Size, std::int32_t First, std::int32_t End) override;
+};
+
+} // namespace quor
