@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
   const std::vector<std::uint8_t> File(Data, Data + Size);
-  if (quor::ExecutableImageSize(File) > Size) __builtin_trap();
+  if (quor::ExecutableImageSize(File) > Size || quor::AnyExecutableImageSize(File) > Size) __builtin_trap();
   if (const auto Image = quor::PeImageSize(File); Image && (*Image > Size || !quor::IsPeImage(File))) __builtin_trap();
   return 0;
 }

@@ -1,4 +1,4 @@
-// Extent of an ELF or PE image: the furthest byte any of its headers, segments or sections reaches.
+// Extent of an ELF image: the furthest byte any of its headers, segments or sections reaches.
 #include "platform/executable_image.h"
 
 #include "platform/pe_image.h"
@@ -29,7 +29,6 @@ T ReadAt(const std::vector<std::uint8_t>& File, std::uint64_t Offset) {
 } // namespace
 
 std::size_t ExecutableImageSize(const std::vector<std::uint8_t>& File) {
-  if (const std::optional<std::size_t> WindowsImage = PeImageSize(File)) return *WindowsImage;
   const std::size_t Size = File.size();
   if (Size < sizeof(Elf64_Ehdr) || std::memcmp(File.data(), ELFMAG, SELFMAG) != 0 || File[EI_CLASS] != ELFCLASS64)
     return Size;
@@ -49,6 +48,10 @@ std::size_t ExecutableImageSize(const std::vector<std::uint8_t>& File) {
     if (Section.sh_type != SHT_NOBITS) End = std::max(End, Section.sh_offset + Section.sh_size);
   }
   return static_cast<std::size_t>(std::min<std::uint64_t>(End, Size));
+}
+
+std::size_t AnyExecutableImageSize(const std::vector<std::uint8_t>& File) {
+  return PeImageSize(File).value_or(ExecutableImageSize(File));
 }
 
 } // namespace quor

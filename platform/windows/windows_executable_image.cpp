@@ -7,4 +7,7 @@ namespace quor {
 
 std::size_t ExecutableImageSize(const std::vector<std::uint8_t>& File) { return PeImageSize(File).value_or(File.size()); }
 
+// The tools, which read Linux players too, do not run on Windows.
+std::size_t AnyExecutableImageSize(const std::vector<std::uint8_t>& File) { return ExecutableImageSize(File); }
+
 } // namespace quor

@@ -69,7 +69,7 @@ TEST(PeImage, EndsAtTheFurthestSectionOrTable) {
     EXPECT_EQ(PeImageSize(File), Case.End);
     // What a game appends after the image stays outside it.
     File.resize(File.size() + 100, 0xAB);
-    EXPECT_EQ(ExecutableImageSize(File), Case.End);
+    EXPECT_EQ(AnyExecutableImageSize(File), Case.End);
   }
 }
 
@@ -87,7 +87,7 @@ TEST(PeImage, DamagedOrForeignFilesAreNoImage) {
   for (const std::vector<std::uint8_t>& File : Files) {
     EXPECT_EQ(PeImageSize(File), std::nullopt);
     // Nothing is taken for appended data.
-    EXPECT_EQ(ExecutableImageSize(File), File.size());
+    EXPECT_EQ(AnyExecutableImageSize(File), File.size());
   }
 }
 
