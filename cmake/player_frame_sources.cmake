@@ -13,3 +13,27 @@ set(QUOR_FRAME_SOURCES
   world/collision/collision_rect.cpp world/collision/collision_sweep.cpp world/model.cpp world/models.cpp
   world/steering/separation_grid.cpp world/steering/separation_grids.cpp
   world/steering/steering_behaviour.cpp world/steering/steering_controller.cpp)
+
+# Splits Sources (absolute paths) into those QUOR_FRAME_SOURCES names and the rest.
+function(quor_split_frame_sources sources frame_var other_var)
+  set(frame)
+  set(other)
+  set(named)
+  foreach(source IN LISTS sources)
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
+    list(APPEND named ${relative})
+    if(relative IN_LIST QUOR_FRAME_SOURCES)
+      list(APPEND frame ${source})
+    else()
+      list(APPEND other ${source})
+    endif()
+  endforeach()
+  # So that renaming a file does not quietly leave its code optimised for size.
+  foreach(relative IN LISTS QUOR_FRAME_SOURCES)
+    if(NOT relative IN_LIST named)
+      message(FATAL_ERROR "QUOR_FRAME_SOURCES names ${relative}, which is not an engine source")
+    endif()
+  endforeach()
+  set(${frame_var} ${frame} PARENT_SCOPE)
+  set(${other_var} ${other} PARENT_SCOPE)
+endfunction()

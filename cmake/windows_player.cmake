@@ -4,23 +4,14 @@
 # Built like the Linux player (cmake/player_build.cmake): frame code keeps -O2, the rest is optimised
 # for size, no exceptions, unused functions dropped. No link-time optimisation: mingw's GCC 12 fails
 # inside it on code built with -Os.
-# The platform-neutral pieces written for POSIX, which the backend gives Windows forms of.
-set(windows_replaced_sources
-  platform/executable_image.cpp platform/float_environment.cpp platform/output_file.cpp
-  platform/termination_signals.cpp)
-set(windows_frame_sources)
-set(windows_other_sources)
 include(${CMAKE_SOURCE_DIR}/cmake/player_frame_sources.cmake)
-foreach(source IN LISTS QUOR_ENGINE_SOURCES)
-  file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
-  if(relative IN_LIST windows_replaced_sources)
-    continue()
-  elseif(relative IN_LIST QUOR_FRAME_SOURCES)
-    list(APPEND windows_frame_sources ${source})
-  else()
-    list(APPEND windows_other_sources ${source})
-  endif()
+
+# The platform-neutral pieces written for POSIX, which the backend gives Windows forms of.
+set(windows_sources ${QUOR_ENGINE_SOURCES})
+foreach(replaced executable_image float_environment output_file termination_signals)
+  list(REMOVE_ITEM windows_sources ${CMAKE_SOURCE_DIR}/platform/${replaced}.cpp)
 endforeach()
+quor_split_frame_sources("${windows_sources}" windows_frame_sources windows_other_sources)
 file(GLOB windows_player_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/player/windows/*.cpp)
 list(APPEND windows_other_sources ${windows_player_sources}
   ${CMAKE_SOURCE_DIR}/tools/format/key_names.cpp ${CMAKE_SOURCE_DIR}/tools/player/headless_options.cpp)
