@@ -46,7 +46,8 @@ std::vector<std::uint8_t> MakePeImage(const TPeLayout& Layout) {
     Put(File, Section + 16, Layout.Sections[I].RawSize, 4);
     Put(File, Section + 20, Layout.Sections[I].RawOffset, 4);
   }
-  if (Layout.SymbolTable) Put(File, Layout.SymbolTable + 18 * Layout.Symbols, Layout.StringsSize, 4);
+  const std::size_t Strings = Layout.SymbolTable + 18 * std::size_t{Layout.Symbols};
+  if (Layout.SymbolTable && Strings + 4 <= File.size()) Put(File, Strings, Layout.StringsSize, 4);
   return File;
 }
 
