@@ -5,6 +5,9 @@
 #include "audio/pattern.h"
 #include "core/component_manager.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace quor {
 
 QUOR_REGISTER_CLASS(TTrackEntry, 63);
@@ -24,7 +27,10 @@ void TTrackEntry::Start(TMusic& Playing) {
     Pattern->Reset(Playing);
     Steps = Pattern->StepCount();
   }
-  EndStep = static_cast<std::int32_t>(std::int64_t(Music->Step) + std::int64_t(Steps) * (std::int64_t(RepeatCount) + 1));
+  // A count that means "for ever" would wrap around the 32-bit step counter and end the entry at
+  // once; it ends at the last step the counter reaches instead.
+  const std::int64_t End = std::int64_t(Music->Step) + std::int64_t(Steps) * (std::int64_t(RepeatCount) + 1);
+  EndStep = static_cast<std::int32_t>(std::min<std::int64_t>(End, std::numeric_limits<std::int32_t>::max()));
 }
 
 void TTrackEntry::StepEntry() {

@@ -8,6 +8,7 @@
 #include "render/draw.h"
 #include "render/font.h"
 #include "render/integer_text.h"
+#include "render/text_extent.h"
 
 #include <GL/gl.h>
 
@@ -17,8 +18,6 @@
 namespace quor {
 namespace {
 
-// A character cell is 1 unit; at Scale 1 it is a twentieth of the -1..+1 square.
-constexpr float CellsAcross = 20.0f;
 constexpr float DegreesPerRadian = 180.0f / std::numbers::pi_v<float>;
 
 TFont* ApplicationFont() {
@@ -61,7 +60,7 @@ void TRenderText::Execute() {
   glLoadIdentity();
   glEnable(GL_TEXTURE_2D);
   glTranslatef(X, Y, 0);
-  const float CellSize = Scale * 2 / CellsAcross;
+  const float CellSize = Scale * 2 / TextCellsAcross;
   glScalef(CellSize, CellSize, 1);
   DrawCharacters(*Font, *Characters);
   glDisable(GL_TEXTURE_2D);

@@ -11,6 +11,8 @@
 #include "core/component_manager.h"
 #include "tests/support/fatal_error_capture.h"
 
+#include <limits>
+
 namespace quor {
 namespace {
 
@@ -129,6 +131,16 @@ TEST_F(SequencerTest, RepeatsTheEndStepAndTheNextEntry) {
   EXPECT_EQ(Played, Expected);
   EXPECT_TRUE(Track->Finished);
   EXPECT_EQ(Music->Step, 90) << "a finished music keeps counting";
+}
+
+TEST_F(SequencerTest, TheLargestRepeatCountRepeatsForEver) {
+  AddEntry(&AddPattern({5}), std::numeric_limits<std::int32_t>::max());
+  AddEntry(&AddPattern({99}));
+  Music->Start();
+  const std::vector<int> Played = Frames(100);
+  for (std::size_t Frame = 0; Frame < Played.size(); ++Frame)
+    EXPECT_EQ(Played[Frame], Frame % 2 == 0 ? 5 : 0) << Frame;  // a pattern of one note repeats every other step
+  EXPECT_FALSE(Track->Finished);
 }
 
 TEST_F(SequencerTest, ASoundIndexOutsideTheInstrumentsIsFatal) {

@@ -8,6 +8,7 @@
 #include "tests/support/fatal_error_capture.h"
 #include "tools/language/code_components.h"
 #include "tools/language/expression_compiler.h"
+#include "tools/language/local_variables.h"
 #include "tools/format/source_file.h"
 
 namespace quor::test {
@@ -28,7 +29,7 @@ protected:
   tools::TCode Compile(const std::string& Text, TQuorComponent* This = nullptr) const {
     const tools::TSourceFile File("code", Text);
     const tools::TExpressionSource Source{File.GetText(), [&](std::size_t Offset) { return File.Locate(Offset); }};
-    return tools::CompileExpression(Source, Names, This);
+    return tools::CompileExpression(Source, Names, This, &Locals);
   }
 
   // Compiles and runs Text once; answers the result register, and checks the stack is as found.
@@ -45,6 +46,9 @@ protected:
 
   TQuorComponentList Owner;
   tools::TComponentNames Names;
+  // Where the local variables of compiled code go.
+  mutable TQuorComponentList LocalVariables;
+  mutable tools::TVariablesInList Locals{LocalVariables};
   TTestShip* Ship = nullptr;
 };
 

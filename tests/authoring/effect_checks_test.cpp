@@ -1,4 +1,5 @@
-// What quor check says about text and effects that draw nothing or are cut to their limits.
+// What quor check says about text and effects that draw nothing or are cut to their limits, and about
+// commands in the wrong pass of the frame.
 #include "tests/support/fatal_error_capture.h"
 #include "tools/format/xml_project_reader.h"
 
@@ -8,6 +9,7 @@ namespace quor::test {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 class EffectChecks : public ThrowingFatalErrors {
 protected:
@@ -34,6 +36,56 @@ TEST_F(EffectChecks, WarnAboutTextWithoutCharactersAndEffectsBeyondTheirLimits) 
                           "game.xml:7:18: warning: BeamCount 200000 is more than a fan holds: it stops at 100000 beams",
                           "game.xml:8:22: warning: ParticlesPerSecond x ParticleLifetime asks for more live particles "
                           "than the 100000 one emitter keeps: it stops emitting there"));
+}
+
+TEST_F(EffectChecks, WarnAboutConstantTextRunningPastTheWindowsEdges) {
+  // Nine characters at Scale 1 are 0.9 wide, each 0.1 high.
+  EXPECT_THAT(WarningsOf(R"(<Project>
+    <DefineVariable Name="Score"/>
+    <RenderText Text="GAME OVER" X="0.5"/>
+    <RenderText Text="GAME OVER" X="0.55"/>
+    <RenderText Text="GAME OVER" X="-0.6"/>
+    <RenderText Text="GAME OVER" Y="-0.96" Scale="-1"/>
+    <RenderText Name="Moved" Text="GAME OVER" X="0.8"/>
+    <Expression>Moved.X -= 0.01;</Expression>
+    <RenderText Text="GAME OVER" X="0.8" RenderCharExpression="this.CharX = this.CharX * 0.5;"/>
+    <RenderText TextFloatRef="Score.Value" X="0.99" Scale="3"/>
+  </Project>)"),
+              ElementsAre("game.xml:4:6: warning: RenderText \"GAME OVER\" runs past the window's right edge: at X 0.55, "
+                          "Y 0 and Scale 1 it spans x 0.1 to 1 and y -0.05 to 0.05, and the window -1 to 1",
+                          HasSubstr("game.xml:5:6: warning: RenderText \"GAME OVER\" runs past the window's left edge"),
+                          HasSubstr("game.xml:6:6: warning: RenderText \"GAME OVER\" runs past the window's bottom edge")));
+}
+
+TEST_F(EffectChecks, WarnAboutRenderCommandsInUpdateListsAndTheOtherWayRound) {
+  EXPECT_THAT(WarningsOf(R"(<Project>
+    <Mesh Name="Box"/><Sound Name="Blip"/>
+    <Application>
+      <OnUpdate>
+        <Condition Expression="1"><OnTrue><RenderMesh Mesh="Box"/></OnTrue></Condition>
+        <PlaySound Sound="Blip"/><Expression>1</Expression>
+      </OnUpdate>
+    </Application>
+    <Model>
+      <OnUpdate><UseMaterial/></OnUpdate>
+      <OnRender>
+        <KeyPress Keys="a"><OnPressed><SpawnModel Model="Shot"/></OnPressed></KeyPress>
+        <RenderTransformGroup><Children><RenderMesh Mesh="Box"/><RemoveModel/></Children></RenderTransformGroup>
+        <RenderMesh Mesh="Box"/><Expression>1</Expression>
+      </OnRender>
+    </Model>
+    <Model Name="Shot"/>
+  </Project>)"),
+              ElementsAre("game.xml:5:44: warning: RenderMesh draws or sets render state, but it runs in the update pass "
+                          "(in an Application's OnUpdate), and the picture is cleared before it is drawn: it belongs in "
+                          "a model's OnRender",
+                          "game.xml:12:10: warning: KeyPress changes the game, but it runs while the picture is drawn (in "
+                          "a Model's OnRender): it belongs in an update list such as OnUpdate",
+                          HasSubstr("game.xml:12:40: warning: SpawnModel changes the game"),
+                          HasSubstr("game.xml:13:66: warning: RemoveModel changes the game, but it runs while the picture "
+                                    "is drawn (in a RenderTransformGroup's Children)"),
+                          HasSubstr("game.xml:10:18: warning: UseMaterial draws or sets render state, but it runs in the "
+                                    "update pass (in a Model's OnUpdate)")));
 }
 
 } // namespace

@@ -139,5 +139,27 @@ TEST_F(CompilerTest, ErrorsAreLocatedAndSayWhatWasExpected) {
   for (const auto& Case : Cases) EXPECT_FATAL(Compile(Case.Source), Case.Message);
 }
 
+TEST_F(CompilerTest, UnknownNamesSuggestTheNearestOfTheRightKind) {
+  const struct {
+    const char* Source;
+    const char* Message;
+  } Cases[] = {
+      {"Shp.Speed = 1;", "code:1:1: expected the name of a component or a variable, not 'Shp'; did you mean Ship?"},
+      {"Ship.Sped = 1;", "code:1:1: expected a property of TestShip, not 'Sped'; did you mean Speed?"},
+      {"this.Postion.X", "code:1:1: expected a property of TestShip, not 'Postion'; did you mean Position?"},
+      {"Xx + 1", "code:1:1: expected the name of a component or a variable, not 'Xx'; did you mean X?"},
+      // A bare name stands for a variable's or constant's Value: the ship is no candidate.
+      {"Shipp", "code:1:1: expected the name of a component or a variable, not 'Shipp'"},
+  };
+  for (const auto& Case : Cases) {
+    try {
+      Compile(Case.Source, Ship);
+      ADD_FAILURE() << Case.Source;
+    } catch (const TQuorFatalError& Error) {
+      EXPECT_STREQ(Error.what(), Case.Message);
+    }
+  }
+}
+
 } // namespace
 } // namespace quor::test

@@ -2,7 +2,9 @@
 #include "tests/authoring/dump_rebuild.h"
 #include "tests/support/child_process.h"
 #include "tests/support/fatal_error_capture.h"
+#include "audio/track_entry.h"
 #include "tools/format/key_text.h"
+#include "world/animators/animator_simple.h"
 
 #include <gmock/gmock.h>
 
@@ -83,6 +85,26 @@ TEST_F(ReadableValues, EnumerationsTakeNamesOrNumbersAndDumpWritesNames) {
   EXPECT_FATAL(Read(R"(<Project><Material Blend="glow"/></Project>)"),
                "game.xml:1:27: bad value \"glow\" for Blend: expected one of off, alpha, additive, color, saturate, or a number");
   EXPECT_FATAL(Read(R"(<Project><KeyPress Keys="[lft]"/></Project>)"), "game.xml:1:26: bad value \"[lft]\" for Keys");
+}
+
+TEST_F(ReadableValues, ForeverIsTheLargestIterationCountAndDumpWritesItBack) {
+  const auto Project = Read(R"(<Project>
+    <AnimatorSimple Name="Pulse" RepeatCount="forever"/>
+    <TrackEntry Name="Loop" RepeatCount="forever"/>
+    <TrackEntry Name="Twice" RepeatCount="1"/>
+  </Project>)");
+  constexpr std::int32_t Forever = 2147483647;
+  EXPECT_EQ(dynamic_cast<TAnimatorSimple&>(*Project.Names.at("Pulse")).RepeatCount, Forever);
+  EXPECT_EQ(dynamic_cast<TTrackEntry&>(*Project.Names.at("Loop")).RepeatCount, Forever);
+  const std::string Dump = DumpOf(R"(<Project>
+    <AnimatorSimple RepeatCount="2147483647"/><TrackEntry RepeatCount="forever"/><TrackEntry RepeatCount="7"/>
+  </Project>)");
+  EXPECT_THAT(Dump, HasSubstr(R"(<AnimatorSimple RepeatCount="forever" />)"));
+  EXPECT_THAT(Dump, HasSubstr(R"(<TrackEntry RepeatCount="forever" />)"));
+  EXPECT_THAT(Dump, HasSubstr(R"(<TrackEntry RepeatCount="7" />)"));
+  // A Repeat's iterations all run within one frame: for ever would hang the game.
+  EXPECT_FATAL(Read(R"(<Project><Repeat RepeatCount="forever"/></Project>)"), "bad value \"forever\" for RepeatCount");
+  EXPECT_FATAL(Read(R"(<Project><TrackEntry RepeatCount="always"/></Project>)"), "or forever");
 }
 
 TEST_F(ReadableValues, WarningsAreLocatedAndLeaveTheProjectValid) {

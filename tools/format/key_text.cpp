@@ -2,6 +2,7 @@
 #include "tools/format/key_text.h"
 
 #include "tools/format/key_names.h"
+#include "tools/format/name_suggestions.h"
 
 #include <cctype>
 #include <charconv>
@@ -26,9 +27,14 @@ std::optional<std::string> StoredCharacter(std::string_view Name, char& Characte
     return std::nullopt;
   }
   std::string Names;
+  std::vector<std::string> Watchable;
   for (const TNamedKey& Key : NamedKeys())
-    if (!IsLetterSlot(Key.Code)) Names += (Names.empty() ? "" : ", ") + std::string(Key.Name);
-  return "unknown key name [" + std::string(Name) + "]: expected one of " + Names + ", or a character code";
+    if (!IsLetterSlot(Key.Code)) {
+      Names += (Names.empty() ? "" : ", ") + std::string(Key.Name);
+      Watchable.emplace_back(Key.Name);
+    }
+  return "unknown key name [" + std::string(Name) + "]: expected one of " + Names + ", or a character code" +
+         DidYouMean(Name, Watchable);
 }
 
 std::optional<std::string_view> NameOfCode(std::uint8_t Code) {

@@ -7,12 +7,17 @@
 #include "render/render_net.h"
 #include "render/render_particles.h"
 #include "render/render_text.h"
+#include "render/text_extent.h"
+#include "tools/format/command_passes.h"
 #include "tools/format/element_names.h"
 #include "tools/format/property_text.h"
 #include "tools/format/property_value_text.h"
 
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
+#include <set>
 
 namespace quor::tools {
 namespace {
@@ -20,12 +25,14 @@ namespace {
 class TTreeChecker {
 public:
   std::vector<TCheckFinding> Check(const TQuorComponent& Root) {
-    Visit(Root);
+    CollectReferenced(Root);
+    Visit(Root, {});
     return std::move(Findings);
   }
 
 private:
-  void Visit(const TQuorComponent& Component) {
+  void Visit(const TQuorComponent& Component, const TListPass& Pass) {
+    CheckPass(Component, Pass);
     for (const TQuorProperty* Property : Component.GetProperties()) {
       if (Property->RuntimeOnly) continue;
       TPropertyValue Value;
@@ -39,11 +46,44 @@ private:
     for (const TQuorProperty* Property : Component.GetProperties()) {
       TPropertyValue Value;
       Component.GetProperty(*Property, Value);
-      if (Property->PropertyType == PropComponentList)
-        for (const TQuorComponent* Child : *Value.ListValue) Visit(*Child);
-      else if (Property->PropertyType == PropComponent && Value.ComponentValue)
-        Visit(*Value.ComponentValue);
+      if (Property->PropertyType == PropComponentList) {
+        const TListPass ChildPass = PassOfList(Component, *Property, Pass);
+        for (const TQuorComponent* Child : *Value.ListValue) Visit(*Child, ChildPass);
+      } else if (Property->PropertyType == PropComponent && Value.ComponentValue) {
+        Visit(*Value.ComponentValue, {});
+      }
     }
+  }
+
+  // Components that a property reference names: code or an animator may move or change them.
+  void CollectReferenced(const TQuorComponent& Component) {
+    for (const TQuorProperty* Property : Component.GetProperties()) {
+      TPropertyValue Value;
+      Component.GetProperty(*Property, Value);
+      if (Property->PropertyType == PropPropertyRef && Value.PropertyRefValue.Component)
+        Referenced.insert(Value.PropertyRefValue.Component);
+      else if (Property->PropertyType == PropComponentList || Property->PropertyType == PropExpression)
+        for (const TQuorComponent* Child : *Value.ListValue) CollectReferenced(*Child);
+      else if (Property->PropertyType == PropComponent && Value.ComponentValue)
+        CollectReferenced(*Value.ComponentValue);
+    }
+  }
+
+  // A command runs in whatever list holds it; in the other pass it does nothing that is seen.
+  void CheckPass(const TQuorComponent& Component, const TListPass& Pass) {
+    const TFramePass Belongs = PassOfCommand(Component);
+    if (Pass.Pass == TFramePass::None || Belongs == TFramePass::None || Belongs == Pass.Pass) return;
+    const std::string Element = ElementNameOf(Component.GetInfo().ClassName);
+    const std::string Owner = ElementNameOf(Pass.DecidingOwner->GetInfo().ClassName);
+    const std::string Where = (std::strchr("AEIOU", Owner[0]) ? "an " : "a ") + Owner + "'s " + Pass.DecidingList;
+    if (Belongs == TFramePass::Render)
+      Report(Component, nullptr,
+             Element + " draws or sets render state, but it runs in the update pass (in " + Where +
+                 "), and the picture is cleared before it is drawn: it belongs in a model's OnRender");
+    else
+      Report(Component, nullptr,
+             Element + " changes the game, but it runs while the picture is drawn (in " + Where +
+                 "): it belongs in an update list such as OnUpdate");
   }
 
   using TRule = std::function<void(TTreeChecker&, const TQuorComponent&)>;
@@ -133,6 +173,32 @@ private:
     const auto& Text = dynamic_cast<const TRenderText&>(Component);
     if (!Text.Text && !Text.TextFloatRef.Component)
       Report(Component, nullptr, "RenderText without Text or TextFloatRef draws nothing");
+    CheckTextBounds(Text);
+  }
+
+  // A constant text where it stands: what code moves, scales or lays out per character may be
+  // meant to run off the window (a scroller) and is left alone.
+  void CheckTextBounds(const TRenderText& Text) {
+    if (!Text.Text || Text.TextFloatRef.Component || Referenced.contains(&Text) || Text.RenderCharExpression.GetCount() > 0)
+      return;
+    const TTextExtent Extent = TextExtent(Text.Text, Text.X, Text.Y, Text.Scale);
+    const char* Edge = Extent.Right > 1  ? "right"
+                       : Extent.Left < -1 ? "left"
+                       : Extent.Top > 1   ? "top"
+                       : Extent.Bottom < -1 ? "bottom"
+                                            : nullptr;
+    if (!Edge) return;
+    Report(Text, nullptr,
+           "RenderText \"" + std::string(Text.Text) + "\" runs past the window's " + Edge + " edge: at X " +
+               FormatFloat(Text.X) + ", Y " + FormatFloat(Text.Y) + " and Scale " + FormatFloat(Text.Scale) +
+               " it spans x " + Rounded(Extent.Left) + " to " + Rounded(Extent.Right) + " and y " +
+               Rounded(Extent.Bottom) + " to " + Rounded(Extent.Top) + ", and the window -1 to 1");
+  }
+
+  static std::string Rounded(double Value) {
+    char Text[32];
+    std::snprintf(Text, sizeof Text, "%.3g", Value);
+    return Text;
   }
 
   void CheckNetSize(const TQuorComponent& Component) {
@@ -183,6 +249,7 @@ private:
   }
 
   std::vector<TCheckFinding> Findings;
+  std::set<const TQuorComponent*> Referenced;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "core/component_manager.h"
 #include "tools/format/element_names.h"
+#include "tools/format/name_suggestions.h"
 
 #include <charconv>
 
@@ -48,8 +49,12 @@ std::optional<std::string> ResolvePropertyElement(TQuorComponent& Component, con
                                                   const std::string& Element, TPropertyRef& Ref) {
   const TQuorProperty* Property = Component.GetProperties().FindByName(PropertyName);
   const std::string ClassElement = ElementNameOf(Component.GetInfo().ClassName);
-  if (!Property || Property->PropId == 0)
-    return "expected a property of " + ClassElement + ", not '" + PropertyName + "'";
+  if (!Property || Property->PropId == 0) {
+    std::vector<std::string> Names;
+    for (const TQuorProperty* Each : Component.GetProperties())
+      if (Each->PropId != 0) Names.push_back(Each->Name);
+    return "expected a property of " + ClassElement + ", not '" + PropertyName + "'" + DidYouMean(PropertyName, Names);
+  }
   const std::int32_t Cells = PropertyFloatCells(Property->PropertyType);
   std::int32_t Index = 0;
   if (Element.empty()) {

@@ -7,6 +7,7 @@
 #include "tools/format/property_value_text.h"
 
 #include <cctype>
+#include <limits>
 
 namespace quor::tools {
 namespace {
@@ -18,6 +19,15 @@ bool IsEnumeration(const TPropertyDoc* Doc, const TQuorProperty& Property) {
 bool IsKeyText(const TPropertyDoc* Doc, const TQuorProperty& Property) {
   return Doc && Doc->Syntax == TValueSyntax::KeyText && Property.PropertyType == PropString;
 }
+
+bool IsIterationCount(const TPropertyDoc* Doc, const TQuorProperty& Property) {
+  return Doc && Doc->Syntax == TValueSyntax::IterationCount && Property.PropertyType == PropInteger;
+}
+
+// So many iterations over frames that they never end while anyone plays (a year at 60 frames a
+// second is a hundredth of them).
+constexpr std::string_view ForeverName = "forever";
+constexpr std::int32_t ForeverCount = std::numeric_limits<std::int32_t>::max();
 
 std::int32_t EnumerationValue(const TQuorProperty& Property, const TPropertyValue& Value) {
   return Property.PropertyType == PropByte ? Value.ByteValue : Value.IntegerValue;
@@ -41,6 +51,10 @@ std::optional<std::string> ParsePropertyText(const TQuorComponent& Component, co
       Value.IntegerValue = *Named;
     return std::nullopt;
   }
+  if (IsIterationCount(Doc, Property) && Text == ForeverName) {
+    Value.IntegerValue = ForeverCount;
+    return std::nullopt;
+  }
   if (IsKeyText(Doc, Property)) {
     std::string Stored;
     if (auto Expected = ParseKeyText(Text, Stored)) return Expected;
@@ -48,6 +62,7 @@ std::optional<std::string> ParsePropertyText(const TQuorComponent& Component, co
   }
   auto Expected = ParsePlainValue(Property.PropertyType, Text, Value);
   if (Expected && IsEnumeration(Doc, Property)) *Expected += ", or one of " + EnumNameList(*Doc);
+  if (Expected && IsIterationCount(Doc, Property)) *Expected += ", or " + std::string(ForeverName);
   return Expected;
 }
 
@@ -57,6 +72,7 @@ std::string FormatPropertyText(const TQuorComponent& Component, const TQuorPrope
   if (IsEnumeration(Doc, Property))
     if (const char* Name = EnumNameOfValue(*Doc, EnumerationValue(Property, Value))) return Name;
   if (IsKeyText(Doc, Property)) return FormatKeyText(Value.StringValue ? Value.StringValue : "");
+  if (IsIterationCount(Doc, Property) && Value.IntegerValue == ForeverCount) return std::string(ForeverName);
   return FormatPlainValue(Property.PropertyType, Value);
 }
 

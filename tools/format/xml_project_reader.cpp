@@ -4,7 +4,9 @@
 #include "core/component_manager.h"
 #include "core/project_format.h"
 #include "core/quor_parent_component.h"
+#include "tools/format/code_lists.h"
 #include "tools/language/code_components.h"
+#include "tools/language/local_variables.h"
 #include "tools/format/element_names.h"
 #include "tools/format/name_suggestions.h"
 #include "tools/format/property_path.h"
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <functional>
 #include <map>
 
 namespace quor::tools {
@@ -76,7 +79,7 @@ public:
         RefuseText(Child, RootElement);
     }
     for (const TPendingValue& Pending : References) ResolveReference(Pending);
-    for (const TPendingValue& Pending : Code) CompileCode(Pending);
+    CompileCodeInTreeOrder(*Root);
     ReportFindings(CheckProjectTree(*Root));
     return std::move(Project);
   }
@@ -229,7 +232,9 @@ private:
     TPropertyValue Value;
     const std::size_t Offset = Pending.Origin.RawStart;
     if (Pending.Property->PropertyType == PropComponentRef) {
-      Value.ComponentValue = Pending.Text.empty() ? nullptr : FindNamed(Pending.Text, Offset);
+      const TQuorProperty& Property = *Pending.Property;
+      const auto Accepted = [&Property](const TQuorComponent& Candidate) { return Property.Accepts(Candidate); };
+      Value.ComponentValue = Pending.Text.empty() ? nullptr : FindNamed(Pending.Text, Offset, Accepted);
       if (Value.ComponentValue && !Pending.Property->Accepts(*Value.ComponentValue))
         Source.Fail(Offset, std::string(Pending.Property->Name) + " expects a " +
                                 ElementNameOf(Pending.Property->AcceptedClassName) + ", but '" + Pending.Text + "' is a " +
@@ -237,14 +242,25 @@ private:
     } else if (!Pending.Text.empty()) {
       const auto Path = SplitPropertyPath(Pending.Text);
       if (!Path) Source.Fail(Offset, "expected a property reference Name.Property or Name.Property.Element");
-      TQuorComponent* Target = FindNamed(Path->Component, Offset);
+      TQuorComponent* Target = FindNamed(Path->Component, Offset, [](const TQuorComponent&) { return true; });
       if (const auto Error = ResolvePropertyElement(*Target, Path->Property, Path->Element, Value.PropertyRefValue))
         Source.Fail(Offset, *Error);
     }
     Pending.Component->SetProperty(*Pending.Property, Value);
   }
 
-  void CompileCode(const TPendingValue& Pending) {
+  // In the order the writer walks the tree, so that the hidden variables of local variables, which
+  // go to the end of the root's children, come in the order a dump expects them.
+  void CompileCodeInTreeOrder(TQuorParentComponent& Root) {
+    std::map<std::pair<const TQuorComponent*, const TQuorProperty*>, const TPendingValue*> Pending;
+    for (const TPendingValue& Each : Code) Pending[{Each.Component, Each.Property}] = &Each;
+    TVariablesInList Locals(Root.Children);
+    for (const TCodeList& List : CodeListsInTreeOrder(Root))
+      if (const auto Found = Pending.find({List.Owner, List.Property}); Found != Pending.end())
+        CompileCode(*Found->second, Locals);
+  }
+
+  void CompileCode(const TPendingValue& Pending, TLocalVariables& Locals) {
     const std::string& Raw = Source.GetText();
     const TTextOrigin Origin = Pending.Origin;
     const TExpressionSource Expression{Pending.Text, [&](std::size_t Offset) {
@@ -252,7 +268,7 @@ private:
                                        }};
     TPropertyValue Value;
     Pending.Component->GetProperty(*Pending.Property, Value);
-    const TCode Compiled = CompileExpression(Expression, Project.Names, Pending.Component);
+    const TCode Compiled = CompileExpression(Expression, Project.Names, Pending.Component, &Locals);
     if (Compiled.size() > static_cast<std::size_t>(MaxListCount))
       Source.Fail(Origin.RawStart, "the code compiles to " + std::to_string(Compiled.size()) + " instructions, more than the " +
                                        std::to_string(MaxListCount) + " a code list holds");
@@ -264,9 +280,13 @@ private:
     Pending.Component->SetProperty(*Pending.Property, Value);
   }
 
-  TQuorComponent* FindNamed(const std::string& Name, std::size_t Offset) const {
+  // The component named Name; an unknown name suggests the nearest one that Fits.
+  TQuorComponent* FindNamed(const std::string& Name, std::size_t Offset,
+                            const std::function<bool(const TQuorComponent&)>& Fits) const {
     const auto Found = Project.Names.find(Name);
-    if (Found == Project.Names.end()) Source.Fail(Offset, "expected the name of a component: none is named '" + Name + "'");
+    if (Found == Project.Names.end())
+      Source.Fail(Offset, "expected the name of a component: none is named '" + Name + "'" +
+                              DidYouMean(Name, NamesWhere(Project.Names, Fits)));
     return Found->second;
   }
 

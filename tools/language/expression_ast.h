@@ -37,12 +37,13 @@ struct TStatement {
     While,   // while (Condition) Body[0]
     Return,  // return Value
     Block,   // { Body... }
+    Declare, // var Target = Value, or var Target without a Value: a local variable
   };
   TKind Kind = Block;
   std::size_t Offset = 0;
   std::string Operator;
-  std::unique_ptr<TExprNode> Target;
-  std::unique_ptr<TExprNode> Value;  // also the condition of if and while
+  std::unique_ptr<TExprNode> Target;  // a bare name in a declaration
+  std::unique_ptr<TExprNode> Value;   // also the condition of if and while
   std::vector<std::unique_ptr<TStatement>> Body;
 };
 

@@ -11,6 +11,7 @@
 #include "tools/language/code_emitter.h"
 #include "tools/language/expression_functions.h"
 #include "tools/language/inline_functions.h"
+#include "tools/language/local_scopes.h"
 #include "tools/format/name_suggestions.h"
 #include "tools/language/expression_parser.h"
 #include "tools/format/property_path.h"
@@ -20,10 +21,12 @@ namespace {
 
 class TCompiler final : public TCodeEmitter {
 public:
-  TCompiler(const TExpressionSource& Source, const TComponentNames& Names, TQuorComponent* This)
-      : Source(Source), Names(Names), This(This) {}
+  TCompiler(const TExpressionSource& Source, const TComponentNames& Names, TQuorComponent* This,
+            TLocalVariables* Locals)
+      : Source(Source), Names(Names), This(This), Scopes(Source, Names, Locals) {}
 
   TCode Compile(const TStatement& Program) {
+    Scopes.Resolve(Program);
     const int End = NewLabel();
     EndOfCode = End;
     Statement(Program);
@@ -42,6 +45,17 @@ private:
       for (const auto& Inner : Node.Body) Statement(*Inner);
       break;
     case TStatement::Assign: Assignment(Node); break;
+    case TStatement::Declare: {
+      // A local starts at 0 when its declaration gives no value.
+      const TPropertyRef Local = Resolve(*Node.Target);
+      Emit({.Op = TCodeOp::PropPtr, .Ref = Local});
+      if (Node.Value)
+        Value(*Node.Value);
+      else
+        Emit({.Op = TCodeOp::Constant, .Constant = 0.0f});
+      Emit({.Op = TCodeOp::Binary, .Kind = OpAssign});
+      break;
+    }
     case TStatement::If: {
       const int Else = NewLabel();
       Branch(*Node.Value, false, Else);
@@ -218,10 +232,19 @@ private:
       if (Path.size() == 1) Source.Fail(Node.Offset, "expected a property after 'this.'");
       if (!This) Source.Fail(Node.Offset, "'this' has no component here: expected a name");
       Component = This;
+    } else if (TQuorComponent* Local = Scopes.LocalOf(Node)) {
+      Component = Local;
     } else {
       const auto Found = Names.find(Path[0]);
-      if (Found == Names.end())
-        Source.Fail(Node.Offset, "expected the name of a component or a variable, not '" + Path[0] + "'");
+      if (Found == Names.end()) {
+        // A bare name can only be a variable or a constant; a path starts with any component.
+        const bool Bare = Path.size() == 1;
+        const std::vector<std::string> Candidates = NamesWhere(Names, [Bare](const TQuorComponent& Candidate) {
+          return !Bare || Candidate.GetProperties().FindByName("Value") != nullptr;
+        });
+        Source.Fail(Node.Offset, "expected the name of a component or a variable, not '" + Path[0] + "'" +
+                                     DidYouMean(Path[0], Candidates));
+      }
       Component = Found->second;
     }
     // A bare name stands for a variable's or constant's Value.
@@ -272,6 +295,7 @@ private:
   const TExpressionSource& Source;
   const TComponentNames& Names;
   TQuorComponent* const This;
+  TLocalScopes Scopes;
   TCode Code;
   std::vector<std::int32_t> LabelPositions;
   std::vector<std::pair<std::size_t, int>> Jumps;
@@ -282,9 +306,10 @@ private:
 
 } // namespace
 
-TCode CompileExpression(const TExpressionSource& Source, const TComponentNames& Names, TQuorComponent* This) {
+TCode CompileExpression(const TExpressionSource& Source, const TComponentNames& Names, TQuorComponent* This,
+                        TLocalVariables* Locals) {
   const auto Program = ParseExpressionProgram(Source);
-  return TCompiler(Source, Names, This).Compile(*Program);
+  return TCompiler(Source, Names, This, Locals).Compile(*Program);
 }
 
 } // namespace quor::tools

@@ -2,22 +2,17 @@
 #pragma once
 
 #include "tools/language/code_instruction.h"
+#include "tools/language/component_names.h"
 #include "tools/language/expression_source.h"
-
-#include <map>
-#include <string>
-
-namespace quor {
-class TQuorComponent;
-}
 
 namespace quor::tools {
 
-// Components by their Name in the project.
-using TComponentNames = std::map<std::string, TQuorComponent*, std::less<>>;
+class TLocalVariables;
 
-// Compiles Source: names lead to Names, "this" to This (none where code has no owner). The code
-// leaves the stack as it found it; errors are fatal and located.
-TCode CompileExpression(const TExpressionSource& Source, const TComponentNames& Names, TQuorComponent* This);
+// Compiles Source: names lead to Names, "this" to This (none where code has no owner), and each
+// local variable the code declares to the variable Locals gives it (without Locals, code cannot
+// declare any). The code leaves the stack as it found it; errors are fatal and located.
+TCode CompileExpression(const TExpressionSource& Source, const TComponentNames& Names, TQuorComponent* This,
+                        TLocalVariables* Locals = nullptr);
 
 } // namespace quor::tools

@@ -6,6 +6,7 @@
 #include "core/quor_component.h"
 #include "tools/language/expression_functions.h"
 #include "tools/language/expression_printer.h"
+#include "tools/language/local_declarations.h"
 #include "tools/format/property_path.h"
 
 #include <cmath>
@@ -423,7 +424,11 @@ private:
 
 std::optional<std::string> DecompileExpression(const TCode& Code, const TCodeNaming& Naming) {
   try {
-    return PrintExpressionProgram(*TDecompiler(Code, Naming).Program());
+    const auto Program = TDecompiler(Code, Naming).Program();
+    std::set<std::string> Locals;
+    for (const TQuorComponent* Local : Naming.Locals) Locals.insert(Naming.Names.at(Local));
+    if (!Locals.empty() && !DeclareLocals(*Program, Locals)) return std::nullopt;
+    return PrintExpressionProgram(*Program);
   } catch (const TUnreadable&) {
     return std::nullopt;
   }

@@ -52,7 +52,7 @@ private:
   // Whether the tokens form one expression: a statement always has "=" forms, ";", braces or a
   // keyword at its top level, which an expression never has.
   bool ScanBareExpression() const {
-    if (Peek().IsWord("if") || Peek().IsWord("while") || Peek().IsWord("return")) return false;
+    if (Peek().IsWord("if") || Peek().IsWord("while") || Peek().IsWord("return") || StartsDeclaration()) return false;
     for (std::size_t I = Position; I < Tokens.size(); ++I) {
       const TToken& Token = Tokens[I];
       if (Token.Is(";") || Token.Is("{") || Token.Is("}") || Token.Is("=") || Token.Is("+=") || Token.Is("-=") ||
@@ -60,6 +60,11 @@ private:
         return false;
     }
     return true;
+  }
+
+  // "var" names a component where no name follows it ("var = 1;").
+  bool StartsDeclaration() const {
+    return Peek().IsWord("var") && Tokens[Position + 1].Kind == TTokenKind::Identifier;
   }
 
   bool StartsExpression() const {
@@ -124,6 +129,18 @@ private:
       Statement->Kind = TStatement::Return;
       Statement->Value = ParseExpression();
       ExpectSymbol(";");
+    } else if (StartsDeclaration()) {
+      Advance();
+      Statement->Kind = TStatement::Declare;
+      Statement->Target = MakeNode(TExprNode::Reference, Peek());
+      Statement->Target->Path.push_back(Advance().Text);
+      if (Peek().Is("=")) {
+        Advance();
+        Statement->Value = ParseExpression();
+      } else if (!Peek().Is(";")) {
+        Fail(Peek(), "expected '=' or ';' after the local variable's name");
+      }
+      ExpectSymbol(";");
     } else if (Token.Kind == TTokenKind::Identifier) {
       Statement->Kind = TStatement::Assign;
       Statement->Target = ParseReference();
@@ -134,7 +151,7 @@ private:
       Statement->Value = ParseExpression();
       ExpectSymbol(";");
     } else {
-      Fail(Token, "expected a statement: an assignment, if, while, return or a block");
+      Fail(Token, "expected a statement: an assignment, var, if, while, return or a block");
     }
     return Statement;
   }

@@ -85,6 +85,9 @@ void PrintStatement(const TStatement& Node, const std::string& Indent, std::stri
   switch (Node.Kind) {
   case TStatement::Assign: Out += Indent + Print(*Node.Target) + " " + Node.Operator + " " + Print(*Node.Value) + ";\n"; return;
   case TStatement::Return: Out += Indent + "return " + Print(*Node.Value) + ";\n"; return;
+  case TStatement::Declare:
+    Out += Indent + "var " + Print(*Node.Target) + (Node.Value ? " = " + Print(*Node.Value) : "") + ";\n";
+    return;
   case TStatement::Block:
     Out += Indent + "{\n";
     for (const auto& Inner : Node.Body) PrintStatement(*Inner, Indent + "  ", Out);
@@ -99,7 +102,8 @@ void PrintStatement(const TStatement& Node, const std::string& Indent, std::stri
     Out += Indent + "if (" + Print(*Node.Value) + ")";
     PrintBody(*Node.Body[0], Indent, Out);
     if (Node.Body.size() > 1) {
-      Out += Node.Body[0]->Kind == TStatement::Assign || Node.Body[0]->Kind == TStatement::Return ? "\n" + Indent + "else"
+      const TStatement::TKind Then = Node.Body[0]->Kind;
+      Out += Then == TStatement::Assign || Then == TStatement::Return || Then == TStatement::Declare ? "\n" + Indent + "else"
                                                                                                       : " else";
       PrintBody(*Node.Body[1], Indent, Out);
     }

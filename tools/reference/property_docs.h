@@ -27,6 +27,7 @@ struct TEnumValue {
 enum class TValueSyntax : std::uint8_t {
   Plain,    // as its type says (and by name when it has enumeration values)
   KeyText,  // a KeyPress's Keys: bracketed key names
+  IterationCount,  // a count of iterations over frames: a number, or "forever" for the largest integer
 };
 
 struct TPropertyDoc {

@@ -97,7 +97,10 @@ const TClassDocs Tables[] = {
          {.Property = "ToValue", .Meaning = "value at the end of a forward pass"},
          {.Property = "Smooth", .Meaning = "eases in and out instead of a straight ramp"},
          {.Property = "AutoReverse", .Meaning = "follows each forward pass with a backward one"},
-         {.Property = "RepeatCount", .Meaning = "cycles after the first", .Range = "0 or more"},
+         {.Property = "RepeatCount",
+          .Meaning = "cycles after the first; forever (2147483647) never ends",
+          .Range = "0 or more",
+          .Syntax = TValueSyntax::IterationCount},
      }},
     {"AnimatorArpeggio",
      {
