@@ -17,6 +17,9 @@
 
 #include <GL/gl.h>
 
+#include <cstdio>
+#include <string>
+
 namespace quor {
 namespace {
 TQuorApplication* AppInstance = nullptr;
@@ -88,12 +91,20 @@ void TQuorApplication::StartUp(bool FullScreen) {
   Platform().OpenWindow(ScreenWidth, ScreenHeight, FullScreen, Caption ? Caption : UntitledCaption);
   WindowOpened = true;
   InitRenderState(ScreenWidth, ScreenHeight);
-  if (Sound == TSoundMode::Device) {
-    Platform().StartSoundOutput(&RenderForSoundDevice);
-    SoundStarted = true;
-  }
+  if (Sound == TSoundMode::Device) StartSoundDevice();
   if (TQuorComponent* const Root = GetProjectRoot()) Root->Update();
   OnLoaded.ExecuteAll();
+}
+
+// A game that cannot make sound still plays: as with "-s", without a device or a mixing thread.
+void TQuorApplication::StartSoundDevice() {
+  const std::string Failure = Platform().StartSoundOutput(&RenderForSoundDevice);
+  if (Failure.empty()) {
+    SoundStarted = true;
+    return;
+  }
+  std::fprintf(stderr, "%s (playing without sound)\n", Failure.c_str());
+  Sound = TSoundMode::Off;
 }
 
 bool TQuorApplication::Frame() {

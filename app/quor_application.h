@@ -30,8 +30,9 @@ public:
   // The whole run: start-up (full screen with "-f", no sound with "-s"), then frames until the
   // event loop ends.
   void Run();
-  // Everything before the first frame: the window, the sound device when Sound is Device, one
-  // update of the whole project tree (which produces content such as bitmaps), then OnLoaded.
+  // Everything before the first frame: the window, the sound device when Sound is Device (where
+  // none can be opened, standard error says why and Sound turns Off), one update of the whole
+  // project tree (which produces content such as bitmaps), then OnLoaded.
   void StartUp(bool FullScreen);
   // One frame: the clock, the update pass, the render pass. False once terminating.
   bool Frame();
@@ -75,6 +76,7 @@ public:
 private:
   // Makes the clock, the models and the collision checks the ones every component reaches.
   void MakeWorldCurrent();
+  void StartSoundDevice();
   void Shutdown();
 
   bool WindowOpened = false;

@@ -10,6 +10,7 @@ include(${CMAKE_SOURCE_DIR}/cmake/player_frame_sources.cmake)
 
 # Debug and sanitizer builds link the engine library itself, so the player is checked like the rest.
 if(CMAKE_BUILD_TYPE STREQUAL "Debug" OR QUOR_SANITIZE OR QUOR_TSAN OR QUOR_FUZZ)
+  set(QUOR_SMALL_PLAYER OFF)
   add_executable(quor-player tools/player/main.cpp)
   quor_link_engine(quor-player)
   function(quor_link_player_engine target)
@@ -18,6 +19,7 @@ if(CMAKE_BUILD_TYPE STREQUAL "Debug" OR QUOR_SANITIZE OR QUOR_TSAN OR QUOR_FUZZ)
   return()
 endif()
 
+set(QUOR_SMALL_PLAYER ON)
 quor_split_frame_sources("${QUOR_ENGINE_SOURCES}" player_frame_sources player_other_sources)
 
 include(CheckIPOSupported)

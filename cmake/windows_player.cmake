@@ -29,4 +29,5 @@ target_compile_options(quor_windows_other_code PRIVATE -Os)
 add_executable(quor-player WIN32)
 target_link_libraries(quor-player PRIVATE quor_windows_frame_code quor_windows_other_code
   opengl32 gdi32 winmm)
-target_link_options(quor-player PRIVATE -static -municode LINKER:--gc-sections)
+# Linked without symbols: games are packed from the player as it is.
+target_link_options(quor-player PRIVATE -static -municode -s LINKER:--gc-sections)

@@ -15,10 +15,10 @@ std::atomic<bool> ThrowMode{false};
 std::atomic<bool> MessageBoxMode{false};
 std::atomic<int> EndProcessScopes{0};
 
-// Standard error already has the text; where no box can be shown (no display, no fonts for it),
-// it also says why.
+// Standard error already has the text; where a box fails (no fonts for it, a display that does
+// not answer), it also says why. Without a display none is tried.
 void ShowInMessageBox(const char* Caption, const char* Text) {
-  if (!MessageBoxMode) return;
+  if (!MessageBoxMode || !Platform().CanShowMessageBox()) return;
   const std::string Failure = Platform().ShowMessageBox(Caption, Text);
   if (!Failure.empty()) std::fprintf(stderr, "Cannot show the message box: %s\n", Failure.c_str());
 }

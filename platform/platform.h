@@ -78,14 +78,17 @@ public:
   virtual std::string ExecutablePath() const = 0;
 
   // --- Messages ---
+  // Whether there is a display to show a message box on at all; without one none is attempted.
+  virtual bool CanShowMessageBox() const = 0;
   // A modal message box over everything. Where none can be shown (no display, no fonts for it),
   // says why; an empty text means it was shown.
   virtual std::string ShowMessageBox(const char* Caption, const char* Text) = 0;
 
   // --- Sound device ---
-  // Opens the device (SoundDeviceRate, 16-bit stereo) and starts a mixing thread that pulls from Source;
-  // a fatal error when the device cannot be opened.
-  virtual void StartSoundOutput(TSoundSource Source) = 0;
+  // Opens the device (SoundDeviceRate, 16-bit stereo) and starts a mixing thread that pulls from
+  // Source. Where no device can be opened nothing starts and the result says why; an empty text
+  // means the sound plays.
+  virtual std::string StartSoundOutput(TSoundSource Source) = 0;
   // Stops the mixing thread, then closes the device; nothing when none is open.
   virtual void StopSoundOutput() = 0;
   virtual bool SoundOutputRunning() const = 0;

@@ -1,6 +1,8 @@
 // The desktop backend's clock (SDL's performance counter) and message box, and the build's default backend.
 #include "platform/sdl/sdl_platform.h"
 
+#include "platform/sdl/sdl_displays.h"
+
 #include <SDL.h>
 
 #include <cstdint>
@@ -17,6 +19,8 @@ float TSdlPlatform::Seconds() const {
   const long double Ticks = static_cast<long double>(SDL_GetPerformanceCounter() - StartCount);
   return static_cast<float>(Ticks / static_cast<long double>(SDL_GetPerformanceFrequency()));
 }
+
+bool TSdlPlatform::CanShowMessageBox() const { return DisplayIsNamed() && !DisplayMissing; }
 
 std::string TSdlPlatform::ShowMessageBox(const char* Caption, const char* Text) {
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Caption, Text, nullptr) == 0) return {};

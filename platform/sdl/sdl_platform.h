@@ -10,8 +10,9 @@ public:
   // SIGINT and SIGTERM are the program's own (termination_signals.h), never turned into SDL events.
   TSdlPlatform();
 
-  // Window and context (sdl_window.cpp). Without a display SDL would fall back to its offscreen
-  // driver, a window nobody sees and no key can close: that is refused unless a run asked for it.
+  // Window and context (sdl_window.cpp). Only the displays the environment names are tried
+  // (sdl_displays.h), never SDL's offscreen driver unless a run asks for it: without a display
+  // OpenWindow fails at once, saying which display is missing.
   void OpenWindow(std::int32_t Width, std::int32_t Height, bool FullScreen, const char* Caption) override;
   void CloseWindow() override;
   void SwapWindowBuffers() override;
@@ -23,21 +24,28 @@ public:
   bool DispatchPendingEvents() override;
   void RunEventLoop(TFrameFunction FrameFunction, void* Context) override;
 
-  // Clock and message box (sdl_platform.cpp).
+  // Clock and message box (sdl_platform.cpp). A box needs a display named in the environment
+  // (DISPLAY or WAYLAND_DISPLAY) that OpenWindow has not found missing.
   float Seconds() const override;
+  bool CanShowMessageBox() const override;
   std::string ShowMessageBox(const char* Caption, const char* Text) override;
 
   // Files (sdl_files.cpp): Linux paths, the program's own file through /proc/self/exe.
   std::vector<std::uint8_t> ReadWholeFile(const std::string& Path) const override;
   std::string ExecutablePath() const override;
 
-  // The SDL audio device and the mixing thread (sdl_sound_output.cpp).
-  void StartSoundOutput(TSoundSource Source) override;
+  // The SDL audio device and the mixing thread (sdl_sound_output.cpp). The reasons a device
+  // cannot be opened begin with "coult not load dsound.dll" (no audio driver) or "dsound failed"
+  // (no device), followed by SDL's own words.
+  std::string StartSoundOutput(TSoundSource Source) override;
   void StopSoundOutput() override;
   bool SoundOutputRunning() const override;
 
   // fontconfig finds the font, FreeType rasterises it (freetype_glyphs.cpp).
   std::vector<TGlyphBitmap> RasteriseGlyphs(std::int32_t Size, std::int32_t First, std::int32_t End) override;
+
+private:
+  bool DisplayMissing = false;  // OpenWindow found no display to open on
 };
 
 } // namespace quor

@@ -1,7 +1,6 @@
 // The mixing thread on an SDL audio device whose callback plays the streaming ring.
 #include "platform/sdl/sdl_platform.h"
 
-#include "platform/fatal_error.h"
 #include "platform/streaming_ring.h"
 
 #include <SDL.h>
@@ -20,14 +19,17 @@ namespace {
 // Small device periods, so that each callback takes far less than the ring holds.
 constexpr Uint16 DeviceFrames = 256;
 
-[[noreturn]] void FailSound(const std::string& Words) {
-  ShowFatalError(Words + ": " + SDL_GetError() + " (start the game with -s to play it without sound)");
-}
+// Why the step that failed did: its words, then SDL's.
+std::string SoundFailure(const char* Words) { return std::string(Words) + ": " + SDL_GetError(); }
 
 class TSoundOutput {
 public:
-  explicit TSoundOutput(TSoundSource Source) : Source(Source) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) FailSound("coult not load dsound.dll");
+  explicit TSoundOutput(TSoundSource Source) : Source(Source) {}
+
+  // Opens the device and starts the mixing thread; where it cannot, says why.
+  std::string Start() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SoundFailure("coult not load dsound.dll");
+    AudioStarted = true;
     SDL_AudioSpec Wanted{};
     Wanted.freq = SoundDeviceRate;
     Wanted.format = AUDIO_S16LSB;
@@ -37,19 +39,17 @@ public:
     Wanted.userdata = &Ring;
     // No changes allowed: SDL converts to whatever the hardware wants.
     Device = SDL_OpenAudioDevice(nullptr, 0, &Wanted, nullptr, 0);
-    if (Device == 0) {
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
-      FailSound("dsound failed");
-    }
+    if (Device == 0) return SoundFailure("dsound failed");
     SDL_PauseAudioDevice(Device, 0);
     Thread = std::thread([this] { Mix(); });
+    return {};
   }
 
   ~TSoundOutput() {
     Stop.store(true, std::memory_order_relaxed);
-    Thread.join();
-    SDL_CloseAudioDevice(Device);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (Thread.joinable()) Thread.join();
+    if (Device != 0) SDL_CloseAudioDevice(Device);
+    if (AudioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   TSoundOutput(const TSoundOutput&) = delete;
@@ -83,6 +83,7 @@ private:
 
   const TSoundSource Source;
   TStreamingRing Ring;
+  bool AudioStarted = false;
   SDL_AudioDeviceID Device = 0;
   std::atomic<bool> Stop{false};
   std::int32_t WritePosition = 0;  // the mixing thread's own
@@ -94,8 +95,12 @@ std::unique_ptr<TSoundOutput> Output;
 
 } // namespace
 
-void TSdlPlatform::StartSoundOutput(TSoundSource Source) {
-  if (!Output) Output = std::make_unique<TSoundOutput>(Source);
+std::string TSdlPlatform::StartSoundOutput(TSoundSource Source) {
+  if (Output) return {};
+  auto Opened = std::make_unique<TSoundOutput>(Source);
+  std::string Failure = Opened->Start();
+  if (Failure.empty()) Output = std::move(Opened);
+  return Failure;
 }
 
 void TSdlPlatform::StopSoundOutput() { Output.reset(); }

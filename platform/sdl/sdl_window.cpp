@@ -2,10 +2,12 @@
 #include "platform/sdl/sdl_platform.h"
 
 #include "platform/fatal_error.h"
+#include "platform/sdl/sdl_displays.h"
 
 #include <SDL.h>
 
 #include <array>
+#include <string>
 #include <utility>
 
 namespace quor {
@@ -60,20 +62,17 @@ void SwitchToFullScreen(std::int32_t Width, std::int32_t Height) {
     ShowFatalError("Unable to switch to fullscreen.");
 }
 
-// Without a display SDL falls back to its offscreen driver: a window nobody sees and no key can
-// close. Offscreen windows are for the runs that ask for them (the headless backend, SDL_VIDEODRIVER).
-bool IsUnaskedOffscreenDisplay() {
-  const char* const Driver = SDL_GetCurrentVideoDriver();
-  const char* const Asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-  return Driver && SDL_strcasecmp(Driver, "offscreen") == 0 && !(Asked && SDL_strstr(Asked, "offscreen"));
-}
-
 } // namespace
 
 void TSdlPlatform::OpenWindow(std::int32_t Width, std::int32_t Height, bool FullScreen, const char* Caption) {
   WindowIsFullScreen = FullScreen;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || IsUnaskedOffscreenDisplay())
-    ShowFatalError("Failed to register window class");
+  AskForNamedDisplays();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (AskedForNoDisplay()) ShowFatalError(std::string("Failed to register window class: ") + SDL_GetError());
+    // Said on standard error alone: there is no display for a message box either.
+    DisplayMissing = true;
+    ShowFatalError(MissingDisplayMessage());
+  }
   KeepOpenGLLoaded();
   RequestPixelFormat();
   // A fixed-size window (no sizing border) whose client area is exactly Width x Height.

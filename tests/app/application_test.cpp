@@ -14,6 +14,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstdlib>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -220,6 +221,22 @@ TEST_F(Application, TerminateClosesTheWindowAndDestructionLeavesTheTree) {
   EXPECT_EQ(Root->Children.GetCount(), 0);
   EXPECT_EQ(GetAppInstance(), nullptr);
   EXPECT_EQ(GetClock(), nullptr);
+}
+
+// A sound device that cannot be opened is said on standard error and the game plays on as with
+// "-s": no device, no mixing thread, notes dropped every frame.
+TEST_F(Application, WithoutASoundDeviceItStartsAsWithoutSound) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  App->Sound = TSoundMode::Device;
+  Adopt();
+  ::testing::internal::CaptureStderr();
+  App->StartUp(false);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "coult not load dsound.dll: Audio target 'no-such-driver' not available (playing without sound)\n");
+  EXPECT_EQ(App->Sound, TSoundMode::Off);
+  EXPECT_FALSE(Platform().SoundOutputRunning());
+  EXPECT_TRUE(App->Frame());
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
 TEST_F(Application, ProjectsWithoutAnApplicationAndSwitchesWithoutAStateAreFatal) {

@@ -94,14 +94,30 @@ TEST(Player, WithoutAGameOrAnApplicationItExplainsAndFails) {
   }
 }
 
-TEST(Player, WithoutADisplayItFailsInsteadOfRunningUnseen) {
+// Instead of running unseen on SDL's offscreen driver (a window no key reaches), the game and quor
+// run end at once with one line that names the missing display; no message box is tried.
+TEST(Player, WithoutADisplayItSaysWhichIsMissingAndEnds) {
   const test::TTemporaryDirectory Directory;
-  const std::string Game = Directory.File("game");
+  const std::string Game = Directory.File("game"), Source = Directory.File("game.xml");
   MakeGame(Game, "Unseen");
-  // Empty values count as unset: SDL would fall back to its offscreen driver, a window no key reaches.
-  const test::TProgramResult Result = test::RunProgram({Game}, {"SDL_VIDEODRIVER=", "DISPLAY=", "WAYLAND_DISPLAY="}, 30);
-  EXPECT_EQ(Result.ExitStatus, 1);
-  EXPECT_THAT(Result.Errors, HasSubstr("Failed to register window class"));
+  std::ofstream(Source) << "<Project><Application/></Project>\n";
+  const struct {
+    std::vector<std::string> CommandLine;
+    std::string Display, Reason;
+  } Cases[] = {
+      // Empty values count as unset.
+      {{Game}, "", "DISPLAY and WAYLAND_DISPLAY are not set"},
+      {{QUOR_BUILD_DIR "/quor", "run", Source}, "", "DISPLAY and WAYLAND_DISPLAY are not set"},
+      {{Game}, ":4242", "the display :4242 (DISPLAY) does not answer"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.CommandLine[0] + " " + Case.Display);
+    const test::TProgramResult Result =
+        test::RunProgram(Case.CommandLine, {"SDL_VIDEODRIVER=", "DISPLAY=" + Case.Display, "WAYLAND_DISPLAY="}, 30);
+    EXPECT_EQ(Result.ExitStatus, 1);
+    EXPECT_EQ(Result.Errors, "QUOR Error: No display to open the window on: " + Case.Reason +
+                                 ". quor render runs a game without a display.\n");
+  }
 }
 
 // The address and thread sanitizers reserve terabytes of shadow address space at start: neither can

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace quor::test {
 namespace {
 
@@ -55,25 +57,42 @@ TEST(BounceExample, AudioAndNoSoundContradictEachOther) {
   EXPECT_THAT(Run.Errors, ::testing::HasSubstr("--audio and --no-sound contradict each other"));
 }
 
-// Builds the example, plays it in a window under Xvfb on the audio driver given, presses Keys
-// (xdotool names), checks that it goes on for a while, then ends it with Escape.
-void PlayUntilEscape(const std::vector<std::string>& Flags, const std::string& AudioDriver, const std::string& Keys) {
+// Games are packed into the player without symbols or debug information; where the player is built
+// for size, the example ships as one file of at most 400 KiB.
+TEST(BounceExample, BuildsIntoASmallGame) {
+  const TTemporaryDirectory Directory;
+  const std::string Game = Directory.File("quor-bounce");
+  ASSERT_EQ(RunProgram({Quor, "build", Bounce, "-o", Game}).ExitStatus, 0);
+  const TProgramResult Sections = RunProgram({"readelf", "--sections", "--wide", Game});
+  ASSERT_EQ(Sections.ExitStatus, 0) << Sections.Errors;
+  EXPECT_THAT(Sections.Output, ::testing::Not(::testing::HasSubstr(".symtab")));
+  EXPECT_THAT(Sections.Output, ::testing::Not(::testing::HasSubstr(".debug_")));
+  if (QUOR_SMALL_PLAYER) {
+    EXPECT_LE(std::filesystem::file_size(Game), 400u * 1024);
+  }
+}
+
+// Builds the example, plays it in a window under Xvfb with Flags and the Environment added (the
+// audio driver), presses Keys (xdotool names), checks that it goes on for a while, then ends it
+// with Escape. Errors receives what the game wrote on standard error.
+void PlayUntilEscape(const std::vector<std::string>& Flags, const std::vector<std::string>& AudioEnvironment,
+                     const std::string& Keys, std::string& Errors) {
   const std::unique_ptr<TVirtualDisplay> Display = TVirtualDisplay::Start();
   if (!Display) {
     if (!::testing::Test::HasFailure()) GTEST_SKIP() << "Xvfb is not installed";
     return;
   }
   const TTemporaryDirectory Directory;
-  const std::string Game = Directory.File("quor-bounce");
+  const std::string Game = Directory.File("quor-bounce"), ErrorsFile = Directory.File("errors");
   ASSERT_EQ(RunProgram({Quor, "build", Bounce, "-o", Game}).ExitStatus, 0);
-  const std::vector<std::string> Environment = {"DISPLAY=" + Display->Name(), "SDL_VIDEODRIVER=x11",
-                                                "SDL_AUDIODRIVER=" + AudioDriver};
+  std::vector<std::string> Environment = {"DISPLAY=" + Display->Name(), "SDL_VIDEODRIVER=x11"};
+  Environment.insert(Environment.end(), AudioEnvironment.begin(), AudioEnvironment.end());
   std::vector<std::string> CommandLine = {Game};
   CommandLine.insert(CommandLine.end(), Flags.begin(), Flags.end());
-  TChildProcess Player(CommandLine, Environment);
+  TChildProcess Player(CommandLine, Environment, "", ErrorsFile);
   const TProgramResult Search =
       RunProgram({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Quor Bounce$"}, Environment, 60);
-  ASSERT_EQ(Search.ExitStatus, 0) << Search.Errors;
+  ASSERT_EQ(Search.ExitStatus, 0) << Search.Errors << ReadTextFile(ErrorsFile);
   const std::string Window = Search.Output.substr(0, Search.Output.find('\n'));
   EXPECT_EQ(RunProgram({"xdotool", "mousemove", "--window", Window, "400", "300"}, Environment).ExitStatus, 0);
   EXPECT_EQ(RunProgram({"xdotool", "windowfocus", Window}, Environment).ExitStatus, 0);
@@ -81,13 +100,41 @@ void PlayUntilEscape(const std::vector<std::string>& Flags, const std::string& A
   EXPECT_EQ(Player.WaitForExit(2.5), std::nullopt) << "the game goes on";
   EXPECT_EQ(RunProgram({"xdotool", "key", "Escape"}, Environment).ExitStatus, 0);
   EXPECT_EQ(Player.WaitForExit(60), 0);
+  Errors = ReadTextFile(ErrorsFile);
 }
 
 // Machines that run tests have no sound card: the device is SDL's dummy driver.
-TEST(BounceExample, PlaysWithSoundInAWindowUntilEscape) { PlayUntilEscape({}, "dummy", "space"); }
+TEST(BounceExample, PlaysWithSoundInAWindowUntilEscape) {
+  std::string Errors;
+  PlayUntilEscape({}, {"SDL_AUDIODRIVER=dummy"}, "space", Errors);
+  EXPECT_THAT(Errors, ::testing::Not(::testing::HasSubstr("sound")));
+}
 
-// With "-s" no sound device is opened: an audio driver that does not exist is never asked for.
-TEST(BounceExample, PlaysWithoutSoundWhereThereIsNoSoundDevice) { PlayUntilEscape({"-s"}, "no-such-driver", "space"); }
+// Where no sound device opens, the game says why and plays on silently, as with "-s" (which
+// never asks for a device, so says nothing).
+TEST(BounceExample, PlaysWithoutSoundWhereNoSoundDeviceOpens) {
+  const struct {
+    std::vector<std::string> Flags, Environment;
+    std::string Message;
+  } Cases[] = {
+      {{}, {"SDL_AUDIODRIVER=no-such-driver"},
+       "coult not load dsound.dll: Audio target 'no-such-driver' not available (playing without sound)\n"},
+      {{}, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=/nonexistent/quor/stream.raw"}, "dsound failed: "},
+      {{"-s"}, {"SDL_AUDIODRIVER=no-such-driver"}, ""},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Environment[0] + (Case.Flags.empty() ? "" : " -s"));
+    std::string Errors;
+    PlayUntilEscape(Case.Flags, Case.Environment, "space", Errors);
+    if (Case.Message.empty()) {
+      EXPECT_THAT(Errors, ::testing::Not(::testing::HasSubstr("sound")));
+    } else {
+      EXPECT_THAT(Errors, ::testing::HasSubstr(Case.Message));
+      EXPECT_THAT(Errors, ::testing::HasSubstr(" (playing without sound)\n"));
+      EXPECT_THAT(Errors, ::testing::Not(::testing::HasSubstr("QUOR Error")));
+    }
+  }
+}
 
 } // namespace
 } // namespace quor::test

@@ -5,8 +5,8 @@
 #include "platform/platform.h"
 #include "platform/streaming_ring.h"
 #include "tests/support/child_process.h"
-#include "tests/support/fatal_error_capture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -85,7 +85,7 @@ TEST(SoundOutput, TheMixingThreadStreamsTheSynthesizerToTheDevice) {
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", Stream.c_str(), 1);
   setenv("SDL_DISKAUDIODELAY", "5", 1);
-  Platform().StartSoundOutput(&RenderForSoundDevice);
+  EXPECT_EQ(Platform().StartSoundOutput(&RenderForSoundDevice), "");
   EXPECT_TRUE(Platform().SoundOutputRunning());
   TVoice Note;
   Note.Volume = 1;
@@ -105,14 +105,20 @@ TEST(SoundOutput, TheMixingThreadStreamsTheSynthesizerToTheDevice) {
   EXPECT_GE(Loud, 2000) << "the notes were heard";
 }
 
-TEST(SoundOutput, WithoutASoundDeviceItFailsNamingTheWayToPlayWithoutSound) {
-  ThrowOnFatalError(true);
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  EXPECT_FATAL(Platform().StartSoundOutput(&RenderForSoundDevice), "coult not load dsound.dll: ");
-  EXPECT_FATAL(Platform().StartSoundOutput(&RenderForSoundDevice), "(start the game with -s to play it without sound)");
-  EXPECT_FALSE(Platform().SoundOutputRunning());
+// No audio driver, and a driver whose device cannot be opened (the disk driver's file cannot be
+// made): nothing starts, and the reason comes back in the words of the step that failed.
+TEST(SoundOutput, WithoutASoundDeviceNothingStartsAndTheReasonComesBack) {
+  const struct {
+    const char* Driver;
+    const char* Reason;
+  } Cases[] = {{"no-such-driver", "coult not load dsound.dll: "}, {"disk", "dsound failed: "}};
+  setenv("SDL_DISKAUDIOFILE", "/nonexistent/quor/stream.raw", 1);
+  for (const auto& Case : Cases) {
+    setenv("SDL_AUDIODRIVER", Case.Driver, 1);
+    EXPECT_THAT(Platform().StartSoundOutput(&RenderForSoundDevice), ::testing::StartsWith(Case.Reason)) << Case.Driver;
+    EXPECT_FALSE(Platform().SoundOutputRunning());
+  }
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  ThrowOnFatalError(false);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -47,6 +48,23 @@ protected:
     return Count;
   }
 
+  // The processes the loop started that still run (its games).
+  static std::vector<pid_t> GamesOf(const TChildProcess& Loop) {
+    std::vector<pid_t> Games;
+    for (const auto& Entry : fs::directory_iterator("/proc")) {
+      const std::string Name = Entry.path().filename();
+      if (Name.find_first_not_of("0123456789") != std::string::npos) continue;
+      const std::string Stat = ReadTextFile(Entry.path() / "stat");
+      const std::size_t NameEnd = Stat.rfind(')');
+      if (NameEnd == std::string::npos) continue;
+      char State = 0;
+      int Parent = 0;
+      if (std::sscanf(Stat.c_str() + NameEnd + 1, " %c %d", &State, &Parent) == 2 && Parent == Loop.GetId() && State != 'Z')
+        Games.push_back(std::stoi(Name));
+    }
+    return Games;
+  }
+
   std::vector<std::string> TemporaryGames() const {
     std::vector<std::string> Games;
     for (const auto& Entry : fs::directory_iterator(Directory.File("")))
@@ -59,19 +77,26 @@ protected:
   const std::string Errors = Directory.File("errors");
 };
 
-TEST_F(RunWatch, EverySaveRestartsTheGameAndABuildErrorWaitsForTheNext) {
+TEST_F(RunWatch, EveryGoodSaveRestartsTheGameAndABrokenOneKeepsTheLastGoodGame) {
   Save(GoodGame);
   const auto Loop = StartLoop("/bin/sleep", {"600"});
   ASSERT_TRUE(WaitForMessage("playing")) << ReadTextFile(Errors);
   EXPECT_EQ(TemporaryGames().size(), 1u);
+  const std::vector<pid_t> FirstGame = GamesOf(*Loop);
+  ASSERT_EQ(FirstGame.size(), 1u);
 
   Save(BrokenGame);
-  ASSERT_TRUE(WaitForMessage("waiting for " + Source + " to be saved again")) << ReadTextFile(Errors);
+  ASSERT_TRUE(WaitForMessage("the last good game plays on, waiting for " + Source + " to be saved again"))
+      << ReadTextFile(Errors);
   EXPECT_THAT(ReadTextFile(Errors), ::testing::HasSubstr("game.xml:2:"));
   EXPECT_FALSE(Loop->WaitForExit(0.3)) << "a build error ended the loop";
+  EXPECT_EQ(GamesOf(*Loop), FirstGame);
 
   Save(GoodGame);
   ASSERT_TRUE(WaitForMessage("playing", 2)) << ReadTextFile(Errors);
+  const std::vector<pid_t> SecondGame = GamesOf(*Loop);
+  ASSERT_EQ(SecondGame.size(), 1u);
+  EXPECT_NE(SecondGame, FirstGame);
   Loop->Signal(SIGTERM);
   EXPECT_EQ(Loop->WaitForExit(10), 128 + SIGTERM);
   EXPECT_THAT(TemporaryGames(), ::testing::IsEmpty());

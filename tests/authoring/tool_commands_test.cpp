@@ -24,7 +24,7 @@ TEST_F(ToolCommands, BuildPacksAnExecutableGameAndDumpGivesBackTheSameData) {
   const fs::path Packed = File("game");
   ASSERT_EQ(Quor("build " + Source.string() + " -o " + Packed.string()).ExitStatus, 0);
   EXPECT_NE(fs::status(Packed).permissions() & fs::perms::owner_exec, fs::perms::none);
-  EXPECT_GT(fs::file_size(Packed), fs::file_size(fs::path(QUOR_BUILD_DIR) / "quor-player"));
+  EXPECT_GT(fs::file_size(Packed), fs::file_size(fs::path(QUOR_BUILD_DIR) / "quor-player-stripped"));
 
   const fs::path Data = File("game.data"), Dump = File("dump.xml"), Again = File("again.data");
   ASSERT_EQ(Quor("build --data-only " + Source.string() + " -o " + Data.string()).ExitStatus, 0);

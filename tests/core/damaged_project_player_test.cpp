@@ -26,9 +26,9 @@ void WriteProgram(const std::string& Path, const std::vector<std::uint8_t>& Byte
   std::filesystem::permissions(Path, std::filesystem::perms::owner_all);
 }
 
-// Without a display no message box can wait for a click.
+// Without a display no message box is tried, so none can wait for a click.
 test::TProgramResult RunWithoutDisplay(const std::string& Program) {
-  return test::RunProgram({"env", "-u", "DISPLAY", Program});
+  return test::RunProgram({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", Program});
 }
 
 TEST_F(DamagedProjectPlayer, EndsWithAFatalMessageAndStatusOneNeverASignal) {
@@ -53,7 +53,7 @@ TEST_F(DamagedProjectPlayer, EndsWithAFatalMessageAndStatusOneNeverASignal) {
     const test::TProgramResult Result = RunWithoutDisplay(Program);
     EXPECT_EQ(Result.ExitStatus, 1);
     EXPECT_THAT(Result.Errors, testing::HasSubstr(Case.Message));
-    EXPECT_THAT(Result.Errors, testing::HasSubstr("\nCannot show the message box: "));
+    EXPECT_THAT(Result.Errors, testing::Not(testing::HasSubstr("message box")));
   }
 }
 

@@ -15,7 +15,8 @@ constexpr const char* Usage =
     "Windows).\n\n"
     "  -o OUT          the file to write\n"
     "  --windows       a game for Windows: a copy of quor-player.exe, one file that runs by itself\n"
-    "  --player PATH   the player to copy (default: quor-player beside quor)\n"
+    "  --player PATH   the player to copy (default: quor-player-stripped beside quor, the player\n"
+    "                  without symbols that the build makes beside quor-player)\n"
     "  --data-only     write the project data block alone, without player and size\n"
     "  --strict        refuse the project when it has warnings\n\n"
     "Nothing is written when the project has an error, or when OUT is IN or the player.\n";

@@ -71,7 +71,6 @@ public:
       if (Now == Built) continue;
       Built = Now;
       std::fprintf(stderr, "quor run: %s changed, rebuilding\n", Source.c_str());
-      StopGame();
       BuildAndStart();
     }
     std::fprintf(stderr, "quor run: stopped\n");
@@ -79,13 +78,17 @@ public:
   }
 
 private:
+  // The running game is stopped only once the new one has built: a broken save leaves it playing.
   void BuildAndStart() {
     try {
-      Game.Write(PackProject(Player, BuildProjectData(Source)));
+      const std::vector<std::uint8_t> Data = BuildProjectData(Source);
+      StopGame();
+      Game.Write(PackProject(Player, Data));
       Running = StartGame(Game.GetPath(), Flags, GameSignals);
       std::fprintf(stderr, "quor run: playing %s (save it to restart, Ctrl-C to stop)\n", Source.c_str());
     } catch (const TQuorFatalError& Error) {
-      std::fprintf(stderr, "quor run: %s\nquor run: waiting for %s to be saved again\n", Error.what(), Source.c_str());
+      std::fprintf(stderr, "quor run: %s\nquor run: %swaiting for %s to be saved again\n", Error.what(),
+                   Running ? "the last good game plays on, " : "", Source.c_str());
     }
   }
 

@@ -8,8 +8,9 @@
 namespace quor::tools {
 
 // Builds the text project at Source into a copy of Player and runs it with Flags; whenever the
-// file changes, stops the game, rebuilds and starts it again. A build error is printed and the
-// loop waits for the next save; a game that ends leaves the loop waiting too. Only SIGINT,
+// file changes, rebuilds it and, once the new game has built, stops the old one and starts the new.
+// A build error is printed and the last good game plays on until the next save; a game that ends
+// leaves the loop waiting too. Only SIGINT,
 // SIGTERM or SIGHUP end the loop: the game is stopped, its file removed, and the result is the
 // shell's status for that signal (128 + signal).
 int RunGameWatchLoop(const std::string& Source, const std::vector<std::uint8_t>& Player,

@@ -65,8 +65,9 @@ std::string FindPlayer(const std::string& PlayerPath, TPlayerKind Kind) {
   const std::size_t Slash = Tool.rfind('/');
   const std::string Folder = Slash == std::string::npos ? std::string() : Tool.substr(0, Slash + 1);
   if (Kind == TPlayerKind::Linux) {
-    const std::string Beside = Folder + "quor-player";
-    if (access(Beside.c_str(), R_OK) != 0) ShowFatalError("no player beside quor at " + Beside + ": give one with --player PATH");
+    const std::string Beside = Folder + "quor-player-stripped";
+    if (access(Beside.c_str(), R_OK) != 0)
+      ShowFatalError("no player beside quor at " + Beside + ": build the quor-player target, or give one with --player PATH");
     return Beside;
   }
   // Installed beside quor, or where the build makes it.

@@ -22,8 +22,9 @@ constexpr const char* Usage =
     "Builds the text project into a temporary game, runs it with FLAGS (such as -f for full\n"
     "screen, -s for no sound), removes it afterwards and exits with the game's status.\n\n"
     "  --watch         rebuild and restart the game whenever IN.xml is saved; a build error is\n"
-    "                  shown and the loop waits for the next save; Ctrl-C ends the loop\n"
-    "  --player PATH   the player to copy (default: quor-player beside quor)\n";
+    "                  shown and the last good game plays on until the next save; Ctrl-C ends\n"
+    "                  the loop\n"
+    "  --player PATH   the player to copy (default: quor-player-stripped beside quor)\n";
 
 int RunGame(const std::string& Path, const std::vector<std::string>& Flags) {
   sigset_t Signals;
