@@ -26,15 +26,16 @@ public:
 
   // The performance counter and the message box (windows_platform.cpp).
   float Seconds() const override;
+  // Windows always has a desktop to show a box on.
+  bool CanShowMessageBox() const override { return true; }
   std::string ShowMessageBox(const char* Caption, const char* Text) override;
 
   // Files (windows_files.cpp): UTF-8 paths, the program's own file from GetModuleFileNameW.
   std::vector<std::uint8_t> ReadWholeFile(const std::string& Path) const override;
   std::string ExecutablePath() const override;
 
-  // DirectSound and the mixing thread (windows_sound_output.cpp). A machine without a sound
-  // device says so on standard error and plays on silently.
-  void StartSoundOutput(TSoundSource Source) override;
+  // DirectSound and the mixing thread (windows_sound_output.cpp).
+  std::string StartSoundOutput(TSoundSource Source) override;
   void StopSoundOutput() override;
   bool SoundOutputRunning() const override;
 

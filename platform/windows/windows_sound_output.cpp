@@ -8,7 +8,6 @@
 
 #include <array>
 #include <atomic>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -127,15 +126,12 @@ std::unique_ptr<TSoundOutput> Output;
 
 } // namespace
 
-void TWindowsPlatform::StartSoundOutput(TSoundSource Source) {
-  if (Output) return;
+std::string TWindowsPlatform::StartSoundOutput(TSoundSource Source) {
+  if (Output) return {};
   auto Starting = std::make_unique<TSoundOutput>(Source);
-  // A machine without a sound device plays the game silently, as with -s.
-  if (const char* const Failure = Starting->Start()) {
-    std::fprintf(stderr, "%s (playing without sound)\n", Failure);
-    return;
-  }
+  if (const char* const Failure = Starting->Start()) return Failure;
   Output = std::move(Starting);
+  return {};
 }
 
 void TWindowsPlatform::StopSoundOutput() { Output.reset(); }
