@@ -33,11 +33,6 @@ public:
   TPictureTaker& operator=(const TPictureTaker&) = delete;
 };
 
-bool WantsPicture(const THeadlessScript& Script, std::int32_t Frame, std::int32_t LastFrame) {
-  if (!Script.OnPicture) return false;
-  return Script.PictureEvery > 0 ? Frame % Script.PictureEvery == 0 : Frame == LastFrame;
-}
-
 } // namespace
 
 std::int32_t LastScriptedFrame(const THeadlessScript& Script) {
@@ -47,28 +42,48 @@ std::int32_t LastScriptedFrame(const THeadlessScript& Script) {
   return Last;
 }
 
-std::int32_t RunHeadless(TQuorApplication& Application, const THeadlessScript& Script) {
-  const std::int32_t LastFrame = LastScriptedFrame(Script);
+TScriptedRun::TScriptedRun(TQuorApplication& Application, const THeadlessScript& Script)
+    : Application(Application), Script(Script), LastFrame(LastScriptedFrame(Script)) {
   ResetInputState();
   Application.Clock->UseFixedStep(Script.Step);
   Application.Sound = Script.CaptureSound ? TSoundMode::Capture : TSoundMode::Off;
-  const TPlatformScope Unattended(UnattendedPlatform());
   Application.StartUp(false);
-  std::int32_t Frame = 0;
-  const TPictureTaker PictureTaker([&] {
-    if (WantsPicture(Script, Frame, LastFrame)) Script.OnPicture(Frame, ReadBackBuffer(ScreenWidth, ScreenHeight));
-  });
-  std::int32_t FramesRun = 0;
-  for (Frame = 1; Frame <= Script.Frames; ++Frame) {
+}
+
+bool TScriptedRun::RunFrame() {
+  if (Over) return false;
+  Frame = Ran + 1;
+  bool GoOn = Frame <= Script.Frames;
+  if (GoOn) {
     ApplyInput(Script, Frame);
-    if (!Platform().DispatchPendingEvents()) break;
-    const bool GoOn = Application.Frame();
-    FramesRun = Frame;
-    if (Script.OnFrame) Script.OnFrame(Frame);
-    if (!GoOn) break;
+    GoOn = Platform().DispatchPendingEvents();
   }
-  Application.Terminate();
-  return FramesRun;
+  if (GoOn) {
+    GoOn = Application.Frame();
+    Ran = Frame;
+    if (Script.OnFrame) Script.OnFrame(Frame);
+  }
+  if (!GoOn || Ran == Script.Frames) {
+    Over = true;
+    Application.Terminate();
+  }
+  return !Over;
+}
+
+bool TScriptedRun::WantsPicture() const {
+  if (!Script.OnPicture) return false;
+  return Script.PictureEvery > 0 ? Frame % Script.PictureEvery == 0 : Frame == LastFrame;
+}
+
+std::int32_t RunHeadless(TQuorApplication& Application, const THeadlessScript& Script) {
+  const TPlatformScope Unattended(UnattendedPlatform());
+  TScriptedRun Run(Application, Script);
+  const TPictureTaker PictureTaker([&] {
+    if (Run.WantsPicture()) Script.OnPicture(Run.CurrentFrame(), ReadBackBuffer(ScreenWidth, ScreenHeight));
+  });
+  while (Run.RunFrame()) {
+  }
+  return Run.FramesRun();
 }
 
 } // namespace quor

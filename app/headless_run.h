@@ -43,6 +43,31 @@ struct THeadlessScript {
 // The last frame the script lets run: releasing Escape ends a run as it ends the player.
 std::int32_t LastScriptedFrame(const THeadlessScript& Script);
 
+// A scripted run driven one frame at a time by its caller (the browser runs frames in tasks of
+// its own) on whatever backend is installed.
+class TScriptedRun {
+public:
+  // Releases every key, puts the application's clock on the script's step and starts it up as
+  // the player does, without a sound device.
+  TScriptedRun(TQuorApplication& Application, const THeadlessScript& Script);
+  // Runs the next frame with its scripted input; false once the run is over (every frame run,
+  // Escape released, or the application ended), when the application has been terminated.
+  bool RunFrame();
+  // The frame running (during RunFrame) or last run.
+  std::int32_t CurrentFrame() const { return Frame; }
+  std::int32_t FramesRun() const { return Ran; }
+  // Whether the picture of the frame running is one the script asks for.
+  bool WantsPicture() const;
+
+private:
+  TQuorApplication& Application;
+  const THeadlessScript& Script;
+  const std::int32_t LastFrame;
+  std::int32_t Frame = 0;
+  std::int32_t Ran = 0;
+  bool Over = false;
+};
+
 // Starts Application up as the player does (without a sound device) on the offscreen display, runs the
 // script's frames, then terminates it. Returns the number of frames run.
 std::int32_t RunHeadless(TQuorApplication& Application, const THeadlessScript& Script);

@@ -5,6 +5,9 @@
 # for size, no exceptions, unused functions dropped. No link-time optimisation: mingw's GCC 12 fails
 # inside it on code built with -Os.
 include(${CMAKE_SOURCE_DIR}/cmake/player_frame_sources.cmake)
+if(NOT QUOR_BAKED_FONT_SOURCE)
+  message(FATAL_ERROR "The Windows build needs QUOR_BAKED_FONT_SOURCE: the baked glyphs a desktop build made")
+endif()
 
 # The platform-neutral pieces written for POSIX, which the backend gives Windows forms of.
 set(windows_sources ${QUOR_ENGINE_SOURCES})
@@ -13,8 +16,8 @@ foreach(replaced executable_image float_environment output_file termination_sign
 endforeach()
 quor_split_frame_sources("${windows_sources}" windows_frame_sources windows_other_sources)
 file(GLOB windows_player_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/player/windows/*.cpp)
-list(APPEND windows_other_sources ${windows_player_sources}
-  ${CMAKE_SOURCE_DIR}/tools/format/key_names.cpp ${CMAKE_SOURCE_DIR}/tools/player/headless_options.cpp)
+list(APPEND windows_other_sources ${windows_player_sources} ${QUOR_BAKED_FONT_SOURCE}
+  ${CMAKE_SOURCE_DIR}/tools/format/key_names.cpp ${CMAKE_SOURCE_DIR}/tools/commands/script_arguments.cpp)
 
 set(windows_code_options -fno-exceptions -fno-asynchronous-unwind-tables -ffunction-sections -fdata-sections)
 add_library(quor_windows_frame_code OBJECT ${windows_frame_sources})

@@ -12,8 +12,6 @@
 namespace quor {
 namespace {
 
-constexpr std::int32_t FontSize = 64;  // a character height of 68 pixels
-constexpr std::int32_t DrawnGlyphs = TFont::GlyphCount - 1;  // code 127 stays blank
 constexpr float GlyphPixels = 64.0f;
 constexpr float Baseline = -0.7f;  // 9.6 pixels above the bottom of the glyph
 
@@ -47,7 +45,7 @@ TQuorBitmap* TFont::GetGlyph(std::int32_t Index) {
 }
 
 void TFont::BuildGlyphs() {
-  const GLuint Base = CreateFontDisplayLists(FontSize, FirstCode, FirstCode + DrawnGlyphs);
+  const GLuint Base = CreateFontDisplayLists(RasterSize, FirstCode, FirstCode + DrawnGlyphCount);
   for (std::int32_t I = 0; I < GlyphCount; ++I) {
     TQuorBitmap* const Glyph = CreateComponent<TQuorBitmap>(&Glyphs);
     Glyph->Width = 1;
@@ -56,10 +54,10 @@ void TFont::BuildGlyphs() {
     glClearColor(0, 0, 0, 0);
     glClear(AllBuffers);
     glColor3f(1, 1, 1);
-    if (I < DrawnGlyphs) DrawCentredCharacter(Base + static_cast<GLuint>(I));
+    if (I < DrawnGlyphCount) DrawCentredCharacter(Base + static_cast<GLuint>(I));
     Glyph->EndRenderTo();
   }
-  glDeleteLists(Base, DrawnGlyphs);
+  glDeleteLists(Base, DrawnGlyphCount);
   Built = true;
 }
 

@@ -10,6 +10,10 @@ public:
   // Character codes 33 ('!') to 127 have a glyph; 127 is a blank square.
   static constexpr std::int32_t FirstCode = 33;
   static constexpr std::int32_t GlyphCount = 95;
+  // The font size the glyphs are rasterised at (a character height of 68 pixels), and the glyphs
+  // drawn: code 127 stays blank.
+  static constexpr std::int32_t RasterSize = 64;
+  static constexpr std::int32_t DrawnGlyphCount = GlyphCount - 1;
 
   void DeclareProperties(TQuorPropertyList& List) override;
 

@@ -39,7 +39,7 @@ public:
   void StopSoundOutput() override;
   bool SoundOutputRunning() const override;
 
-  // The default font's glyphs as baked into the program (windows_glyphs.cpp).
+  // The default font's glyphs as the build baked them from the desktop's (windows_glyphs.cpp).
   std::vector<TGlyphBitmap> RasteriseGlyphs(std::int32_t Size, std::int32_t First, std::int32_t End) override;
 
   void SetBeforePresent(std::function<void()> Hook);

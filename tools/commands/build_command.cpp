@@ -1,23 +1,37 @@
 // quor build: packs a text project into a copy of the player, a game that runs by itself.
 #include "core/project_writer.h"
+#include "platform/fatal_error.h"
 #include "platform/output_file.h"
 #include "tools/commands/command_arguments.h"
 #include "tools/commands/project_building.h"
 #include "tools/commands/tool_command.h"
+#include "tools/commands/web_export.h"
+
+#include <filesystem>
 
 namespace quor::tools {
 namespace {
 
 constexpr const char* Usage =
+<<<<<<< HEAD
     "usage: quor build IN.xml [-o OUT] [--windows] [--player PATH] [--data-only] [--strict]\n\n"
     "Builds the text project into a game: a copy of the player with the project data and its size\n"
     "appended, marked executable. OUT defaults to IN without its .xml extension (with .exe for\n"
     "Windows).\n\n"
     "  -o OUT          the file to write\n"
     "  --windows       a game for Windows: a copy of quor-player.exe, one file that runs by itself\n"
+=======
+    "usage: quor build IN.xml [-o OUT] [--player PATH] [--data-only | --web] [--strict]\n\n"
+    "Builds the text project into a game: a copy of the player with the project data and its size\n"
+    "appended, marked executable. OUT defaults to IN without its .xml extension.\n\n"
+    "  -o OUT          the file to write (with --web: the folder)\n"
+>>>>>>> main
     "  --player PATH   the player to copy (default: quor-player-stripped beside quor, the player\n"
-    "                  without symbols that the build makes beside quor-player)\n"
+    "                  without symbols that the build makes beside quor-player; with --web the\n"
+    "                  folder of the web player, default web/ beside quor)\n"
     "  --data-only     write the project data block alone, without player and size\n"
+    "  --web           write a folder for a web server instead: index.html, the web player\n"
+    "                  (quor-web-player.js and .wasm) and the project data (game.quor)\n"
     "  --strict        refuse the project when it has warnings\n\n"
     "Nothing is written when the project has an error, or when OUT is IN or the player.\n";
 
@@ -31,14 +45,22 @@ std::string DefaultOutput(const std::string& Input, TPlayerKind Kind) {
 
 int RunBuild(const std::vector<std::string>& Arguments) {
   const TCommandArguments Parsed =
+<<<<<<< HEAD
       ParseCommandArguments(Arguments, {{"-o", true}, {"--windows", false}, {"--player", true}, {"--data-only", false}, {"--strict", false}}, 1, 1, "build");
+=======
+      ParseCommandArguments(Arguments, {{"-o", true}, {"--player", true}, {"--data-only", false}, {"--web", false}, {"--strict", false}}, 1, 1, "build");
+>>>>>>> main
   if (Parsed.Help) return PrintCommandHelp(Usage);
   const std::string& Input = Parsed.Positional[0];
   const TPlayerKind Kind = Parsed.Has("--windows") ? TPlayerKind::Windows : TPlayerKind::Linux;
   const std::string Output = Parsed.Get("-o").value_or(DefaultOutput(Input, Kind));
   RefuseOutputOverInput(Output, Input);
+  if (Parsed.Has("--data-only") && Parsed.Has("--web")) ShowFatalError("--data-only and --web exclude each other");
   const std::vector<std::uint8_t> Data = BuildProjectData(Input, Parsed.Has("--strict"));
-  if (Parsed.Has("--data-only")) {
+  if (Parsed.Has("--web")) {
+    WriteWebFolder(Output, Data, std::filesystem::path(Input).stem().string(),
+                   FindWebPlayer(Parsed.Get("--player").value_or("")));
+  } else if (Parsed.Has("--data-only")) {
     WriteOutputFile(Output, Data, false);
   } else {
     const std::string Player = FindPlayer(Parsed.Get("--player").value_or(""), Kind);

@@ -10,14 +10,11 @@
 #include "tools/commands/command_arguments.h"
 #include "tools/commands/project_building.h"
 #include "tools/commands/property_watch.h"
+#include "tools/commands/script_arguments.h"
 #include "tools/commands/tool_command.h"
-#include "tools/player/headless_options.h"
 #include "tools/pictures/png_file.h"
 
-#include <charconv>
-#include <cmath>
 #include <cstdio>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,6 +76,11 @@ struct TRenderRequest {
 };
 
 [[noreturn]] void Refuse(const std::string& Text) { ShowFatalError(Text); }
+
+const std::string& ParseFileName(const std::string& Text, const std::string& Option) {
+  if (Text.empty()) Refuse(Option + " needs a file name");
+  return Text;
+}
 
 // A pattern holds exactly one %d (with an optional zero flag and width) and no other
 // conversion; "%%" is a percent sign. Nothing of it reaches a printf.

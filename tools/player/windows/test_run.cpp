@@ -6,7 +6,7 @@
 #include "audio/sound_capture.h"
 #include "audio/wav_file.h"
 #include "platform/fatal_error.h"
-#include "tools/player/headless_options.h"
+#include "tools/commands/script_arguments.h"
 #include "tools/player/windows/ppm_file.h"
 
 #include <memory>
@@ -20,6 +20,11 @@ struct TTestRequest {
   std::string Out;
   std::string Audio;
 };
+
+const std::string& ParseFileName(const std::string& Text, const std::string& Option) {
+  if (Text.empty()) ShowFatalError(Option + " needs a file name");
+  return Text;
+}
 
 TTestRequest ParseRequest(const std::vector<std::string>& Arguments) {
   TTestRequest Request;

@@ -1,4 +1,5 @@
-// The options of a headless run that quor render and the Windows player's test mode share.
+// The values of a scripted run's options (--frames, --dt, --key, --mouse): anything else is a
+// fatal error that names the option.
 #pragma once
 
 #include "app/headless_run.h"
@@ -9,16 +10,14 @@
 
 namespace quor::tools {
 
-// A whole number of at least Minimum (wider than the count, so that "one after the largest
-// frame" stays representable); anything else is fatal, naming What.
+// A whole number of at least Minimum; What names it in the error. Minimum is wider than the
+// count so that "one after the largest frame" stays representable.
 std::int32_t ParseCount(std::string_view Text, const std::string& What, std::int64_t Minimum);
 // --dt: a positive number of seconds that stays positive as a float.
 double ParseStep(std::string_view Text);
-// --key FROM[-TO]:KEY
+// --key: FROM[-TO]:KEY.
 TKeyHold ParseKeyHold(std::string_view Text);
-// --mouse FRAME:X,Y
+// --mouse: FRAME:X,Y.
 TMouseMove ParseMouseMove(std::string_view Text);
-// An option's file name, which must not be empty.
-const std::string& ParseFileName(const std::string& Text, const std::string& Option);
 
 } // namespace quor::tools

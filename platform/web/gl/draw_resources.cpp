@@ -1,0 +1,140 @@
+// Shaders and buffers of the fixed-function layer: the vertex work is done already, so the
+// shaders only interpolate, texture and mask.
+#include "platform/web/gl/draw_resources.h"
+
+#include "platform/fatal_error.h"
+
+#include <string>
+
+namespace quor::webgl {
+namespace {
+
+constexpr const char* VertexSource = R"(
+layout(location = 0) in vec4 Position;
+layout(location = 1) in vec4 Color;
+layout(location = 2) in vec4 TexCoord;
+INTERPOLATION out vec4 FragmentColor;
+out vec4 FragmentTexCoord;
+void main() {
+  gl_Position = Position;
+  FragmentColor = Color;
+  FragmentTexCoord = TexCoord;
+})";
+
+constexpr const char* FragmentSource = R"(
+precision highp float;
+INTERPOLATION in vec4 FragmentColor;
+in vec4 FragmentTexCoord;
+uniform int Mode;
+uniform sampler2D Texture;
+out vec4 Result;
+void main() {
+  if (Mode == 1) {
+    Result = texture(Texture, FragmentTexCoord.xy / FragmentTexCoord.w) * FragmentColor;
+  } else if (Mode == 2) {
+    if (texture(Texture, FragmentTexCoord.xy).r < 0.5) discard;
+    Result = FragmentColor;
+  } else {
+    Result = FragmentColor;
+  }
+})";
+
+struct TProgram {
+  GLuint Name = 0;
+  GLint Mode = -1;
+};
+
+struct TResources {
+  TProgram Smooth;
+  TProgram Flat;
+  GLuint VertexArray = 0;
+  GLuint VertexBuffer = 0;
+  GLuint IndexBuffer = 0;
+  GLuint Mask = 0;
+};
+
+TResources Resources;
+bool Created = false;
+
+GLuint CompileShader(GLenum Type, const std::string& Source) {
+  const GLuint Shader = glCreateShader(Type);
+  const char* Text = Source.c_str();
+  glShaderSource(Shader, 1, &Text, nullptr);
+  glCompileShader(Shader);
+  GLint Compiled = 0;
+  glGetShaderiv(Shader, GL_COMPILE_STATUS, &Compiled);
+  if (!Compiled) {
+    char Log[512] = {};
+    glGetShaderInfoLog(Shader, sizeof Log, nullptr, Log);
+    ShowFatalError(std::string("The web player's shader does not compile: ") + Log);
+  }
+  return Shader;
+}
+
+TProgram LinkProgram(const char* Interpolation) {
+  const std::string Prefix = std::string("#version 300 es\n#define INTERPOLATION ") + Interpolation + "\n";
+  const GLuint Vertex = CompileShader(GL_VERTEX_SHADER, Prefix + VertexSource);
+  const GLuint Fragment = CompileShader(GL_FRAGMENT_SHADER, Prefix + FragmentSource);
+  TProgram Program{glCreateProgram()};
+  glAttachShader(Program.Name, Vertex);
+  glAttachShader(Program.Name, Fragment);
+  glLinkProgram(Program.Name);
+  glDeleteShader(Vertex);
+  glDeleteShader(Fragment);
+  GLint Linked = 0;
+  glGetProgramiv(Program.Name, GL_LINK_STATUS, &Linked);
+  if (!Linked) ShowFatalError("The web player's shaders do not link");
+  Program.Mode = glGetUniformLocation(Program.Name, "Mode");
+  glUseProgram(Program.Name);
+  glUniform1i(glGetUniformLocation(Program.Name, "Texture"), 0);
+  return Program;
+}
+
+TResources& CurrentResources() {
+  if (Created) return Resources;
+  Created = true;
+  Resources.Smooth = LinkProgram("");
+  Resources.Flat = LinkProgram("flat");
+  glGenVertexArrays(1, &Resources.VertexArray);
+  glBindVertexArray(Resources.VertexArray);
+  glGenBuffers(1, &Resources.VertexBuffer);
+  glGenBuffers(1, &Resources.IndexBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, Resources.VertexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Resources.IndexBuffer);
+  constexpr GLsizei Stride = sizeof(TClipVertex);
+  for (GLuint Attribute = 0; Attribute < 3; ++Attribute) {
+    glEnableVertexAttribArray(Attribute);
+    glVertexAttribPointer(Attribute, 4, GL_FLOAT, GL_FALSE, Stride,
+                          reinterpret_cast<const void*>(static_cast<std::uintptr_t>(Attribute * sizeof(TVector4))));
+  }
+  glGenTextures(1, &Resources.Mask);
+  glBindTexture(GL_TEXTURE_2D, Resources.Mask);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindTexture(GL_TEXTURE_2D, FixedFunctionState().Attributes.BoundTexture);
+  // Masks are one byte a pixel; every other upload is whole RGBA pixels.
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  return Resources;
+}
+
+} // namespace
+
+void DrawClipTriangles(std::span<const TClipVertex> Vertices, std::span<const std::uint32_t> Indices, bool Flat,
+                       TFragmentMode Mode) {
+  if (Indices.empty()) return;
+  const TResources& Current = CurrentResources();
+  const TProgram& Program = Flat ? Current.Flat : Current.Smooth;
+  glUseProgram(Program.Name);
+  glUniform1i(Program.Mode, static_cast<GLint>(Mode));
+  glBindVertexArray(Current.VertexArray);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(Vertices.size_bytes()), Vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(Indices.size_bytes()), Indices.data(),
+               GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(Indices.size()), GL_UNSIGNED_INT, nullptr);
+}
+
+GLuint MaskTexture() { return CurrentResources().Mask; }
+
+} // namespace quor::webgl

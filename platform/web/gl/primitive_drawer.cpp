@@ -1,0 +1,144 @@
+// Primitive assembly of the fixed-function layer: quads split as the desktop drivers split them,
+// wireframe polygons drawn as wide lines, bitmaps as masked rectangles.
+#include "platform/web/gl/primitive_drawer.h"
+
+#include "platform/web/gl/draw_resources.h"
+
+#include <cmath>
+#include <vector>
+
+namespace quor::webgl {
+namespace {
+
+struct TWindowPoint {
+  float X;
+  float Y;
+};
+
+TWindowPoint WindowPoint(const TClipVertex& Vertex, const std::array<GLint, 4>& Viewport) {
+  const float W = Vertex.Clip[3];
+  return {(Vertex.Clip[0] / W + 1) * static_cast<float>(Viewport[2]) / 2 + static_cast<float>(Viewport[0]),
+          (Vertex.Clip[1] / W + 1) * static_cast<float>(Viewport[3]) / 2 + static_cast<float>(Viewport[1])};
+}
+
+// The corners of each polygon, as indices into the processed vertices.
+std::vector<std::vector<std::uint32_t>> Polygons(GLenum Mode, std::span<const std::uint32_t> Indices) {
+  const std::size_t Corners = Mode == GL_QUADS ? 4 : 3;
+  std::vector<std::vector<std::uint32_t>> Result;
+  for (std::size_t First = 0; First + Corners <= Indices.size(); First += Corners)
+    Result.emplace_back(Indices.begin() + static_cast<std::ptrdiff_t>(First),
+                        Indices.begin() + static_cast<std::ptrdiff_t>(First + Corners));
+  return Result;
+}
+
+// Triangles whose last corner is the polygon's last: the vertex flat shading takes its colour
+// from. A quad a b c d becomes a b d and b c d.
+std::vector<std::uint32_t> FilledTriangles(GLenum Mode, std::span<const std::uint32_t> Indices) {
+  if (Mode != GL_QUADS) return {Indices.begin(), Indices.end()};
+  std::vector<std::uint32_t> Triangles;
+  for (const std::vector<std::uint32_t>& Quad : Polygons(Mode, Indices))
+    Triangles.insert(Triangles.end(), {Quad[0], Quad[1], Quad[3], Quad[1], Quad[2], Quad[3]});
+  return Triangles;
+}
+
+// Twice the signed window-space area: positive for counter-clockwise, front-facing polygons.
+float SignedArea(const std::vector<TWindowPoint>& Corners) {
+  float Area = 0;
+  for (std::size_t I = 0; I < Corners.size(); ++I) {
+    const TWindowPoint& A = Corners[I];
+    const TWindowPoint& B = Corners[(I + 1) % Corners.size()];
+    Area += A.X * B.Y - B.X * A.Y;
+  }
+  return Area;
+}
+
+// One edge as a quad: non-antialiased wide lines widen along the minor axis in window space.
+void AddWideLine(const TClipVertex& From, const TClipVertex& To, const TWindowPoint& A, const TWindowPoint& B,
+                 const TAttributeState& Attributes, std::vector<TClipVertex>& Vertices,
+                 std::vector<std::uint32_t>& Indices) {
+  const bool XMajor = std::fabs(B.X - A.X) >= std::fabs(B.Y - A.Y);
+  const float Half = Attributes.LineWidth / 2;
+  const float OffsetX = XMajor ? 0 : Half * 2 / static_cast<float>(Attributes.Viewport[2]);
+  const float OffsetY = XMajor ? Half * 2 / static_cast<float>(Attributes.Viewport[3]) : 0;
+  const auto Shifted = [&](const TClipVertex& Vertex, float Sign) {
+    TClipVertex Moved = Vertex;
+    Moved.Clip[0] += Sign * OffsetX * Vertex.Clip[3];
+    Moved.Clip[1] += Sign * OffsetY * Vertex.Clip[3];
+    return Moved;
+  };
+  const auto First = static_cast<std::uint32_t>(Vertices.size());
+  Vertices.insert(Vertices.end(), {Shifted(From, -1), Shifted(From, 1), Shifted(To, 1), Shifted(To, -1)});
+  Indices.insert(Indices.end(), {First, First + 1, First + 2, First, First + 2, First + 3});
+}
+
+// Polygon mode GL_LINE: the outline of every polygon that survives culling (a quad's diagonal is
+// no edge of it), culled here since the line quads have no facing of their own.
+void DrawOutlines(GLenum Mode, std::span<const TClipVertex> Processed, std::span<const std::uint32_t> Indices,
+                  const TAttributeState& Attributes, TFragmentMode Fragments) {
+  std::vector<TClipVertex> Vertices;
+  std::vector<std::uint32_t> LineIndices;
+  for (const std::vector<std::uint32_t>& Polygon : Polygons(Mode, Indices)) {
+    std::vector<TWindowPoint> Corners;
+    bool Visible = true;
+    for (const std::uint32_t Index : Polygon) {
+      Visible = Visible && Processed[Index].Clip[3] > 0;
+      if (Visible) Corners.push_back(WindowPoint(Processed[Index], Attributes.Viewport));
+    }
+    if (!Visible || (Attributes.CullFace && SignedArea(Corners) < 0)) continue;
+    const bool Flat = Attributes.ShadeModel == GL_FLAT;
+    for (std::size_t I = 0; I < Polygon.size(); ++I) {
+      TClipVertex From = Processed[Polygon[I]];
+      TClipVertex To = Processed[Polygon[(I + 1) % Polygon.size()]];
+      if (Flat) From.Color = To.Color = Processed[Polygon.back()].Color;
+      AddWideLine(From, To, Corners[I], Corners[(I + 1) % Polygon.size()], Attributes, Vertices, LineIndices);
+    }
+  }
+  if (Attributes.CullFace) glDisable(GL_CULL_FACE);
+  DrawClipTriangles(Vertices, LineIndices, false, Fragments);
+  if (Attributes.CullFace) glEnable(GL_CULL_FACE);
+}
+
+} // namespace
+
+void DrawPolygons(GLenum Mode, std::span<const TInputVertex> Vertices, std::span<const std::uint32_t> Indices) {
+  const TFixedFunctionState& State = FixedFunctionState();
+  const TAttributeState& Attributes = State.Attributes;
+  const TVertexPipeline Pipeline(State);
+  std::vector<TClipVertex> Processed;
+  Processed.reserve(Vertices.size());
+  for (const TInputVertex& Vertex : Vertices) Processed.push_back(Pipeline.Process(Vertex));
+  // An incomplete texture (name 0 has no image) leaves fragments untextured.
+  const TFragmentMode Fragments = Attributes.Texture2D && Attributes.BoundTexture != 0 ? TFragmentMode::TextureModulate
+                                                                                       : TFragmentMode::Color;
+  if (Attributes.PolygonMode == GL_LINE) {
+    DrawOutlines(Mode, Processed, Indices, Attributes, Fragments);
+    return;
+  }
+  DrawClipTriangles(Processed, FilledTriangles(Mode, Indices), Attributes.ShadeModel == GL_FLAT, Fragments);
+}
+
+void DrawPixelMask(std::int32_t X, std::int32_t Y, float Depth, std::int32_t Width, std::int32_t Height,
+                   std::span<const std::uint8_t> Mask, const TVector4& Color) {
+  if (Width <= 0 || Height <= 0) return;
+  const TAttributeState& Attributes = FixedFunctionState().Attributes;
+  const std::array<GLint, 4>& Viewport = Attributes.Viewport;
+  const auto ClipX = [&](std::int32_t WindowX) {
+    return static_cast<float>(WindowX - Viewport[0]) * 2 / static_cast<float>(Viewport[2]) - 1;
+  };
+  const auto ClipY = [&](std::int32_t WindowY) {
+    return static_cast<float>(WindowY - Viewport[1]) * 2 / static_cast<float>(Viewport[3]) - 1;
+  };
+  const float Z = Depth * 2 - 1;
+  const float Left = ClipX(X), Right = ClipX(X + Width), Bottom = ClipY(Y), Top = ClipY(Y + Height);
+  const TClipVertex Corners[4] = {{{Left, Bottom, Z, 1}, Color, {0, 0, 0, 1}},
+                                  {{Right, Bottom, Z, 1}, Color, {1, 0, 0, 1}},
+                                  {{Right, Top, Z, 1}, Color, {1, 1, 0, 1}},
+                                  {{Left, Top, Z, 1}, Color, {0, 1, 0, 1}}};
+  const std::uint32_t Indices[6] = {0, 1, 2, 0, 2, 3};
+  glBindTexture(GL_TEXTURE_2D, MaskTexture());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Width, Height, 0, GL_RED, GL_UNSIGNED_BYTE, Mask.data());
+  DrawClipTriangles(Corners, Indices, false, TFragmentMode::Mask);
+  glBindTexture(GL_TEXTURE_2D, Attributes.BoundTexture);
+}
+
+} // namespace quor::webgl

@@ -1,0 +1,40 @@
+// Per-vertex fixed-function work: transformation, lighting with light 0, sphere-map texture
+// coordinates and the texture matrix.
+#pragma once
+
+#include "platform/web/gl/fixed_function_state.h"
+
+namespace quor::webgl {
+
+struct TInputVertex {
+  TVector4 Position;
+  TVector4 Color;
+  TVector3 Normal;
+  TVector4 TexCoord;
+};
+
+// What WebGL draws: clip-space position, final colour, final texture coordinates.
+struct TClipVertex {
+  TVector4 Clip;
+  TVector4 Color;
+  TVector4 TexCoord;
+};
+
+class TVertexPipeline {
+public:
+  explicit TVertexPipeline(const TFixedFunctionState& State);
+  TClipVertex Process(const TInputVertex& Vertex) const;
+  // The lit (or, without lighting, the plain) colour of a vertex at an eye-space position.
+  TVector4 VertexColor(const TVector4& Color, const TVector3& EyeNormal) const;
+
+private:
+  const TAttributeState& Attributes;
+  TMatrix4 ModelView;
+  TMatrix4 Projection;
+  TMatrix4 TextureMatrix;
+  std::array<float, 9> Normals;
+  bool SphereMapS;
+  bool SphereMapT;
+};
+
+} // namespace quor::webgl

@@ -1,0 +1,97 @@
+// The page's key and mouse events into the shared input state, and the browser-driven frame loop.
+#include "platform/keyboard.h"
+#include "platform/web/web_platform.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace quor {
+namespace {
+
+struct TKeyRange {
+  unsigned long First, Last;
+};
+
+// The browser's key codes are the virtual-key codes project data names keys by; these are the
+// ones the desktop's key table records too.
+constexpr std::array<TKeyRange, 13> RecordedKeys{{
+    {KeyBackspace, KeyTab},
+    {KeyEnter, KeyEnter},
+    {KeyShift, KeyCtrl},
+    {19, 20},  // pause, caps lock
+    {KeyEscape, KeyEscape},
+    {KeySpace, KeyDown},  // space, page up and down, end, home, the arrows
+    {44, KeyDelete},  // print screen, insert, delete
+    {KeyDigit0, KeyDigit0 + 9},
+    {KeyA, KeyA + 25},
+    {KeyNumpad0, 107},  // the keypad's digits, multiply and add
+    {109, 111},  // the keypad's subtract, decimal point and divide
+    {KeyF1, KeyF1 + 23},
+    {144, 145},  // num lock, scroll lock
+}};
+
+std::optional<std::uint8_t> VirtualKeyFromBrowser(unsigned long KeyCode) {
+  for (const TKeyRange& Range : RecordedKeys)
+    if (KeyCode >= Range.First && KeyCode <= Range.Last) return static_cast<std::uint8_t>(KeyCode);
+  return std::nullopt;
+}
+
+// Recorded keys do nothing else while the canvas has focus (no scrolling, no shortcuts).
+EM_BOOL HandleKey(int EventType, const EmscriptenKeyboardEvent* Event, void*) {
+  const std::optional<std::uint8_t> Code = VirtualKeyFromBrowser(Event->keyCode);
+  if (!Code) return EM_FALSE;
+  const bool Down = EventType == EMSCRIPTEN_EVENT_KEYDOWN;
+  // As on the desktop, Alt makes keys system keys that are not recorded; releases always are.
+  if (!(Down && Event->altKey)) RecordKeyTransition(*Code, Down);
+  return EM_TRUE;
+}
+
+EM_BOOL HandleMouse(int EventType, const EmscriptenMouseEvent* Event, void*) {
+  if (EventType == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+    SetMousePosition(std::max(0L, Event->targetX), std::max(0L, Event->targetY));
+  } else if (Event->button == 0) {
+    SetMousePosition(std::max(0L, Event->targetX), std::max(0L, Event->targetY));
+    SetKeyState(KeyMouseLeft, EventType == EMSCRIPTEN_EVENT_MOUSEDOWN);
+  }
+  return EM_FALSE;
+}
+
+const bool HandlersInstalled = [] {
+  constexpr const char* Canvas = "#canvas";
+  emscripten_set_keydown_callback(Canvas, nullptr, EM_FALSE, HandleKey);
+  emscripten_set_keyup_callback(Canvas, nullptr, EM_FALSE, HandleKey);
+  emscripten_set_mousemove_callback(Canvas, nullptr, EM_FALSE, HandleMouse);
+  emscripten_set_mousedown_callback(Canvas, nullptr, EM_FALSE, HandleMouse);
+  emscripten_set_mouseup_callback(Canvas, nullptr, EM_FALSE, HandleMouse);
+  return true;
+}();
+
+struct TFrameLoop {
+  TFrameFunction Function = nullptr;
+  void* Context = nullptr;
+};
+
+TFrameLoop Loop;
+
+void RunLoopFrame(void*) {
+  if (Platform().DispatchPendingEvents() && Loop.Function(Loop.Context)) return;
+  emscripten_cancel_main_loop();
+  EM_ASM({ QuorPage.ended(); });
+}
+
+} // namespace
+
+// Events reach the key table as the browser delivers them, between frames.
+bool TWebPlatform::DispatchPendingEvents() { return !TakeQuitRequest(); }
+
+// The browser calls the frames from now on; the caller's stack is left behind, never returned to.
+void TWebPlatform::RunEventLoop(TFrameFunction FrameFunction, void* Context) {
+  Loop = {FrameFunction, Context};
+  emscripten_set_main_loop_arg(RunLoopFrame, nullptr, 0, EM_TRUE);
+}
+
+} // namespace quor

@@ -1,0 +1,86 @@
+// The canvas and its WebGL 2 context.
+#include "platform/web/web_platform.h"
+
+#include "platform/fatal_error.h"
+#include "platform/web/gl/fixed_function_state.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstring>
+
+namespace quor {
+namespace {
+
+EMSCRIPTEN_WEBGL_CONTEXT_HANDLE Context = 0;
+bool Open = false;
+
+// Like the desktop's window: 8-bit RGBA with a depth buffer, no multisampling. The page's canvas
+// is opaque, and keeps its picture after a frame so that a finished run can be looked at (and
+// screenshots taken).
+EMSCRIPTEN_WEBGL_CONTEXT_HANDLE CreateContext() {
+  EmscriptenWebGLContextAttributes Attributes;
+  emscripten_webgl_init_context_attributes(&Attributes);
+  Attributes.majorVersion = 2;
+  Attributes.minorVersion = 0;
+  Attributes.alpha = EM_FALSE;
+  Attributes.depth = EM_TRUE;
+  Attributes.stencil = EM_FALSE;
+  Attributes.antialias = EM_FALSE;
+  Attributes.preserveDrawingBuffer = EM_TRUE;
+  return emscripten_webgl_create_context("#canvas", &Attributes);
+}
+
+struct TNamedFunction {
+  const char* Name;
+  void* Function;
+};
+
+// What the engine asks for beyond OpenGL 1.1: WebGL 2 has framebuffer objects of its own.
+const TNamedFunction GLFunctions[] = {
+    {"glGenFramebuffers", reinterpret_cast<void*>(&glGenFramebuffers)},
+    {"glDeleteFramebuffers", reinterpret_cast<void*>(&glDeleteFramebuffers)},
+    {"glIsFramebuffer", reinterpret_cast<void*>(&glIsFramebuffer)},
+    {"glBindFramebuffer", reinterpret_cast<void*>(&glBindFramebuffer)},
+    {"glFramebufferRenderbuffer", reinterpret_cast<void*>(&glFramebufferRenderbuffer)},
+    {"glCheckFramebufferStatus", reinterpret_cast<void*>(&glCheckFramebufferStatus)},
+    {"glBlitFramebuffer", reinterpret_cast<void*>(&glBlitFramebuffer)},
+    {"glGenRenderbuffers", reinterpret_cast<void*>(&glGenRenderbuffers)},
+    {"glDeleteRenderbuffers", reinterpret_cast<void*>(&glDeleteRenderbuffers)},
+    {"glBindRenderbuffer", reinterpret_cast<void*>(&glBindRenderbuffer)},
+    {"glRenderbufferStorage", reinterpret_cast<void*>(&glRenderbufferStorage)},
+};
+
+} // namespace
+
+void TWebPlatform::OpenWindow(std::int32_t Width, std::int32_t Height, bool, const char* Caption) {
+  if (emscripten_set_canvas_element_size("#canvas", Width, Height) != EMSCRIPTEN_RESULT_SUCCESS)
+    ShowFatalError("Unable to create window.");
+  if (Context == 0) Context = CreateContext();
+  if (Context <= 0 || emscripten_webgl_make_context_current(Context) != EMSCRIPTEN_RESULT_SUCCESS)
+    ShowFatalError("Unable to create a WebGL 2 rendering context");
+  webgl::BeginContext(Width, Height);
+  EM_ASM({ QuorPage.windowOpened(UTF8ToString($0)); }, Caption);
+  Open = true;
+}
+
+void TWebPlatform::CloseWindow() { Open = false; }
+
+// The browser shows the canvas when the task that drew it ends.
+void TWebPlatform::SwapWindowBuffers() {}
+
+const void* TWebPlatform::CurrentGLContext() const {
+  return Open ? reinterpret_cast<const void*>(static_cast<std::intptr_t>(Context)) : nullptr;
+}
+
+void* TWebPlatform::GLFunction(const char* Name) const {
+  for (const TNamedFunction& Entry : GLFunctions)
+    if (std::strcmp(Entry.Name, Name) == 0) return Entry.Function;
+  return nullptr;
+}
+
+bool TWebPlatform::GLExtensionSupported(const char* Name) const {
+  return std::strcmp(Name, "GL_ARB_framebuffer_object") == 0;
+}
+
+} // namespace quor

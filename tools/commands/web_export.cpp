@@ -1,0 +1,90 @@
+// The page, the generic web player and the game's data, written into one folder.
+#include "tools/commands/web_export.h"
+
+#include "platform/fatal_error.h"
+#include "platform/output_file.h"
+#include "platform/platform.h"
+
+#include <filesystem>
+
+namespace quor::tools {
+namespace {
+
+constexpr const char* WebPlayerFiles[] = {"quor-web-player.js", "quor-web-player.wasm"};
+
+// Text for HTML: the title is the game's file name, which may hold anything.
+std::string EscapedHtml(const std::string& Text) {
+  std::string Escaped;
+  for (const char Character : Text) {
+    switch (Character) {
+    case '&': Escaped += "&amp;"; break;
+    case '<': Escaped += "&lt;"; break;
+    case '>': Escaped += "&gt;"; break;
+    case '"': Escaped += "&quot;"; break;
+    default: Escaped += Character;
+    }
+  }
+  return Escaped;
+}
+
+// The canvas centred on a dark page; in the test mode (html.quor-test) it is the only content,
+// at the top-left corner. Messages (a fatal error) cover the canvas.
+std::string PageHtml(const std::string& Title) {
+  return R"(<!doctype html>
+<html lang="en">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>)" + EscapedHtml(Title) + R"(</title>
+<style>
+html, body { margin: 0; padding: 0; background: #000; color: #ccc; font-family: sans-serif; }
+body { display: flex; flex-direction: column; align-items: center; justify-content: center; min-height: 100vh; }
+#frame { position: relative; width: 800px; height: 600px; }
+canvas { display: block; width: 800px; height: 600px; outline: none; }
+#quor-message { position: absolute; left: 0; top: 0; width: 800px; height: 600px; box-sizing: border-box;
+  padding: 24px; background: #f0f0f0; color: #000; overflow: auto; }
+#quor-message h1 { font-size: 18px; margin: 0 0 12px; }
+#quor-message pre { white-space: pre-wrap; font-size: 14px; margin: 0; }
+#hint { margin: 12px; font-size: 14px; }
+html.quor-test body { display: block; min-height: 0; }
+html.quor-test #frame { position: absolute; left: 0; top: 0; }
+html.quor-test #hint { display: none; }
+</style>
+</head>
+<body>
+<div id="frame"><canvas id="canvas" width="800" height="600" tabindex="0"></canvas></div>
+<p id="hint">Click the picture for keys and sound. Escape ends the game.</p>
+<script src="quor-web-player.js"></script>
+</body>
+</html>
+)";
+}
+
+std::vector<std::uint8_t> Bytes(const std::string& Text) { return {Text.begin(), Text.end()}; }
+
+} // namespace
+
+std::string FindWebPlayer(const std::string& WebPlayerPath) {
+  if (!WebPlayerPath.empty()) return WebPlayerPath;
+  const std::filesystem::path Beside = std::filesystem::path(Platform().ExecutablePath()).parent_path() / "web";
+  std::error_code Error;
+  if (!std::filesystem::exists(Beside / WebPlayerFiles[0], Error))
+    ShowFatalError("no web player beside quor in " + Beside.string() + ": give its folder with --player PATH");
+  return Beside.string();
+}
+
+void WriteWebFolder(const std::string& Directory, const std::vector<std::uint8_t>& Data, const std::string& Title,
+                    const std::string& WebPlayerDirectory) {
+  std::error_code Error;
+  std::filesystem::create_directories(Directory, Error);
+  if (!std::filesystem::is_directory(Directory, Error))
+    ShowFatalError("cannot make the folder " + Directory + (Error ? ": " + Error.message() : ""));
+  const std::filesystem::path Folder(Directory);
+  for (const char* const Name : WebPlayerFiles)
+    WriteOutputFile((Folder / Name).string(), Platform().ReadWholeFile((std::filesystem::path(WebPlayerDirectory) / Name).string()),
+                    false);
+  WriteOutputFile((Folder / "game.quor").string(), Data, false);
+  WriteOutputFile((Folder / "index.html").string(), Bytes(PageHtml(Title)), false);
+}
+
+} // namespace quor::tools
