@@ -5,7 +5,9 @@
 #include "platform/fatal_error.h"
 
 #include <GL/gl.h>
-#include <GL/glext.h>  // GL_MIRRORED_REPEAT, beyond OpenGL 1.1
+#if defined(_WIN32)
+#include <GL/glext.h>  // Windows' gl.h stops at OpenGL 1.1: GL_MIRRORED_REPEAT
+#endif
 
 #include <string>
 

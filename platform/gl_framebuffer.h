@@ -2,7 +2,9 @@
 #pragma once
 
 #include <GL/gl.h>
-#include <GL/glext.h>  // beyond OpenGL 1.1: framebuffer objects
+#if defined(_WIN32)
+#include <GL/glext.h>  // Windows' gl.h stops at OpenGL 1.1: the framebuffer-object types
+#endif
 
 namespace quor {
 

@@ -13,19 +13,12 @@ namespace quor::tools {
 namespace {
 
 constexpr const char* Usage =
-<<<<<<< HEAD
-    "usage: quor build IN.xml [-o OUT] [--windows] [--player PATH] [--data-only] [--strict]\n\n"
+    "usage: quor build IN.xml [-o OUT] [--windows] [--player PATH] [--data-only | --web] [--strict]\n\n"
     "Builds the text project into a game: a copy of the player with the project data and its size\n"
     "appended, marked executable. OUT defaults to IN without its .xml extension (with .exe for\n"
     "Windows).\n\n"
-    "  -o OUT          the file to write\n"
-    "  --windows       a game for Windows: a copy of quor-player.exe, one file that runs by itself\n"
-=======
-    "usage: quor build IN.xml [-o OUT] [--player PATH] [--data-only | --web] [--strict]\n\n"
-    "Builds the text project into a game: a copy of the player with the project data and its size\n"
-    "appended, marked executable. OUT defaults to IN without its .xml extension.\n\n"
     "  -o OUT          the file to write (with --web: the folder)\n"
->>>>>>> main
+    "  --windows       a game for Windows: a copy of quor-player.exe, one file that runs by itself\n"
     "  --player PATH   the player to copy (default: quor-player-stripped beside quor, the player\n"
     "                  without symbols that the build makes beside quor-player; with --web the\n"
     "                  folder of the web player, default web/ beside quor)\n"
@@ -45,17 +38,14 @@ std::string DefaultOutput(const std::string& Input, TPlayerKind Kind) {
 
 int RunBuild(const std::vector<std::string>& Arguments) {
   const TCommandArguments Parsed =
-<<<<<<< HEAD
-      ParseCommandArguments(Arguments, {{"-o", true}, {"--windows", false}, {"--player", true}, {"--data-only", false}, {"--strict", false}}, 1, 1, "build");
-=======
-      ParseCommandArguments(Arguments, {{"-o", true}, {"--player", true}, {"--data-only", false}, {"--web", false}, {"--strict", false}}, 1, 1, "build");
->>>>>>> main
+      ParseCommandArguments(Arguments, {{"-o", true}, {"--windows", false}, {"--player", true}, {"--data-only", false}, {"--web", false}, {"--strict", false}}, 1, 1, "build");
   if (Parsed.Help) return PrintCommandHelp(Usage);
   const std::string& Input = Parsed.Positional[0];
   const TPlayerKind Kind = Parsed.Has("--windows") ? TPlayerKind::Windows : TPlayerKind::Linux;
   const std::string Output = Parsed.Get("-o").value_or(DefaultOutput(Input, Kind));
   RefuseOutputOverInput(Output, Input);
-  if (Parsed.Has("--data-only") && Parsed.Has("--web")) ShowFatalError("--data-only and --web exclude each other");
+  if (Parsed.Has("--data-only") + Parsed.Has("--web") + Parsed.Has("--windows") > 1)
+    ShowFatalError("--data-only, --web and --windows exclude each other");
   const std::vector<std::uint8_t> Data = BuildProjectData(Input, Parsed.Has("--strict"));
   if (Parsed.Has("--web")) {
     WriteWebFolder(Output, Data, std::filesystem::path(Input).stem().string(),
