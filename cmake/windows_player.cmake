@@ -19,7 +19,8 @@ endforeach()
 quor_split_frame_sources("${windows_sources}" windows_frame_sources windows_other_sources)
 file(GLOB windows_player_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/player/windows/*.cpp)
 list(APPEND windows_other_sources ${windows_player_sources} ${QUOR_BAKED_FONT_SOURCE}
-  ${CMAKE_SOURCE_DIR}/tools/format/key_names.cpp ${CMAKE_SOURCE_DIR}/tools/commands/script_arguments.cpp)
+  ${CMAKE_SOURCE_DIR}/tools/format/key_names.cpp ${CMAKE_SOURCE_DIR}/tools/format/name_suggestions.cpp
+  ${CMAKE_SOURCE_DIR}/tools/commands/script_arguments.cpp)
 
 set(windows_code_options -fno-exceptions -fno-asynchronous-unwind-tables -ffunction-sections -fdata-sections)
 add_library(quor_windows_frame_code OBJECT ${windows_frame_sources})
