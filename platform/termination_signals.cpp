@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 
 namespace quor {
 namespace {
@@ -25,10 +26,14 @@ static_assert(std::atomic<pid_t>::is_always_lock_free);
 }
 
 void OnTerminationSignal(int Signal) {
+  // The interrupted code may be about to read errno, which kill sets when the child is gone.
+  const int InterruptedErrno = errno;
   if (const pid_t Waited = Child.load()) kill(Waited, Signal);
-  if (!RecordTerminationSignal(Signal)) return;  // already ending; the grace runs
-  if (!OrderlyTerminationInForce()) EndNow(Signal);
-  alarm(GraceSeconds);
+  if (RecordTerminationSignal(Signal)) {  // else already ending; the grace runs
+    if (!OrderlyTerminationInForce()) EndNow(Signal);
+    alarm(GraceSeconds);
+  }
+  errno = InterruptedErrno;
 }
 
 void OnGraceOver(int) { EndNow(TerminationSignal()); }
