@@ -3,12 +3,13 @@
 // Besides ms per mesh and ns per triangle it prints the share of the time spent evaluating the
 // function: the same evaluations, recorded from one meshing, replayed on their own. Each surface
 // passes close to the origin, where the search for it starts: on fine lattices the search reaches
-// only some 70 cubes out.
+// only some 70 cubes out. The blobs example's own field is measured too.
 #include "bench/timed_reporter.h"
 #include "core/component_manager.h"
 #include "geometry/implicit_combine.h"
 #include "geometry/implicit_primitive.h"
 #include "geometry/mesh_implicit.h"
+#include "tools/format/xml_project_reader.h"
 
 #include <cstdio>
 #include <string>
@@ -108,6 +109,24 @@ void EvaluateOnly(benchmark::State& State, TSurface Surface) {
   State.SetLabel(std::string("evaluate ") + SurfaceNames[Surface]);
   State.counters["evaluations"] = double(Recorder->Points.size());
 }
+
+// The blobs example's field as its project stores it: a rounded cube (x^8 + y^8 + z^8) and three
+// spheres in smooth unions, at the example's lattice.
+void BM_BlobsExampleField(benchmark::State& State) {
+  const tools::TTextProject Project =
+      tools::ReadTextProject(tools::TSourceFile::Load(QUOR_SOURCE_DIR "/examples/blobs.xml"));
+  auto& Mesh = dynamic_cast<TMesh&>(*Project.Names.at("BlobMesh"));
+  std::int64_t Triangles = 0;
+  for (auto _ : State) {
+    Mesh.Producers.Changed = true;
+    Mesh.MakeCurrent();
+    Triangles += Mesh.IndexCount() / 3;
+  }
+  State.counters["vertices"] = Mesh.VertexCount();
+  State.counters["ns_per_triangle"] =
+      benchmark::Counter(double(Triangles), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BlobsExampleField)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(Polygonise, Sphere, Sphere)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(EvaluateOnly, Sphere, Sphere)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,5 @@
-// The expression benchmark's formula written in Lua and run by LuaJIT's interpreter with its compiler
-// off (as `luajit -joff` runs), with the engine's Noise3 as a C function: the yardstick for the machine.
+// A benchmark formula written in Lua and run by LuaJIT's interpreter with its compiler off (as
+// `luajit -joff` runs), with the engine's Noise3 as the C function noise3: the yardstick for the machine.
 #pragma once
 
 #include "math/noise.h"
@@ -13,7 +13,9 @@ namespace quor::bench {
 
 class TLuaJitFormula {
 public:
-  TLuaJitFormula() : State(luaL_newstate()) {
+  // Source returns a function (side, time) that shades a side x side image and answers a sum of the
+  // last pixel's colour, so that nothing it computes is dead.
+  explicit TLuaJitFormula(const char* Source) : State(luaL_newstate()) {
     luaL_openlibs(State);
     luaJIT_setmode(State, 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_OFF);
     lua_register(State, "noise3", Noise3Function);
@@ -25,7 +27,6 @@ public:
   TLuaJitFormula(const TLuaJitFormula&) = delete;
   TLuaJitFormula& operator=(const TLuaJitFormula&) = delete;
 
-  // Shades a Side x Side image and answers the last pixel's r + g + b.
   double RunImage(int Side, float Time) {
     lua_rawgeti(State, LUA_REGISTRYINDEX, Image);
     lua_pushinteger(State, Side);
@@ -42,25 +43,6 @@ private:
                              static_cast<float>(lua_tonumber(L, 3))));
     return 1;
   }
-
-  // The same steps as the benchmark's code: N, then V clamped to [0, 1], then the colour.
-  static constexpr const char* Source = R"(
-    local noise3 = noise3
-    return function(side, time)
-      local pixel = { r = 0, g = 0, b = 0 }
-      for y = 0, side - 1 do
-        for x = 0, side - 1 do
-          local px, py = x * (1 / side), y * (1 / side)
-          local n = noise3(px * 4, py * 4, time)
-          local v = (n * 0.5 + 0.5) * 1.2 - 0.1
-          if v < 0 then v = 0 elseif v > 1 then v = 1 end
-          if v > 0.5 then pixel.r = v * v else pixel.r = 1 - v end
-          pixel.g = v
-          pixel.b = n * n
-        end
-      end
-      return pixel.r + pixel.g + pixel.b
-    end)";
 
   lua_State* State;
   int Image = LUA_NOREF;

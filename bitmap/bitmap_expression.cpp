@@ -24,17 +24,18 @@ void TBitmapExpression::Produce(TContent& Content, TContentStack& Stack) {
   std::unique_ptr<TQuorBitmap> Target(TQuorBitmap::CreateSizedLike(BitmapBeingProduced(Content)));
   const std::int32_t Width = Target->PixelWidth();
   const std::int32_t Height = Target->PixelHeight();
-  TBitmapPixels Pixels(static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height));
+  // Reserved rather than sized: the loop's appends are the buffer's one pass before the upload.
+  TBitmapPixels Pixels;
+  Pixels.reserve(static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height));
   // The positions accumulate as 32-bit sums, so they carry that rounding.
   const float StepX = 1.0f / static_cast<float>(Width);
   const float StepY = 1.0f / static_cast<float>(Height);
-  TColor4* Pixel = Pixels.data();
   Y = 0;
   for (std::int32_t Row = 0; Row < Height; ++Row) {
     X = 0;
     for (std::int32_t Column = 0; Column < Width; ++Column) {
       RunCode(Expression);
-      *Pixel++ = Color;
+      Pixels.push_back(Color);
       X += StepX;
     }
     Y += StepY;

@@ -12,6 +12,8 @@
 #include "expr/function_table.h"
 #include "expr/property_cell.h"
 
+#include <initializer_list>
+
 namespace quor {
 namespace {
 
@@ -45,10 +47,35 @@ void WithKind(TOperation& Op, TOpCode Code, const std::uint8_t& Kind) {
   Op.LiveKind = &Kind;
 }
 
+// The functions the run loop computes in place; the others go through the table by their arity.
+TOpCode CallCode(std::uint8_t Kind, std::uint8_t Arity) {
+  switch (Kind) {
+  case FuncSin: return TOpCode::Sine;
+  case FuncCos: return TOpCode::Cosine;
+  case FuncSqrt: return TOpCode::SquareRoot;
+  case FuncAbs: return TOpCode::Absolute;
+  case FuncFrac: return TOpCode::Fraction;
+  case FuncPow: return TOpCode::Power;
+  default: return static_cast<TOpCode>(static_cast<int>(TOpCode::Call0) + Arity);
+  }
+}
+
 bool InRange(TOpCode Code, TOpCode First, TOpCode Last) { return Code >= First && Code <= Last; }
 
 TOpCode Shifted(TOpCode Base, TOpCode Code, TOpCode Origin) {
   return static_cast<TOpCode>(static_cast<int>(Base) + static_cast<int>(Code) - static_cast<int>(Origin));
+}
+
+// Operations that fuse alike: those from First to Last become the ones from Fused on, in order.
+struct TFamily {
+  TOpCode First, Last, Fused;
+};
+
+// The fused code of Code's family, or End when Code belongs to none of them.
+TOpCode FusedCode(TOpCode Code, std::initializer_list<TFamily> Families) {
+  for (const TFamily& Family : Families)
+    if (InRange(Code, Family.First, Family.Last)) return Shifted(Family.Fused, Code, Family.First);
+  return TOpCode::End;
 }
 
 // Pairs that compiled code is full of (x * 4, v - 0.1, v > 0.5, the store of a value) become one operation.
@@ -59,6 +86,8 @@ void FusePair(TOperation& First, const TOperation& Second) {
     First.Code = Shifted(Constant ? TOpCode::PlusConstant : TOpCode::PlusRead, Second.Code, TOpCode::Plus);
   } else if (Constant && InRange(Second.Code, TOpCode::JumpLess, TOpCode::JumpEqual)) {
     First.Code = Shifted(TOpCode::LessConstant, Second.Code, TOpCode::JumpLess);
+  } else if (Constant && Second.Code == TOpCode::Power) {
+    First.Code = TOpCode::PowerConstant;
   } else {
     return;
   }
@@ -66,16 +95,17 @@ void FusePair(TOperation& First, const TOperation& Second) {
   First.LiveKind = Second.LiveKind;
 }
 
-// A 32-bit cell read followed by a constant pair: x * 4, v > 0.5.
-void FuseReadConstant(TOperation& Read, const TOperation& Pair) {
+// A 32-bit cell read followed by a constant or cell pair: x * 4, v > 0.5, v * v.
+void FuseRead(TOperation& Read, const TOperation& Pair) {
   if (Read.Code != TOpCode::Read || Read.Width != TCellWidth::Word) return;
-  if (InRange(Pair.Code, TOpCode::PlusConstant, TOpCode::DivideConstant))
-    Read.Code = Shifted(TOpCode::PlusReadConstant, Pair.Code, TOpCode::PlusConstant);
-  else if (InRange(Pair.Code, TOpCode::LessConstant, TOpCode::EqualConstant))
-    Read.Code = Shifted(TOpCode::LessReadConstant, Pair.Code, TOpCode::LessConstant);
-  else
-    return;
-  Read.Second = Pair.Constant;
+  const TOpCode Fused =
+      FusedCode(Pair.Code, {{TOpCode::PlusConstant, TOpCode::DivideConstant, TOpCode::PlusReadConstant},
+                            {TOpCode::LessConstant, TOpCode::EqualConstant, TOpCode::LessReadConstant},
+                            {TOpCode::PlusRead, TOpCode::DivideRead, TOpCode::PlusReadRead}});
+  if (Fused == TOpCode::End) return;
+  Read.Code = Fused;
+  const bool CellPair = InRange(Pair.Code, TOpCode::PlusRead, TOpCode::DivideRead);
+  Read.Second = CellPair ? static_cast<const void*>(Pair.Cell) : Pair.Constant;
   Read.Kind = Pair.Kind;
   Read.LiveKind = Pair.LiveKind;
 }
@@ -103,6 +133,29 @@ void FuseCallStore(TOperation& Call, const TOperation& Assign) {
   Call.Second = Assign.LiveKind;
 }
 
+// Arithmetic whose result is stored at once: v = a * b, c = v * 2. Next is the operation after the
+// arithmetic's last instruction.
+void FuseArithmeticStore(TOperation& Arithmetic, const TOperation& Next) {
+  if (Next.Code != TOpCode::Assign) return;
+  const TOpCode Fused =
+      FusedCode(Arithmetic.Code, {{TOpCode::Plus, TOpCode::Divide, TOpCode::PlusAssign},
+                                  {TOpCode::PlusConstant, TOpCode::DivideConstant, TOpCode::PlusConstantAssign},
+                                  {TOpCode::PlusRead, TOpCode::DivideRead, TOpCode::PlusReadAssign}});
+  if (Fused == TOpCode::End) return;
+  Arithmetic.Code = Fused;
+  Arithmetic.Second = Next.LiveKind;
+}
+
+// clamp(x, 0, 1): both bounds constants.
+void FuseClampConstants(TOperation& Minimum, const TOperation& Maximum, const TOperation& Call) {
+  if (Minimum.Code != TOpCode::Constant || Maximum.Code != TOpCode::Constant) return;
+  if ((Call.Code != TOpCode::Call3 && Call.Code != TOpCode::Call3Assign) || Call.Kind != FuncClamp) return;
+  Minimum.Code = TOpCode::ClampConstants;
+  Minimum.Second = Maximum.Constant;
+  Minimum.Kind = Call.Kind;
+  Minimum.LiveKind = Call.LiveKind;
+}
+
 static_assert(static_cast<int>(TOpCode::Call3) - static_cast<int>(TOpCode::Call0) == MaxArity);
 static_assert(static_cast<int>(TOpCode::Call3Assign) - static_cast<int>(TOpCode::Call1Assign) == MaxArity - 1);
 static_assert(static_cast<int>(TOpCode::Assign) - static_cast<int>(TOpCode::Plus) == 4);
@@ -113,6 +166,10 @@ static_assert(static_cast<int>(TOpCode::EqualConstant) - static_cast<int>(TOpCod
 static_assert(static_cast<int>(TOpCode::DivideReadConstant) - static_cast<int>(TOpCode::PlusReadConstant) == 3);
 static_assert(static_cast<int>(TOpCode::EqualReadConstant) - static_cast<int>(TOpCode::LessReadConstant) ==
               static_cast<int>(TOpCode::EqualConstant) - static_cast<int>(TOpCode::LessConstant));
+static_assert(static_cast<int>(TOpCode::DivideReadRead) - static_cast<int>(TOpCode::PlusReadRead) == 3);
+static_assert(static_cast<int>(TOpCode::DivideAssign) - static_cast<int>(TOpCode::PlusAssign) == 3);
+static_assert(static_cast<int>(TOpCode::DivideConstantAssign) - static_cast<int>(TOpCode::PlusConstantAssign) == 3);
+static_assert(static_cast<int>(TOpCode::DivideReadAssign) - static_cast<int>(TOpCode::PlusReadAssign) == 3);
 
 } // namespace
 
@@ -135,7 +192,7 @@ TOperation TranslateInstruction(TQuorComponent& Item) {
     Op.Destination = &Jump->Destination;
   } else if (auto* Call = dynamic_cast<TExpFuncCall*>(&Item)) {
     const TFunctionEntry Function = FunctionOfKind(Call->Kind);
-    WithKind(Op, static_cast<TOpCode>(static_cast<int>(TOpCode::Call0) + Function.Arity), Call->Kind);
+    WithKind(Op, CallCode(Call->Kind, Function.Arity), Call->Kind);
     Op.Compute = Function.Compute;
   }
   return Op;
@@ -147,9 +204,16 @@ TCodeTranslation::TCodeTranslation(const TQuorComponentList& List) : TListCache(
   Operations.emplace_back().Code = TOpCode::End;
   for (std::size_t I = 0; I + 1 < Operations.size(); ++I) FusePair(Operations[I], Operations[I + 1]);
   for (std::size_t I = 0; I + 1 < Operations.size(); ++I) {
-    FuseReadConstant(Operations[I], Operations[I + 1]);
+    FuseRead(Operations[I], Operations[I + 1]);
     FuseStore(Operations[I], Operations[I + 1]);
     FuseCallStore(Operations[I], Operations[I + 1]);
+  }
+  // The pairs and the calls they look at are made; the instructions these operations end with are
+  // never the first of a fused operation, so their own operations are still unfused.
+  for (std::size_t I = 0; I + 2 < Operations.size(); ++I) {
+    const bool Pair = InRange(Operations[I].Code, TOpCode::PlusConstant, TOpCode::DivideRead);
+    FuseArithmeticStore(Operations[I], Operations[I + (Pair ? 2 : 1)]);
+    FuseClampConstants(Operations[I], Operations[I + 1], Operations[I + 2]);
   }
 }
 

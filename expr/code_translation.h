@@ -30,10 +30,18 @@ enum class TOpCode : std::uint8_t {
   JumpEqual,
   JumpReturn,
   JumpOther,  // pops both operands and jumps
-  Call0,  // a function call by its arity
+  Call0,  // a function call by its arity, through the function table; Call1 in place on the top number
   Call1,
   Call2,
   Call3,
+  // Functions computed in place on the top number without the table's call: the one-argument ones
+  // and FuncPow (which pops its exponent first).
+  Sine,
+  Cosine,
+  SquareRoot,
+  Absolute,
+  Fraction,
+  Power,
   BadReference,  // the reference names no cell: fatal when it runs
   NotCode,       // the list holds a component that is no instruction: fatal when it runs
   // A constant or a 32-bit cell read followed by an arithmetic operation or a store: both instructions
@@ -78,6 +86,32 @@ enum class TOpCode : std::uint8_t {
   Call1Assign,
   Call2Assign,
   Call3Assign,
+  // In the fused operations below, Kind and LiveKind are those of the call or the arithmetic operation.
+  // A constant followed by a call of FuncPow: the top number raised to the constant (x^2 ... x^8).
+  PowerConstant,
+  // Two constants followed by a call of FuncClamp: the top number clamped between them; Constant is
+  // the first constant's cell (the minimum), Second the other's.
+  ClampConstants,
+  // A 32-bit cell read followed by a fused cell pair: both operands read from their cells; Second is
+  // the pair's cell.
+  PlusReadRead,
+  MinusReadRead,
+  MultiplyReadRead,
+  DivideReadRead,
+  // An arithmetic operation, on the stack's top two or as a fused constant or cell pair, followed by
+  // OpAssign: the result is stored into the target below; Second is the OpAssign's Kind cell.
+  PlusAssign,
+  MinusAssign,
+  MultiplyAssign,
+  DivideAssign,
+  PlusConstantAssign,
+  MinusConstantAssign,
+  MultiplyConstantAssign,
+  DivideConstantAssign,
+  PlusReadAssign,
+  MinusReadAssign,
+  MultiplyReadAssign,
+  DivideReadAssign,
   End,  // after the last operation
 };
 

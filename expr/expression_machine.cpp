@@ -7,6 +7,7 @@
 #include "expr/exp_prop_ptr.h"
 #include "expr/exp_prop_value.h"
 #include "expr/function_table.h"
+#include "expr/function_values.h"
 #include "platform/fatal_error.h"
 
 #include <bit>
@@ -63,16 +64,23 @@ public:
   }
   float PopNumber() {
     const float Value = TopNumber();
-    Top = *--Below;
+    TakeTopFromBelow();
     return Value;
   }
   TStoreTarget PopTarget() {
     if (Top.Tag < TTag::TargetWord) [[unlikely]]
       FailNotTarget(Top.Tag);
     const TStoreTarget Target{Top.Address, TExpressionStack::TargetWidth(Top.Tag)};
-    Top = *--Below;
+    TakeTopFromBelow();
     return Target;
   }
+  float TopNumber() const {
+    if (Top.Tag != TTag::Number) [[unlikely]]
+      FailNotNumber(Top.Tag);
+    return Top.Value;
+  }
+  // Replaces the top number (after TopNumber has checked that it is one).
+  void SetTop(float Value) { Top.Value = Value; }
   // The top number replaced by Combine (the number below it, the top): both operands stay in registers
   // or come from the cell below.
   template <typename Operation>
@@ -91,10 +99,13 @@ public:
   }
 
 private:
-  float TopNumber() const {
-    if (Top.Tag != TTag::Number) [[unlikely]]
-      FailNotNumber(Top.Tag);
-    return Top.Value;
+  // Field by field, as Spill stored them: one wide load of the cell could not take its data from
+  // those narrower stores and would wait for them to reach the cache.
+  void TakeTopFromBelow() {
+    --Below;
+    Top.Address = Below->Address;
+    Top.Value = Below->Value;
+    Top.Tag = Below->Tag;
   }
   void Spill() {
     if (Below == Limit) [[unlikely]] {
@@ -143,6 +154,7 @@ constexpr auto Sum = [](float A, float B) { return A + B; };
 constexpr auto Difference = [](float A, float B) { return A - B; };
 constexpr auto Product = [](float A, float B) { return A * B; };
 constexpr auto Quotient = [](float A, float B) { return A / B; };
+constexpr auto RaisedTo = [](float A, float B) { return Power(A, B); };
 // The conditions of the comparison jumps, written so that a NaN makes kinds 1, 3 and 6 jump and 2, 4
 // and 5 not.
 constexpr auto Less = [](float A, float B) { return !(A >= B); };
@@ -175,25 +187,29 @@ void Run(TOperation* const Operations, const std::int32_t Count) {
       &&Constant,  &&Read,       &&Target,         &&Plus,          &&Minus,         &&Multiply,
       &&Divide,    &&Assign,     &&OtherBinary,    &&JumpAlways,    &&JumpLess,      &&JumpGreater,
       &&JumpLessEqual, &&JumpGreaterEqual, &&JumpNotEqual, &&JumpEqual, &&JumpReturn, &&JumpOther,
-      &&Call0,     &&Call1,      &&Call2,          &&Call3,         &&BadReference,  &&NotCode,
+      &&Call0,     &&Call1,      &&Call2,          &&Call3,         &&Sine,          &&Cosine,
+      &&SquareRoot, &&Absolute,  &&Fraction,       &&Power,         &&BadReference,  &&NotCode,
       &&PlusConstant, &&MinusConstant, &&MultiplyConstant, &&DivideConstant, &&AssignConstant,
       &&PlusRead,  &&MinusRead,  &&MultiplyRead,   &&DivideRead,    &&AssignRead,
       &&LessConstant, &&GreaterConstant, &&LessEqualConstant, &&GreaterEqualConstant, &&NotEqualConstant,
       &&EqualConstant, &&PlusReadConstant, &&MinusReadConstant, &&MultiplyReadConstant,
       &&DivideReadConstant, &&LessReadConstant, &&GreaterReadConstant, &&LessEqualReadConstant,
       &&GreaterEqualReadConstant, &&NotEqualReadConstant, &&EqualReadConstant,
-      &&StoreConstant, &&StoreRead, &&Call1Assign, &&Call2Assign, &&Call3Assign, &&Done,
+      &&StoreConstant, &&StoreRead, &&Call1Assign, &&Call2Assign, &&Call3Assign,
+      &&PowerConstant, &&ClampConstants, &&PlusReadRead, &&MinusReadRead, &&MultiplyReadRead, &&DivideReadRead,
+      &&PlusAssign, &&MinusAssign, &&MultiplyAssign, &&DivideAssign,
+      &&PlusConstantAssign, &&MinusConstantAssign, &&MultiplyConstantAssign, &&DivideConstantAssign,
+      &&PlusReadAssign, &&MinusReadAssign, &&MultiplyReadAssign, &&DivideReadAssign, &&Done,
   };
+
   static_assert(sizeof(Labels) / sizeof(Labels[0]) == static_cast<std::size_t>(TOpCode::End) + 1);
   TStackWindow Stack;
   TOperation* Op = Operations;
 
 // An operation whose instruction's Kind was rewritten (by code, while it runs) is translated again.
 #define QUOR_CHECK_KIND()                           \
-  if (*Op->LiveKind != Op->Kind) [[unlikely]] {     \
-    *Op = TranslateInstruction(*Op->Instruction);   \
-    goto *Labels[static_cast<int>(Op->Code)];       \
-  }
+  if (*Op->LiveKind != Op->Kind) [[unlikely]]       \
+    goto Retranslate
 #define QUOR_DISPATCH() goto *Labels[static_cast<int>(Op->Code)]
 #define QUOR_NEXT()                                 \
   ++Op;                                             \
@@ -202,14 +218,47 @@ void Run(TOperation* const Operations, const std::int32_t Count) {
   QUOR_CHECK_KIND();                                \
   CallFunction<Arity>(Stack, *Op);                  \
   QUOR_NEXT()
-#define QUOR_CALL_ASSIGN(Arity)                     \
+// A function computed in place on the top number.
+#define QUOR_IN_PLACE(Function)                     \
   QUOR_CHECK_KIND();                                \
-  if (*static_cast<const std::uint8_t*>(Op->Second) != OpAssign) [[unlikely]] { \
-    *Op = TranslateInstruction(*Op->Instruction);   \
-    QUOR_DISPATCH();                                \
-  }                                                 \
+  Stack.SetTop(Function(Stack.TopNumber()));        \
+  QUOR_NEXT()
+// An operation that ends with OpAssign: Second is the OpAssign's Kind; when that was rewritten, the
+// first instruction is translated again, alone.
+#define QUOR_CHECK_ASSIGN()                         \
+  QUOR_CHECK_KIND();                                \
+  if (*static_cast<const std::uint8_t*>(Op->Second) != OpAssign) [[unlikely]] \
+    goto Retranslate
+#define QUOR_CALL_ASSIGN(Arity)                     \
+  QUOR_CHECK_ASSIGN();                              \
   CallAndStore<Arity>(Stack, *Op);                  \
   QUOR_SKIP_SECOND()
+// The result of an arithmetic operation, left on top by the operation's own step, stored into the
+// target below it. The arithmetic is the one its unfused operation does, with the operands in the
+// same places, so that of two NaNs the same one comes through.
+#define QUOR_STORE_TOP()                            \
+  {                                                 \
+    const float Value = Stack.PopNumber();          \
+    StoreInto(Stack.PopTarget(), Value);            \
+  }
+#define QUOR_COMBINE_ASSIGN(Combine)                \
+  QUOR_CHECK_ASSIGN();                              \
+  Stack.CombineTopTwo(Combine);                     \
+  QUOR_STORE_TOP();                                 \
+  QUOR_SKIP_SECOND()
+// A fused pair (Operand as b) whose result is stored into the target below the top number.
+#define QUOR_FUSED_ASSIGN(Operand, Combine)         \
+  QUOR_CHECK_ASSIGN();                              \
+  Stack.CombineTopWith(Operand, Combine);           \
+  QUOR_STORE_TOP();                                 \
+  Op += 3;                                          \
+  QUOR_DISPATCH()
+// A cell read and a fused cell pair: both operands from their cells.
+#define QUOR_READ_READ(Combine)                     \
+  QUOR_CHECK_KIND();                                \
+  Stack.PushNumber(Combine(ReadWord(Op->Cell), ReadWord(Op->Second))); \
+  Op += 3;                                          \
+  QUOR_DISPATCH()
 #define QUOR_COMPARE(Condition)                     \
   QUOR_CHECK_KIND();                                \
   if (PopAndCompare(Stack, Condition)) goto Jump;   \
@@ -284,7 +333,21 @@ Assign: {
 Call0:
   QUOR_CALL(0);
 Call1:
-  QUOR_CALL(1);
+  QUOR_IN_PLACE([&Op](float Argument) { return Op->Compute(&Argument); });
+Sine:
+  QUOR_IN_PLACE(SineOf);
+Cosine:
+  QUOR_IN_PLACE(CosineOf);
+SquareRoot:
+  QUOR_IN_PLACE(SquareRootOf);
+Absolute:
+  QUOR_IN_PLACE(AbsoluteOf);
+Fraction:
+  QUOR_IN_PLACE(FractionOf);
+Power:
+  QUOR_CHECK_KIND();
+  Stack.CombineTopTwo(RaisedTo);
+  QUOR_NEXT();
 Call2:
   QUOR_CALL(2);
 Call3:
@@ -384,10 +447,52 @@ Call2Assign:
   QUOR_CALL_ASSIGN(2);
 Call3Assign:
   QUOR_CALL_ASSIGN(3);
+PowerConstant:
+  QUOR_FUSED(*Op->Constant, RaisedTo);
+ClampConstants:
+  QUOR_CHECK_KIND();
+  Stack.SetTop(Clamp(Stack.TopNumber(), *Op->Constant, *static_cast<const float*>(Op->Second)));
+  Op += 3;
+  QUOR_DISPATCH();
+PlusReadRead:
+  QUOR_READ_READ(Sum);
+MinusReadRead:
+  QUOR_READ_READ(Difference);
+MultiplyReadRead:
+  QUOR_READ_READ(Product);
+DivideReadRead:
+  QUOR_READ_READ(Quotient);
+PlusAssign:
+  QUOR_COMBINE_ASSIGN(Sum);
+MinusAssign:
+  QUOR_COMBINE_ASSIGN(Difference);
+MultiplyAssign:
+  QUOR_COMBINE_ASSIGN(Product);
+DivideAssign:
+  QUOR_COMBINE_ASSIGN(Quotient);
+PlusConstantAssign:
+  QUOR_FUSED_ASSIGN(*Op->Constant, Sum);
+MinusConstantAssign:
+  QUOR_FUSED_ASSIGN(*Op->Constant, Difference);
+MultiplyConstantAssign:
+  QUOR_FUSED_ASSIGN(*Op->Constant, Product);
+DivideConstantAssign:
+  QUOR_FUSED_ASSIGN(*Op->Constant, Quotient);
+PlusReadAssign:
+  QUOR_FUSED_ASSIGN(ReadWord(Op->Cell), Sum);
+MinusReadAssign:
+  QUOR_FUSED_ASSIGN(ReadWord(Op->Cell), Difference);
+MultiplyReadAssign:
+  QUOR_FUSED_ASSIGN(ReadWord(Op->Cell), Product);
+DivideReadAssign:
+  QUOR_FUSED_ASSIGN(ReadWord(Op->Cell), Quotient);
 BadReference:
   FailReference(*Op->Instruction);
 NotCode:
   FailNotCode(*Op->Instruction);
+Retranslate:
+  *Op = TranslateInstruction(*Op->Instruction);
+  QUOR_DISPATCH();
 Jump: {
   // A taken jump continues after (its index + Destination); at or past the end the run is over.
   const std::int64_t Next = (Op - Operations) + std::int64_t{*Op->Destination} + 1;
@@ -403,6 +508,12 @@ Done:
 #undef QUOR_COMPARE
 #undef QUOR_CALL
 #undef QUOR_CALL_ASSIGN
+#undef QUOR_IN_PLACE
+#undef QUOR_CHECK_ASSIGN
+#undef QUOR_COMBINE_ASSIGN
+#undef QUOR_STORE_TOP
+#undef QUOR_FUSED_ASSIGN
+#undef QUOR_READ_READ
 #undef QUOR_FUSED
 #undef QUOR_SKIP_SECOND
 #undef QUOR_COMPARE_CONSTANT

@@ -2,6 +2,7 @@
 #include "expr/function_table.h"
 
 #include "expr/exp_func_call.h"
+#include "expr/function_values.h"
 #include "math/noise.h"
 #include "math/quor_math.h"
 #include "math/random.h"
@@ -11,19 +12,16 @@
 namespace quor {
 namespace {
 
-// Sine and cosine give 0 from 2^63 on, where the argument can no longer be reduced to a period.
-bool BeyondPeriodicRange(float X) { return std::fabs(X) >= 0x1p63f; }
-
-float Sin(const float* A) { return BeyondPeriodicRange(A[0]) ? 0.0f : static_cast<float>(std::sin(double(A[0]))); }
-float Sqrt(const float* A) { return std::sqrt(A[0]); }
-float Cos(const float* A) { return BeyondPeriodicRange(A[0]) ? 0.0f : static_cast<float>(std::cos(double(A[0]))); }
-float Abs(const float* A) { return std::fabs(A[0]); }
+float Sin(const float* A) { return SineOf(A[0]); }
+float Sqrt(const float* A) { return SquareRootOf(A[0]); }
+float Cos(const float* A) { return CosineOf(A[0]); }
+float Abs(const float* A) { return AbsoluteOf(A[0]); }
 float Rnd(const float*) { return Random(); }
 float Spread(const float* A) { return RandomSpread(A[0], A[1]); }
 float Atan2(const float* A) { return ArcTan2(A[0], A[1]); }
 float Noise2Of(const float* A) { return Noise2(A[0], A[1]); }
 float Noise3Of(const float* A) { return Noise3(A[0], A[1], A[2]); }
-float Frac(const float* A) { return A[0] - std::trunc(A[0]); }
+float Frac(const float* A) { return FractionOf(A[0]); }
 float Exp(const float* A) { return static_cast<float>(std::exp(double(A[0]))); }
 float ClampOf(const float* A) { return Clamp(A[0], A[1], A[2]); }
 float TanOf(const float* A) { return Tan(A[0]); }

@@ -53,9 +53,31 @@ inline float Clamp(float X, float MinValue, float MaxValue) {
 float SmoothStep(float Edge0, float Edge1, float X);
 inline float Tan(float Angle) { return static_cast<float>(std::tan(double(Angle))); }
 inline float ArcTan2(float Y, float X) { return static_cast<float>(std::atan2(double(Y), double(X))); }
-// Exponentiation by squaring at full precision; the caller rounds.
-double IntPower(float Base, std::int32_t Exponent);
+// Exponentiation by squaring at full precision; the caller rounds. Inline, so that a constant
+// exponent (the x^2 ... x^8 of implicit surfaces) unrolls into its multiplications.
+inline double IntPower(float Base, std::int32_t Exponent) {
+  // Unsigned, so that the magnitude of the most negative exponent is representable.
+  std::uint32_t N = Exponent < 0 ? 0u - static_cast<std::uint32_t>(Exponent) : static_cast<std::uint32_t>(Exponent);
+  if (N == 0) return 1.0;
+  double Result = 1.0;
+  double Square = Base;
+  for (;;) {
+    if (N & 1u) Result *= Square;
+    N >>= 1;
+    if (N == 0) break;
+    Square *= Square;
+  }
+  return Exponent < 0 ? 1.0 / Result : Result;
+}
+// Power with an exponent that is not a whole number: e^(Exponent x ln Base), NaN for a negative base.
+float FractionalPower(float Base, float Exponent);
 // Whole exponents (up to 2^31 - 1 in size) go through IntPower, so negative bases work with them.
-float Power(float Base, float Exponent);
+inline float Power(float Base, float Exponent) {
+  if (Exponent == 0.0f) return 1.0f;
+  if (Base == 0.0f && Exponent > 0.0f) return 0.0f;
+  if (std::trunc(Exponent) == Exponent && std::fabs(double(Exponent)) <= 2147483647.0)
+    return static_cast<float>(IntPower(Base, static_cast<std::int32_t>(Exponent)));
+  return FractionalPower(Base, Exponent);
+}
 
 } // namespace quor

@@ -8,6 +8,8 @@
 #include "tests/expr/stepwise_machine.h"
 
 #include <bit>
+#include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <random>
@@ -110,7 +112,11 @@ struct TWorld {
 // that the operands on the stack allow, now and then any instruction at all.
 class TProgramGenerator {
 public:
-  explicit TProgramGenerator(std::uint32_t Seed) : Random(Seed) {}
+  // Of two different NaNs that meet in an operation, which one comes through depends on how the
+  // compiler placed the operands, in either machine. OneNaN keeps to the NaN that invalid operations
+  // make, so that every NaN has the same bits.
+  enum TNaNs { AnyNaNs, OneNaN };
+  explicit TProgramGenerator(std::uint32_t Seed, TNaNs NaNs = AnyNaNs) : Random(Seed), NaNs(NaNs) {}
 
   std::vector<TInstructionSpec> Next() {
     std::vector<TInstructionSpec> Program;
@@ -180,6 +186,35 @@ public:
     return Program;
   }
 
+  // Random code made of the statements compiled code is made of (a store of a computed value, a
+  // condition), whose values are built from the phrases the translation fuses into single
+  // operations: arithmetic on cells and constants, calls, calls with constant arguments. Now and then
+  // an instruction of any kind comes between.
+  std::vector<TInstructionSpec> NextOfStatements() {
+    std::vector<TInstructionSpec> Program;
+    const int Length = Pick(1, 30);
+    while (static_cast<int>(Program.size()) < Length) {
+      const int Choice = Pick(0, 9);
+      if (Choice == 0) {
+        static constexpr TClass Classes[] = {TClass::Constant, TClass::Value, TClass::Ptr,
+                                             TClass::Binary,   TClass::Jump,  TClass::Call};
+        const auto Kind = static_cast<std::uint8_t>(Pick(0, 14));
+        Program.push_back({Classes[Pick(0, 5)], Constant(), Kind, Destination(Length)});
+      } else if (Choice <= 2) {
+        AppendValue(Program, 2);
+        AppendValue(Program, 1);
+        Program.push_back({TClass::Jump, 0, static_cast<std::uint8_t>(Pick(1, 6)), Destination(Length)});
+      } else {
+        Program.push_back({TClass::Ptr});
+        AppendValue(Program, 3);
+        Program.push_back(Binary(OpAssign));
+      }
+    }
+    for (TInstructionSpec& Spec : Program)
+      if (Spec.Class == TClass::Value || Spec.Class == TClass::Ptr) Spec.Ref = Reference(Program);
+    return Program;
+  }
+
   TRefSpec Reference(const std::vector<TInstructionSpec>& Program) {
     const int Choice = Pick(0, 19);
     if (Choice == 0) return {THolder::Nothing};
@@ -201,6 +236,40 @@ public:
   }
 
 private:
+  static TInstructionSpec Binary(std::uint8_t Kind) { return {TClass::Binary, 0, Kind}; }
+  static TInstructionSpec Call(std::uint8_t Kind) { return {TClass::Call, 0, Kind}; }
+  TInstructionSpec Arithmetic() { return Binary(static_cast<std::uint8_t>(Pick(OpPlus, OpDivide))); }
+  TInstructionSpec Operand() {
+    return Pick(0, 1) ? TInstructionSpec{TClass::Value} : TInstructionSpec{TClass::Constant, Constant()};
+  }
+
+  // Code that pushes one number, nested up to Depth.
+  void AppendValue(std::vector<TInstructionSpec>& Program, int Depth) {
+    const int Choice = Depth > 0 ? Pick(0, 6) : 0;
+    if (Choice == 0) {
+      Program.push_back(Operand());
+      return;
+    }
+    AppendValue(Program, Depth - 1);
+    switch (Choice) {
+    case 1: Program.insert(Program.end(), {Operand(), Arithmetic()}); break;
+    case 2: {
+      static constexpr std::uint8_t Kinds[] = {FuncSin, FuncCos, FuncSqrt, FuncAbs, FuncFrac, FuncExp, FuncTan};
+      Program.push_back(Call(Kinds[Pick(0, 6)]));
+      break;
+    }
+    case 3: Program.insert(Program.end(), {{TClass::Constant, Constant()}, Call(FuncPow)}); break;
+    case 4:
+      Program.insert(Program.end(), {{TClass::Constant, Constant()}, {TClass::Constant, Constant()}, Call(FuncClamp)});
+      break;
+    case 5: Program.insert(Program.end(), {{TClass::Value}, {TClass::Value}, Arithmetic(), Arithmetic()}); break;
+    default:
+      AppendValue(Program, Depth - 1);
+      Program.push_back(Pick(0, 3) ? Arithmetic() : Call(Pick(0, 1) ? FuncPow : FuncAtan2));
+      break;
+    }
+  }
+
   int Pick(int Low, int High) { return std::uniform_int_distribution<int>(Low, High)(Random); }
   float Constant() {
     static const float Values[] = {0, 1, -1, 0.5f, 2, 3, -0.0f, 1e30f, std::numeric_limits<float>::quiet_NaN(),
@@ -209,7 +278,13 @@ private:
                                    std::bit_cast<float>(1u), std::bit_cast<float>(2u), std::bit_cast<float>(4u),
                                    std::bit_cast<float>(7u), std::bit_cast<float>(0xFFFFFFFEu)};
     // Half of them the values that variables and cells start with, so comparisons meet equal operands.
-    return Values[Pick(0, 1) ? Pick(0, 4) : Pick(0, sizeof(Values) / sizeof(Values[0]) - 1)];
+    const float Value = Values[Pick(0, 1) ? Pick(0, 4) : Pick(0, sizeof(Values) / sizeof(Values[0]) - 1)];
+    return NaNs == OneNaN && std::isnan(Value) ? InvalidResult() : Value;
+  }
+  // The NaN this processor's invalid operations make.
+  static float InvalidResult() {
+    volatile float Zero = 0;
+    return Zero / Zero;
   }
   std::int32_t Destination(int Remaining) {
     if (Pick(0, 9) == 0) return Pick(-8, -1);  // loops, cut off by the step limit when endless
@@ -217,6 +292,7 @@ private:
   }
 
   std::mt19937 Random;
+  TNaNs NaNs;
 };
 
 struct TOutcome {
@@ -244,13 +320,13 @@ std::optional<std::string> FatalErrorOf(const std::function<void()>& Run) {
 
 class DifferentialTest : public ThrowingFatalErrors {};
 
-TEST_F(DifferentialTest, TranslatedAndStepwiseMachinesAgree) {
+// Runs Programs programs that Next makes through both machines and compares them.
+void ExpectMachinesAgree(TProgramGenerator& Generator, const std::function<std::vector<TInstructionSpec>()>& Next) {
   constexpr int Programs = 3000;
   constexpr std::int64_t MaxSteps = 2000;
-  TProgramGenerator Generator(17);
   int Compared = 0, Completed = 0;
   for (int P = 0; P < Programs; ++P) {
-    const std::vector<TInstructionSpec> Program = Generator.Next();
+    const std::vector<TInstructionSpec> Program = Next();
     TWorld Stepwise(Program), Translated(Program);
     TStepwiseMachine Reference;
     ExpressionStack.Clear();
@@ -288,6 +364,16 @@ TEST_F(DifferentialTest, TranslatedAndStepwiseMachinesAgree) {
   EXPECT_GT(Completed, Compared / 2);
   EXPECT_LT(Completed, Compared);
   ExpressionStack.Clear();
+}
+
+TEST_F(DifferentialTest, TranslatedAndStepwiseMachinesAgree) {
+  TProgramGenerator Generator(17);
+  ExpectMachinesAgree(Generator, [&] { return Generator.Next(); });
+}
+
+TEST_F(DifferentialTest, TranslatedAndStepwiseMachinesAgreeOnCompiledCodeShapes) {
+  TProgramGenerator Generator(29, TProgramGenerator::OneNaN);
+  ExpectMachinesAgree(Generator, [&] { return Generator.NextOfStatements(); });
 }
 
 } // namespace
