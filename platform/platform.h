@@ -88,7 +88,7 @@ public:
   // Opens the device (SoundDeviceRate, 16-bit stereo) and starts a mixing thread that pulls from
   // Source. Where no device can be opened nothing starts and the result says why; an empty text
   // means the sound plays.
-  virtual std::string StartSoundOutput(TSoundSource Source) = 0;
+  [[nodiscard]] virtual std::string StartSoundOutput(TSoundSource Source) = 0;
   // Stops the mixing thread, then closes the device; nothing when none is open.
   virtual void StopSoundOutput() = 0;
   virtual bool SoundOutputRunning() const = 0;

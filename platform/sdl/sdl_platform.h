@@ -37,7 +37,7 @@ public:
   // The SDL audio device and the mixing thread (sdl_sound_output.cpp). The reasons a device
   // cannot be opened begin with "coult not load dsound.dll" (no audio driver) or "dsound failed"
   // (no device), followed by SDL's own words.
-  std::string StartSoundOutput(TSoundSource Source) override;
+  [[nodiscard]] std::string StartSoundOutput(TSoundSource Source) override;
   void StopSoundOutput() override;
   bool SoundOutputRunning() const override;
 

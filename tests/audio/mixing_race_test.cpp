@@ -16,7 +16,7 @@ namespace quor {
 namespace {
 
 TEST(MixingThread, RunsBesideAMainThreadQueuingNotesAndWritingTheMixer) {
-  Platform().StartSoundOutput(&RenderForSoundDevice);
+  ASSERT_EQ(Platform().StartSoundOutput(&RenderForSoundDevice), "");
   const std::unique_ptr<TAudioMixer> Mixer(CreateComponent<TAudioMixer>());
   const TQuorPropertyList& Properties = Mixer->GetProperties();
   TVoice Note;
