@@ -19,7 +19,7 @@ target_compile_options(quor_engine PRIVATE ${QUOR_WARNINGS})
 
 # The test mode parses its settings as quor render does.
 add_executable(quor-web-player tools/web_player/main.cpp tools/web_player/web_test_run.cpp
-  tools/commands/script_arguments.cpp tools/format/key_names.cpp)
+  tools/commands/script_arguments.cpp tools/format/key_names.cpp tools/format/name_suggestions.cpp)
 target_compile_options(quor-web-player PRIVATE ${QUOR_WARNINGS})
 # Every engine object, for the classes that register themselves (CMake's WHOLE_ARCHIVE feature
 # does not know emscripten's linker).

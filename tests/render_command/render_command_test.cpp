@@ -144,6 +144,8 @@ TEST_F(RenderCommand, EveryKthFrameGoesToANumberedFile) {
 
 TEST_F(RenderCommand, RefusesWhatItCannotDoBeforeRunning) {
   const std::string Project = WriteProject(Directory);
+  const std::string Named = Directory.File("named.xml");
+  std::ofstream(Named) << R"(<Project><Application Name="Application1"/></Project>)";
   const struct {
     std::vector<std::string> Arguments;
     const char* Message;
@@ -168,6 +170,9 @@ TEST_F(RenderCommand, RefusesWhatItCannotDoBeforeRunning) {
       {{Project, "--mouse", "3:-1,4"}, "--mouse's X must be"},
       {{Project, "--mouse", "3:10"}, "--mouse wants FRAME:X,Y"},
       {{Project, "--watch", "Ship.Position.X"}, "no component is named 'Ship'"},
+      {{Named, "--watch", "Applicaton1.Time"}, "no component is named 'Applicaton1'; did you mean Application1?"},
+      {{Named, "--watch", "Application1.Tme"}, "not 'Tme'; did you mean Time?"},
+      {{Project, "--key", "2:lfet"}, "f1-f12, mouse); did you mean left?"},
       {{Project, "--fast"}, "unknown option --fast"},
       {{Directory.File("missing.quor")}, "Unable to open"},
       {{Directory.File("")}, "Is a directory"},

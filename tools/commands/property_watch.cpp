@@ -3,6 +3,7 @@
 
 #include "core/quor_component.h"
 #include "platform/fatal_error.h"
+#include "tools/format/name_suggestions.h"
 #include "tools/format/property_path.h"
 #include "tools/commands/standard_output.h"
 
@@ -17,7 +18,8 @@ void TPropertyWatch::Add(const std::string& Reference, const TComponentNames& Na
   if (!Path) ShowFatalError("--watch " + Reference + ": expected Name.Property or Name.Property.Element");
   const auto Found = Names.find(Path->Component);
   if (Found == Names.end())
-    ShowFatalError("--watch " + Reference + ": no component is named '" + Path->Component + "'");
+    ShowFatalError("--watch " + Reference + ": no component is named '" + Path->Component + "'" +
+                   DidYouMean(Path->Component, NamesWhere(Names, [](const TQuorComponent&) { return true; })));
   TPropertyRef Ref;
   if (const auto Error = ResolvePropertyElement(*Found->second, Path->Property, Path->Element, Ref))
     ShowFatalError("--watch " + Reference + ": " + *Error);

@@ -3,12 +3,14 @@
 
 #include "platform/fatal_error.h"
 #include "tools/format/key_names.h"
+#include "tools/format/name_suggestions.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace quor::tools {
 
@@ -37,8 +39,10 @@ namespace {
 
 std::uint8_t ParseKeyName(std::string_view Name) {
   if (const std::optional<std::uint8_t> Code = KeyCodeForName(Name)) return *Code;
+  std::vector<std::string> Names;
+  for (const TNamedKey& Key : NamedKeys()) Names.emplace_back(Key.Name);
   ShowFatalError("unknown key '" + std::string(Name) + "' (one character, or space, enter, escape, tab, backspace, shift, ctrl, "
-         "left, right, up, down, insert, delete, f1-f12, mouse)");
+         "left, right, up, down, insert, delete, f1-f12, mouse)" + DidYouMean(Name, Names));
 }
 
 } // namespace
