@@ -17,4 +17,4 @@ test:
 	scripts/test
 
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-clang-sanitize

@@ -46,7 +46,7 @@ void TMusic::Advance(float DeltaTime) {
 }
 
 void TMusic::PlayNote(const TNote& Note) {
-  const TSound& Sound = static_cast<const TSound&>(*Instruments.Get(Note.SoundIndex));
+  const TSound& Sound = static_cast<const TSound&>(*Instruments.GetReading(Note.SoundIndex, "TNote.SoundIndex"));
   const float Seconds = (Note.Length * StepSeconds - 0.025f) * StepScale;
   Synthesizer().EmitNote(Sound.Template, 0, static_cast<float>(Note.NoteNr), Seconds);
 }

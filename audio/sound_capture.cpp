@@ -9,8 +9,14 @@
 
 namespace quor {
 
+std::int64_t TSoundCapture::FramesDueAfter(std::int32_t Frame, double Step) {
+  const double Due = std::floor(double(Frame) * double(SampleRate) * Step);
+  // Saturated, so that a step far too long for any sound still gives a count.
+  return Due < 0x1p62 ? static_cast<std::int64_t>(Due) : std::int64_t{1} << 62;
+}
+
 void TSoundCapture::CatchUp(std::int32_t Frame) {
-  const auto Due = static_cast<std::int64_t>(std::floor(double(Frame) * double(SampleRate) * Step));
+  const std::int64_t Due = FramesDueAfter(Frame, Step);
   while (FramesRendered() < Due) {
     const auto Frames = static_cast<std::int32_t>(std::min<std::int64_t>(Due - FramesRendered(), MostFramesPerMix));
     std::fill_n(Mix.begin(), Frames, TMixFrame{});

@@ -16,8 +16,7 @@ void PutTag(std::vector<std::uint8_t>& Bytes, const char (&Tag)[5]) { Bytes.inse
 
 std::vector<std::uint8_t> EncodeWav(const std::vector<std::int16_t>& Samples, std::int32_t SampleRate) {
   constexpr std::uint16_t Channels = 2, BitsPerSample = 16, BlockAlign = Channels * BitsPerSample / 8;
-  // The sizes are 32-bit fields: about 6.7 hours of sound at 22,050 Hz.
-  if (Samples.size() * 2 > 0xFFFFFFFFull - HeaderBytes) ShowFatalError("The sound is too long for a WAV file");
+  if (Samples.size() > 2 * static_cast<std::size_t>(MostWavSoundFrames)) ShowFatalError("The sound is too long for a WAV file");
   const auto DataBytes = static_cast<std::uint32_t>(Samples.size() * 2);
   std::vector<std::uint8_t> Bytes;
   Bytes.reserve(HeaderBytes + DataBytes);

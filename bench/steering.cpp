@@ -1,6 +1,8 @@
 // Steering speed: 1,000 and 5,000 steered models in one category, each seeking a leader, separating
 // from the others and wandering, against the same flock without separation; separation by the walk
-// over the whole category and by the neighbour grid; ms per model pass and how it grows with the count.
+// over the whole category and by the neighbour grid; ms per model pass and how it grows with the count;
+// and 5,000 models separating with radii so small that their squares are subnormal or round to 0,
+// against the ordinary radius.
 #include "bench/timed_reporter.h"
 #include "core/clock.h"
 #include "core/component_manager.h"
@@ -9,6 +11,7 @@
 #include "world/steering/steering_controller.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -23,13 +26,13 @@ constexpr std::uint8_t FlockCategory = 1;
 // per second; each pass starts from the same positions and velocities.
 class TFlockScene {
 public:
-  TFlockScene(int Count, bool Separating, bool Grids) {
+  TFlockScene(int Count, bool Separating, bool Grids, float AvoidRadius = 0.2f) {
     Models.SeparationGrids.Enabled = Grids;
     Clock.DeltaTime = 1.0f / 60;
     Clock.Time = 1;
     SetClock(&Clock);
     SetModels(&Models);
-    constexpr float AreaPerModel = 1.0f, AvoidRadius = 0.2f;  // a few neighbours within 4 x 0.2 each
+    constexpr float AreaPerModel = 1.0f;  // a few neighbours within 4 x 0.2 each
     const float Half = std::sqrt(AreaPerModel * float(Count)) / 2;
     TModel* Leader = CreateComponent<TModel>(&Root.Children);
     std::mt19937 Random(7);
@@ -100,6 +103,27 @@ void BM_SteeringPass(benchmark::State& State) {
 }
 BENCHMARK(BM_SteeringPass)->ArgsProduct({{1000, 5000}, {0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
+constexpr float AvoidRadii[] = {0.2f, 1e-20f, 1e-30f};
+
+std::string RadiusName(float AvoidRadius) {
+  char Name[64];
+  std::snprintf(Name, sizeof Name, "5000 separating at AvoidRadius %g", double(AvoidRadius));
+  return Name;
+}
+
+void BM_SeparationRadius(benchmark::State& State) {
+  const float AvoidRadius = AvoidRadii[State.range(0)];
+  TFlockScene Scene(5000, true, true, AvoidRadius);
+  for (auto _ : State) {
+    Scene.UpdatePass();
+    State.PauseTiming();
+    Scene.Rewind();
+    State.ResumeTiming();
+  }
+  State.SetLabel(RadiusName(AvoidRadius));
+}
+BENCHMARK(BM_SeparationRadius)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace quor
 
@@ -116,5 +140,7 @@ int main(int argc, char** argv) {
       Reporter.PrintRatio(Grid + " / without separation", Grid, quor::SceneName(Count, false, true), "%.1f");
       Reporter.PrintRatio(Walk + " / grid", Walk, Grid, "%.1f");
     }
+    for (const float AvoidRadius : {quor::AvoidRadii[1], quor::AvoidRadii[2]})
+      Reporter.PrintRatio(quor::RadiusName(AvoidRadius) + " / at 0.2", quor::RadiusName(AvoidRadius), quor::RadiusName(0.2f), "%.2f");
   });
 }

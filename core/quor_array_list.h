@@ -10,6 +10,8 @@
 namespace quor {
 
 [[noreturn]] void FailBadIndex();
+// The same failure for an index that project data gave, naming where it came from ("TNote.SoundIndex").
+[[noreturn]] void FailBadIndex(const char* Reading);
 
 // Growth rule: +4 cells up to 8, +16 up to 64, then +25%.
 constexpr std::int32_t GrowCapacity(std::int32_t Capacity) {
@@ -45,6 +47,11 @@ public:
 
   T* Get(std::int32_t Index) const {
     CheckIndex(Index);
+    return Items[Index];
+  }
+  // Get of an index read from the class and property Reading names ("TNote.SoundIndex").
+  T* GetReading(std::int32_t Index, const char* Reading) const {
+    if (Index < 0 || Index >= Count) FailBadIndex(Reading);
     return Items[Index];
   }
   // Replaces the item without freeing the old one.

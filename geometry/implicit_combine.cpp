@@ -23,8 +23,8 @@ void TImplicitCombine::DeclareProperties(TQuorPropertyList& List) {
 
 float TImplicitCombine::FunctionValue(float X, float Y, float Z) {
   // Both are evaluated, in this order, whatever the kind: expression code may draw random numbers.
-  const float A = Evaluate(*static_cast<TImplicitFunction*>(Children.Get(0)), X, Y, Z);
-  const float B = Evaluate(*static_cast<TImplicitFunction*>(Children.Get(1)), X, Y, Z);
+  const float A = Evaluate(*static_cast<TImplicitFunction*>(Children.GetReading(0, "TImplicitCombine.Children")), X, Y, Z);
+  const float B = Evaluate(*static_cast<TImplicitFunction*>(Children.GetReading(1, "TImplicitCombine.Children")), X, Y, Z);
   switch (Kind) {
   case CombineUnion: return Min(A, B) - BlendTerm(Blending, std::fabs(A - B));
   case CombineIntersection: return Max(A, B) + BlendTerm(Blending, std::fabs(A - B));

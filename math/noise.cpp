@@ -4,7 +4,9 @@
 #include "math/int32_arithmetic.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace quor {
 namespace {
@@ -67,6 +69,9 @@ float Noise3(float X, float Y, float Z) {
   const float U = static_cast<float>((double(X) - I) + Unskew);
   const float V = static_cast<float>((double(Y) - J) + Unskew);
   const float W = static_cast<float>((double(Z) - K) + Unskew);
+  // Every comparison with NaN is false, so the corner choices below could both pick the last axis
+  // and leave no middle one; NaN in gives NaN out.
+  if (std::isnan(U) || std::isnan(V) || std::isnan(W)) return std::numeric_limits<float>::quiet_NaN();
 
   int Hi, Lo;
   if (U >= W)

@@ -84,6 +84,23 @@ void WriteOutputFile(const std::string& Path, const std::vector<std::uint8_t>& B
     ReplaceRegularFile(Path, Target, Bytes, Executable);
 }
 
+void RefuseUnwritableOutput(const std::string& Path) {
+  const std::string Target = FollowLinks(Path);
+  struct stat Status {};
+  if (stat(Target.c_str(), &Status) == 0 && !S_ISREG(Status.st_mode)) {
+    if (S_ISDIR(Status.st_mode)) FailToWrite(Path, EISDIR);
+    // Opening a pipe could wait for its reader: its permission is what can be known now.
+    if (access(Target.c_str(), W_OK) != 0) FailToWrite(Path, errno);
+    return;
+  }
+  // A regular file is replaced through a temporary one beside it: one is made and removed now.
+  std::string Temporary = Target + ".XXXXXX";
+  const int File = mkostemp(Temporary.data(), O_CLOEXEC);
+  if (File < 0) FailToWrite(Path, errno);
+  close(File);
+  std::remove(Temporary.c_str());
+}
+
 void RefuseOutputOverInput(const std::string& Output, const std::string& Input) {
   struct stat OutputStatus {}, InputStatus {};
   if (stat(Output.c_str(), &OutputStatus) != 0 || stat(Input.c_str(), &InputStatus) != 0) return;

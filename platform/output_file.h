@@ -13,6 +13,10 @@ namespace quor {
 // directly, never replaced.
 void WriteOutputFile(const std::string& Path, const std::vector<std::uint8_t>& Bytes, bool Executable);
 
+// Fatal, with the message writing would give, when Path cannot be written now: checked before long
+// work, so that it fails at once rather than at its end. Leaves nothing behind.
+void RefuseUnwritableOutput(const std::string& Path);
+
 // Fatal when Output is the file Input is, however either is spelt (relative, through links), so
 // that writing a result never replaces its source. Nothing to check when either does not exist.
 void RefuseOutputOverInput(const std::string& Output, const std::string& Input);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 
 namespace quor {
 namespace {
@@ -28,11 +29,15 @@ static_assert(std::atomic<int>::is_always_lock_free && std::atomic<const char*>:
 }
 
 void OnTerminationSignal(int Signal) {
+  // The interrupted code may be about to read errno, which kill sets when the child is gone.
+  const int InterruptedErrno = errno;
   if (const pid_t Waited = Child.load()) kill(Waited, Signal);
   int None = 0;
-  if (!Received.compare_exchange_strong(None, Signal)) return;  // already ending; the grace runs
-  if (OrderlyScopes.load() == 0) EndNow(Signal);
-  alarm(GraceSeconds);
+  if (Received.compare_exchange_strong(None, Signal)) {  // else already ending; the grace runs
+    if (OrderlyScopes.load() == 0) EndNow(Signal);
+    alarm(GraceSeconds);
+  }
+  errno = InterruptedErrno;
 }
 
 void OnGraceOver(int) { EndNow(Received.load()); }

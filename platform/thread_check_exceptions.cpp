@@ -1,11 +1,5 @@
 // Thread-sanitizer builds: what Mesa and the system libraries do among their own threads is not ours to check.
-#if defined(__has_feature)
-#if __has_feature(thread_sanitizer) && !defined(__SANITIZE_THREAD__)
-#define __SANITIZE_THREAD__ 1
-#endif
-#endif
-
-#if defined(__SANITIZE_THREAD__)
+#if defined(QUOR_THREAD_SANITIZER)
 
 // Mesa's software renderer (llvmpipe in swrast_dri.so, its LLVM and its loaders) synchronises its
 // rasteriser threads in ways the sanitizer cannot follow, for example destroying a fence's mutex

@@ -5,6 +5,7 @@
 #include "core/component_manager.h"
 #include "math/quor_math.h"
 #include "math/random.h"
+#include "render/effect_budget.h"
 
 #include <GL/gl.h>
 
@@ -37,9 +38,16 @@ void TRenderBeams::DeclareProperties(TQuorPropertyList& List) {
   List.AddProperty<&TRenderBeams::Speed>("Speed", PropFloat).Default(2.0f);
 }
 
+TRenderBeams::~TRenderBeams() { BeamBudget().Release(Beams.size()); }
+
 void TRenderBeams::Update() {
   const std::int32_t Wanted = std::min(BeamCount, MaxBeams);
-  while (static_cast<std::int32_t>(Beams.size()) < Wanted) AddBeam();
+  if (static_cast<std::int32_t>(Beams.size()) < Wanted) {
+    const std::size_t Missing = static_cast<std::size_t>(Wanted) - Beams.size();
+    const std::size_t Count = std::min(Missing, BeamBudget().Room());
+    BeamBudget().Take(Count);
+    for (std::size_t I = 0; I < Count; ++I) AddBeam();
+  }
   const float DeltaTime = GetClock()->DeltaTime;
   for (TBeam& Beam : Beams) Beam.Angle = TurnedAngle(Beam.Angle, Beam.Speed, DeltaTime);
 }

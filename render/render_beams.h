@@ -19,8 +19,12 @@ public:
   // However many beams BeamCount asks for, a fan has no more than this (about 1 MB of them).
   static constexpr std::int32_t MaxBeams = 100000;
 
+  // Gives the beams back to the shared budget.
+  ~TRenderBeams() override;
+
   void DeclareProperties(TQuorPropertyList& List) override;
-  // Tops the beams up to BeamCount (never removes any) and turns each by its speed.
+  // Tops the beams up to BeamCount (never removes any; while the budget of all fans together is
+  // spent, makes none) and turns each by its speed.
   void Update() override;
   // One triangle per beam from the origin to its outer edge, with texture coordinates on the
   // circle of radius 0.5 around the texture's centre.

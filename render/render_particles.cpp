@@ -8,9 +8,11 @@
 #include "math/quor_math.h"
 #include "math/random.h"
 #include "render/draw.h"
+#include "render/effect_budget.h"
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quor {
@@ -40,6 +42,8 @@ void TRenderParticles::DeclareProperties(TQuorPropertyList& List) {
   List.AddProperty<&TRenderParticles::Color>("Color", PropColor).Runtime();
 }
 
+TRenderParticles::~TRenderParticles() { ParticleBudget().Release(Particles.size()); }
+
 void TRenderParticles::Update() {
   const float DeltaTime = ApplicationDeltaTime();
   AgeAndMove(DeltaTime);
@@ -48,6 +52,7 @@ void TRenderParticles::Update() {
 
 void TRenderParticles::AgeAndMove(float DeltaTime) {
   const float Fade = AnimateAlpha * DeltaTime;
+  const std::size_t Before = Particles.size();
   for (std::size_t I = 0; I < Particles.size();) {
     TParticle& Particle = Particles[I];
     Particle.Life -= DeltaTime;
@@ -62,6 +67,7 @@ void TRenderParticles::AgeAndMove(float DeltaTime) {
       Particles.pop_back();
     }
   }
+  ParticleBudget().Release(Before - Particles.size());
 }
 
 void TRenderParticles::Emit(float DeltaTime) {
@@ -73,9 +79,11 @@ void TRenderParticles::Emit(float DeltaTime) {
   const float Wanted = std::trunc(ParticlesPerSecond * Accumulator);
   if (!(Wanted >= 1)) return;
   Accumulator -= Wanted * (1 / ParticlesPerSecond);
-  // Beyond the limit the rate's particles are not made at all, random draws included.
-  const std::size_t Room = MaxParticles - Particles.size();
+  // Beyond this command's limit or the budget of all commands together the rate's particles are
+  // not made at all, random draws included.
+  const std::size_t Room = std::min(MaxParticles - Particles.size(), ParticleBudget().Room());
   const std::size_t Count = Wanted < static_cast<float>(Room) ? static_cast<std::size_t>(Wanted) : Room;
+  ParticleBudget().Take(Count);
   for (std::size_t I = 0; I < Count; ++I) EmitOne();
 }
 

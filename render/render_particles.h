@@ -21,6 +21,9 @@ public:
   // However fast a system emits, no more particles than this live at once (about 4 MB of them).
   static constexpr std::size_t MaxParticles = 100000;
 
+  // Gives the live particles back to the shared budget.
+  ~TRenderParticles() override;
+
   void DeclareProperties(TQuorPropertyList& List) override;
   // Ages, moves and fades the particles, removes those whose life ran out, then emits what the
   // rate asks for while emission runs.

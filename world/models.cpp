@@ -79,7 +79,7 @@ void TModels::FlushRemoved() {
   SeparationGrids.Invalidate();
   Leaving.assign(static_cast<std::size_t>(Categories.GetCount()), false);
   for (const TModel* Model : RemoveQueue) {
-    GetCategory(Model->Category);
+    GetCategory(Model->Category, "TModel.Category");
     Leaving[Model->Category] = true;
   }
   for (std::int32_t Category = 0; Category < Categories.GetCount(); ++Category) {
@@ -91,7 +91,7 @@ void TModels::FlushRemoved() {
     });
   }
   for (const TModel* Model : RemoveQueue)
-    if (Model->RemovalQueued) FailBadIndex();
+    if (Model->RemovalQueued) FailBadIndex("TModel.Category");
   for (std::int32_t Index = 0; Index < Count; ++Index) {
     --LiveCount;
     if (RemoveQueue.Get(Index)->KeepOnRemove) RemoveQueue.Put(Index, nullptr);

@@ -23,6 +23,8 @@ public:
 
   // The live models of one category; an index beyond the lists is fatal.
   TModelList& GetCategory(std::int32_t Index) const;
+  // GetCategory of an index read from project data; a bad one names where it came from (FailBadIndex).
+  TModelList& GetCategory(std::int32_t Index, const char* Reading) const { return *Categories.GetReading(Index, Reading); }
   std::int32_t GetCategoryCount() const { return Categories.GetCount(); }
   // Appends empty category lists until list Index exists.
   void EnsureCategory(std::int32_t Index);

@@ -12,9 +12,15 @@ void THeadlessPlatform::OpenWindow(std::int32_t Width, std::int32_t Height, bool
   TSdlPlatform::OpenWindow(Width, Height, FullScreen, Caption);
 }
 
+void THeadlessPlatform::CloseWindow() {
+  Pacing.Forget();
+  TSdlPlatform::CloseWindow();
+}
+
 void THeadlessPlatform::SwapWindowBuffers() {
   if (BeforePresent) BeforePresent();
   TSdlPlatform::SwapWindowBuffers();
+  Pacing.Presented();
 }
 
 void THeadlessPlatform::SetBeforePresent(std::function<void()> Hook) { BeforePresent = std::move(Hook); }

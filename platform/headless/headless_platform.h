@@ -1,6 +1,7 @@
 // THeadlessPlatform: the desktop backend on SDL's offscreen display, for unattended runs.
 #pragma once
 
+#include "platform/headless/present_pacing.h"
 #include "platform/sdl/sdl_platform.h"
 
 #include <functional>
@@ -10,11 +11,13 @@ namespace quor {
 
 // Windows open on SDL's offscreen video driver (Mesa's software OpenGL through EGL): no display
 // is needed and nothing appears on one. Pictures are read back before each present, when the
-// back buffer still holds the frame.
+// back buffer still holds the frame; after each present the drawing is let run at most one frame
+// behind.
 class THeadlessPlatform : public TSdlPlatform {
 public:
   void OpenWindow(std::int32_t Width, std::int32_t Height, bool FullScreen, const char* Caption) override;
-  // Calls the before-present hook, then presents.
+  void CloseWindow() override;
+  // Calls the before-present hook, presents, then waits for the frame before this one.
   void SwapWindowBuffers() override;
 
   // Called just before every present from now on; an empty hook removes it.
@@ -22,6 +25,7 @@ public:
 
 private:
   std::function<void()> BeforePresent;
+  TPresentPacing Pacing;
 };
 
 // The one headless backend; SetPlatform or TPlatformScope makes it the one in use.

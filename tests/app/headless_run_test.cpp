@@ -1,4 +1,5 @@
-// Headless runs: virtual time, the input schedule, Escape ending a run, and pictures of finished frames.
+// Headless runs: virtual time, the input schedule, Escape ending a run, pictures of finished frames,
+// and memory that stays put over a long run that draws much.
 #include "app/headless_run.h"
 #include "app/program_entry.h"
 #include "core/command.h"
@@ -9,7 +10,10 @@
 
 #include <GL/gl.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -38,6 +42,33 @@ public:
   void Execute() override { glClearColor(GetClock()->Time, 0.0f, 0.5f, 1.0f); }
 };
 QUOR_REGISTER_CLASS(TClearByTime, 221);
+
+// Draws a fan of 40,000 thin triangles: a few megabytes of queued drawing every frame.
+class TDrawFan : public TCommand {
+public:
+  void Execute() override {
+    glBegin(GL_TRIANGLES);
+    for (int I = 0; I < 40000; ++I) {
+      const float X = float(I % 200) / 100 - 1, Y = float(I / 200) / 100 - 1;
+      glVertex3f(0, 0, -2);
+      glVertex3f(X, Y, -2);
+      glVertex3f(X + 0.01f, Y, -2);
+    }
+    glEnd();
+  }
+};
+QUOR_REGISTER_CLASS(TDrawFan, 222);
+
+// Bytes of memory the process holds now.
+double ResidentBytes() {
+  long Pages = 0, Resident = 0;
+  std::FILE* const Status = std::fopen("/proc/self/statm", "r");
+  if (Status) {
+    if (std::fscanf(Status, "%ld %ld", &Pages, &Resident) != 2) Resident = 0;
+    std::fclose(Status);
+  }
+  return double(Resident) * double(sysconf(_SC_PAGESIZE));
+}
 
 class HeadlessRun : public test::ThrowingFatalErrors {
 protected:
@@ -100,6 +131,28 @@ TEST_F(HeadlessRun, PicturesShowTheFinishedFrameTheyAreNamedFor) {
   EXPECT_NEAR(Reds[0].second, 0.3 * 255, 1);
   EXPECT_EQ(Reds[1].first, 6);
   EXPECT_NEAR(Reds[1].second, 0.6 * 255, 1);
+}
+
+TEST_F(HeadlessRun, ALongRunHoldsTheMemoryOfAShortOne) {
+  // Nothing waits for the offscreen display: unpaced, the renderer's queue grew by the frame
+  // (by about 200 MB here from frame 40 to frame 120; paced, by less than 1 MB).
+  // The tests render in the calling thread, which waits for every frame; the renderer's own
+  // threads, as users run it, do not (this holds when this test is the first in its process to
+  // draw).
+  const std::string Threads = std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "";
+  setenv("LP_NUM_THREADS", "2", 1);
+  THeadlessScript Script;
+  Script.Frames = 120;
+  double AtFrame40 = 0, AtFrame120 = 0;
+  Script.OnFrame = [&](std::int32_t Frame) {
+    if (Frame == 40) AtFrame40 = ResidentBytes();
+    if (Frame == 120) AtFrame120 = ResidentBytes();
+  };
+  const auto App = ProjectRunning<TDrawFan>();
+  RunHeadless(*App, Script);
+  setenv("LP_NUM_THREADS", Threads.c_str(), 1);
+  ASSERT_GT(AtFrame40, 0);
+  EXPECT_LT(AtFrame120 - AtFrame40, 40e6) << AtFrame40 / 1e6 << " MB at frame 40, " << AtFrame120 / 1e6 << " MB at 120";
 }
 
 } // namespace

@@ -122,7 +122,7 @@ TEST(Player, WithoutADisplayItSaysWhichIsMissingAndEnds) {
 
 // The address and thread sanitizers reserve terabytes of shadow address space at start: neither can
 // run under a small address-space limit.
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#if !defined(QUOR_ADDRESS_SANITIZER) && !defined(QUOR_THREAD_SANITIZER)
 // A bitmap of 16384 x 16384 float pixels needs 4 GiB: under a 2 GiB limit the player says so and
 // fails instead of aborting on the failed allocation. Without sound ("-s"): under that limit the
 // sound device's threads may not start.

@@ -25,6 +25,15 @@ constexpr const char* EndlessLoop = R"(<Project>
 </Project>)";
 constexpr const char* Idle = R"(<Project><Application Caption="Idle"/></Project>)";
 
+// The thread sanitizer delivers a signal only when the program next calls into the system in a way
+// it lets signals through, which neither a frame stuck in an endless loop nor quor run waiting for
+// its game does: there only programs that run frames can be ended.
+#if defined(QUOR_THREAD_SANITIZER)
+constexpr bool SignalsArriveAtOnce = false;
+#else
+constexpr bool SignalsArriveAtOnce = true;
+#endif
+
 // The fields of /proc/ID/stat after the program's name: [0] is the state, [11] and [12] the
 // user and system clock ticks of all its threads. Empty once the process is gone.
 std::vector<std::string> ProcessStat(pid_t Id) {
@@ -74,14 +83,16 @@ TEST(TerminationSignals, EndThePlayerAndTheHeadlessRunnerWithStatus128PlusTheSig
   ASSERT_EQ(RunProgram({Quor, "build", WriteProject(Directory, "idle.xml", Idle), "-o", IdleGame}).ExitStatus, 0);
   const struct {
     const char* Name;
+    bool Endless;
     std::vector<std::string> CommandLine;
   } Cases[] = {
-      {"player in an endless loop", {LoopGame}},
-      {"idle player, which closes its window in order", {IdleGame}},
-      {"quor render in an endless loop", {Quor, "render", Loop, "--frames", "100000", "--out", Directory.File("x.png")}},
+      {"player in an endless loop", true, {LoopGame}},
+      {"idle player, which closes its window in order", false, {IdleGame}},
+      {"quor render in an endless loop", true, {Quor, "render", Loop, "--frames", "100000", "--out", Directory.File("x.png")}},
   };
   for (const auto& Case : Cases)
     for (const int Signal : Signals) {
+      if (Case.Endless && !SignalsArriveAtOnce) continue;
       SCOPED_TRACE(std::string(Case.Name) + ", signal " + std::to_string(Signal));
       TChildProcess Program(Case.CommandLine, Offscreen);
       ASSERT_TRUE(WaitUntilBusy(Program.GetId(), 0.5));
@@ -92,6 +103,7 @@ TEST(TerminationSignals, EndThePlayerAndTheHeadlessRunnerWithStatus128PlusTheSig
 
 TEST(TerminationSignals, QuorRunPassesThemOnToTheGameAndRemovesItsTemporaryGame) {
   const TTemporaryDirectory Directory;
+  if (!SignalsArriveAtOnce) GTEST_SKIP() << "the thread sanitizer holds signals back while quor run waits for its game";
   const std::string Loop = WriteProject(Directory, "loop.xml", EndlessLoop);
   const std::string Temporary = Directory.File("tmp");
   std::filesystem::create_directory(Temporary);

@@ -148,7 +148,7 @@ TEST_F(SequencerTest, ASoundIndexOutsideTheInstrumentsIsFatal) {
   static_cast<TNote*>(Pattern.Notes.Get(0))->SoundIndex = 1;
   AddEntry(&Pattern);
   Music->Start();
-  EXPECT_FATAL(Music->Advance(0.1f), "bad index");
+  EXPECT_FATAL(Music->Advance(0.1f), "QuorArrayList bad index (reading TNote.SoundIndex)");
 }
 
 TEST_F(SequencerTest, TheMusicCommandStartsAndStops) {

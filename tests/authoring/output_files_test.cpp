@@ -125,5 +125,43 @@ TEST_F(OutputFiles, AStandardOutputThatCannotBeWrittenIsAnError) {
   }
 }
 
+TEST_F(OutputFiles, WarningsThatCannotBeWrittenAreAnError) {
+  const fs::path Suspect = Write("suspect.xml", "<Project><Application><OnLoaded><SpawnModel/></OnLoaded></Application></Project>");
+  for (const std::vector<std::string>& Arguments : std::vector<std::vector<std::string>>{
+           {"check", Suspect.string()}, {"build", "--data-only", Suspect.string(), "-o", At("suspect.data")}}) {
+    std::vector<std::string> CommandLine = {QUOR_BUILD_DIR "/quor"};
+    CommandLine.insert(CommandLine.end(), Arguments.begin(), Arguments.end());
+    TChildProcess Child(CommandLine, {}, "", "/dev/full");
+    EXPECT_EQ(Child.WaitForExit(60), 1) << Arguments[0];
+  }
+}
+
+TEST_F(OutputFiles, RenderRefusesOutputsItCouldNotWriteBeforeItsFirstFrame) {
+  const fs::path Watched = Write("watched.xml", "<Project><Application Name=\"App\"/></Project>");
+  fs::create_directory(At("folder"));
+  const std::string Missing = At("missing") + "/shot.png";
+  const struct {
+    std::vector<std::string> Options;
+    std::string Message;
+  } Cases[] = {
+      {{"--out", Missing}, "cannot write " + Missing + ": No such file or directory"},
+      {{"--out", At("folder")}, "cannot write " + At("folder") + ": Is a directory"},
+      {{"--out", At("missing") + "/shot-%d.png", "--every", "2"}, "cannot write " + At("missing") + "/shot-2.png"},
+      {{"--audio", At("missing") + "/sound.wav"}, "cannot write " + At("missing") + "/sound.wav"},
+      // Run to the end, this would take hours before finding its sound too long for the file.
+      {{"--audio", At("long.wav"), "--frames", "2000000000", "--dt", "0.1"}, "more sound than a WAV file holds"},
+  };
+  for (const auto& Case : Cases) {
+    std::vector<std::string> CommandLine = {QUOR_BUILD_DIR "/quor", "render", Watched.string(), "--watch", "App.Time"};
+    CommandLine.insert(CommandLine.end(), Case.Options.begin(), Case.Options.end());
+    const TProgramResult Result = RunProgram(CommandLine, {}, 60);
+    EXPECT_EQ(Result.ExitStatus, 1) << Case.Options[1];
+    EXPECT_THAT(Result.Errors, ::testing::HasSubstr(Case.Message));
+    EXPECT_EQ(Result.Output, "") << "frames ran before the output was found unwritable";
+  }
+  EXPECT_FALSE(fs::exists(At("long.wav")));
+  EXPECT_EQ(std::distance(fs::directory_iterator(At("folder")), fs::directory_iterator()), 0);
+}
+
 } // namespace
 } // namespace quor::test

@@ -71,7 +71,9 @@ TEST_F(ToolCommands, SpawningWithoutEndStopsAtTheLimitOfLiveModels) {
   EXPECT_THAT(Result.Errors, HasSubstr("A model is spawned while 100000 are live, the most there can be"));
 }
 
-#ifndef __SANITIZE_ADDRESS__  // the address sanitizer cannot run under a small address-space limit
+// The address and thread sanitizers reserve terabytes of shadow address space at start: neither can
+// run under a small address-space limit.
+#if !defined(QUOR_ADDRESS_SANITIZER) && !defined(QUOR_THREAD_SANITIZER)
 // Out of memory anywhere, also while the run's destructors free what it made, is the message and
 // status 1, not an abort. A bitmap of 16384 x 16384 float pixels needs 4 GiB, more than the limit.
 TEST_F(ToolCommands, RunningOutOfMemoryEndsWithAMessage) {

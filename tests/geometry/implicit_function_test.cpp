@@ -89,7 +89,7 @@ TEST_F(ImplicitFunctionTest, CombinationsBlendTheirTwoChildrenAndNestedOffsetsAd
 TEST_F(ImplicitFunctionTest, ACombinationOfFewerThanTwoFunctionsIsABadIndex) {
   auto* Combine = CreateComponent<TImplicitCombine>(&Owner);
   AddPrimitive(Combine->Children, PrimitiveSphere);
-  EXPECT_FATAL(Evaluate(*Combine, 0, 0, 0), "QuorArrayList bad index");
+  EXPECT_FATAL(Evaluate(*Combine, 0, 0, 0), "QuorArrayList bad index (reading TImplicitCombine.Children)");
 }
 
 TEST_F(ImplicitFunctionTest, ExpressionCodeComputesTheValueFromThePoint) {

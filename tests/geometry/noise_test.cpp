@@ -24,9 +24,15 @@ TEST(Noise, TwoDimensionsAreTheZSliceBitForBit) {
       EXPECT_EQ(std::bit_cast<std::uint32_t>(Noise2(X, Y)), std::bit_cast<std::uint32_t>(Noise3(X, Y, 0)));
 }
 
-TEST(Noise, HugeAndNaNInputsStayFinite) {
+TEST(Noise, HugeInputsStayFiniteAndNaNGivesNaN) {
   EXPECT_TRUE(std::isfinite(Noise3(3e9f, -3e9f, 1e30f)));
-  EXPECT_TRUE(std::isnan(Noise3(std::nanf(""), 0, 0)));
+  // A NaN on any axis once made both corner choices pick the same axis (an index outside the
+  // offsets, which the clang sanitizer build reports).
+  const float NaN = std::nanf("");
+  const float Cases[][3] = {{NaN, 0, 0}, {0, NaN, 0}, {0, 0, NaN}, {0.5f, 2, NaN}, {NaN, NaN, NaN}};
+  for (const auto& Case : Cases)
+    EXPECT_TRUE(std::isnan(Noise3(Case[0], Case[1], Case[2]))) << Case[0] << " " << Case[1] << " " << Case[2];
+  EXPECT_TRUE(std::isnan(Noise2(0, NaN)));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // limits, and what they put on the screen.
 #include "core/clock.h"
 #include "math/random.h"
+#include "render/effect_budget.h"
 #include "render/render_beams.h"
 #include "render/render_net.h"
 #include "render/render_particles.h"
@@ -12,7 +13,9 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <numbers>
+#include <vector>
 
 namespace quor::test {
 namespace {
@@ -300,6 +303,34 @@ TEST_F(RenderEffects, AbsurdRatesAndCountsStopAtTheLimits) {
   Beams.BeamCount = std::numeric_limits<std::int32_t>::max();
   Step(Beams, 0.1f);
   EXPECT_EQ(Beams.GetBeams().size(), std::size_t{TRenderBeams::MaxBeams});
+}
+
+TEST_F(RenderEffects, AllCommandsTogetherStopAtAMillionParticlesAndAMillionBeams) {
+  for (int I = 0; I < 10; ++I) Step(Particles(1e12f, 100), 0.1f);
+  EXPECT_EQ(ParticleBudget().GetHeld(), 1000000u);
+  TRenderParticles& Late = Particles(1e12f, 100);
+  const std::uint32_t Seed = RandomGenerator().GetSeed();
+  Step(Late, 0.1f);
+  EXPECT_TRUE(Late.GetParticles().empty());
+  EXPECT_EQ(RandomGenerator().GetSeed(), Seed);  // what is not emitted draws nothing
+
+  const auto Fan = [] {
+    std::unique_ptr<TRenderBeams> Made(CreateComponent<TRenderBeams>());
+    Made->BeamCount = TRenderBeams::MaxBeams;
+    Made->Update();
+    return Made;
+  };
+  std::vector<std::unique_ptr<TRenderBeams>> Fans;
+  for (int I = 0; I < 10; ++I) Fans.push_back(Fan());
+  const std::uint32_t SeedBeforeLateFan = RandomGenerator().GetSeed();
+  const std::unique_ptr<TRenderBeams> LateFan = Fan();
+  EXPECT_TRUE(LateFan->GetBeams().empty());
+  EXPECT_EQ(RandomGenerator().GetSeed(), SeedBeforeLateFan);
+  // A fan that goes gives its beams back.
+  Fans.pop_back();
+  LateFan->Update();
+  EXPECT_EQ(LateFan->GetBeams().size(), std::size_t{TRenderBeams::MaxBeams});
+  EXPECT_EQ(BeamBudget().GetHeld(), 1000000u);
 }
 
 TEST_F(RenderEffects, TheModelAdvancesEffectsInItsListAndInGroupsAndClonesStartAfresh) {

@@ -57,7 +57,7 @@ TEST_F(Collision, DefineAddsACheckEachTimeItRuns) {
 
 TEST_F(Collision, ACategoryWithoutAListIsFatal) {
   Checks->AddCheck(0, 11, CollisionNotifyBoth);
-  EXPECT_FATAL(Checks->CheckCollisions(), "QuorArrayList bad index");
+  EXPECT_FATAL(Checks->CheckCollisions(), "QuorArrayList bad index (reading TCollisionDefine.Cat2)");
 }
 
 // Both pair searches must give the same contacts in the same order.

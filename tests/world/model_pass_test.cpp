@@ -80,7 +80,7 @@ TEST_F(ModelPass, BadCategoriesAreFatal) {
   TModel* Moved = MakeLiveModel(2);
   Models->RemoveModel(Moved);
   Moved->Category = 3;  // now looked for in the wrong list
-  EXPECT_FATAL(Models->FlushRemoved(), "QuorArrayList bad index");
+  EXPECT_FATAL(Models->FlushRemoved(), "QuorArrayList bad index (reading TModel.Category)");
   Moved->Category = 2;
   Models->FlushRemoved();
 }

@@ -1,5 +1,6 @@
 // Separation through the neighbour grid gives what the walk over the whole category gives, bit for
-// bit, also while code teleports models, animators move them and models are spawned mid-pass.
+// bit, also while code teleports models, animators move them and models are spawned mid-pass, and
+// at a scale so small that the squared distances are subnormal.
 #include "expr/code_builder.h"
 #include "expr/quor_expression.h"
 #include "tests/world/world_fixture.h"
@@ -17,7 +18,6 @@
 namespace quor {
 namespace {
 
-constexpr float Reach = 1.2f;  // Far of AvoidRadius 0.3
 
 // Position, velocity and rotation of every live model, categories in order, as raw bytes.
 using TSnapshot = std::vector<unsigned char>;
@@ -26,10 +26,10 @@ class SeparationGridTest : public test::WorldFixture {
 protected:
   TSteeringController* AddController(TModel& Model, TModel& Leader, std::int32_t Category, float AvoidRadius) {
     auto* Controller = CreateComponent<TSteeringController>(&Model.OnUpdate);
-    Controller->MaxSpeed = 5;
-    Controller->MaxForce = 10;
+    Controller->MaxSpeed = 5 * Scale;
+    Controller->MaxForce = 10 * Scale;
     Controller->AdjustHeading = 255;
-    Controller->AvoidRadius = AvoidRadius;
+    Controller->AvoidRadius = AvoidRadius * Scale;
     auto* Seek = CreateComponent<TSteeringBehaviour>(&Controller->Behaviours);
     Seek->TargetModel = &Leader;
     auto* Separation = CreateComponent<TSteeringBehaviour>(&Controller->Behaviours);
@@ -41,11 +41,12 @@ protected:
   }
 
   // A flock of 400 in category 1 and 100 in category 2 (separating from category 1 with a wider
-  // reach), a leader, and models that code, an animator and a spawner move behind the grid's back.
+  // reach), a leader, and models that code, an animator and a spawner move behind the grid's back;
+  // every length times Scale.
   void BuildWorld() {
     std::mt19937 Random(11);
-    std::uniform_real_distribution<float> Place(-10, 10), Speed(-3, 3);
-    TModel* Leader = MakeLiveModel(0, {1, 2, 0});
+    std::uniform_real_distribution<float> Place(-10 * Scale, 10 * Scale), Speed(-3 * Scale, 3 * Scale);
+    TModel* Leader = MakeLiveModel(0, {1 * Scale, 2 * Scale, 0});
     for (int I = 0; I < 500; ++I) {
       const std::uint8_t Category = I < 400 ? 1 : 2;
       TModel* Model = MakeLiveModel(Category, {Place(Random), Place(Random), Place(Random) * 0.05f});
@@ -58,12 +59,12 @@ protected:
     // Model 20 moves model 300 next to model 21 every frame; model 30 sweeps 301's y up and down.
     TCodeBuilder(CreateComponent<TQuorExpression>(&Flock.Get(20)->OnUpdate)->Expression)
         .Store(PropertyRefByName(*Flock.Get(300), "Position", 0), 0)
-        .Store(PropertyRefByName(*Flock.Get(300), "Position", 1), 0.1f);
+        .Store(PropertyRefByName(*Flock.Get(300), "Position", 1), 0.1f * Scale);
     Flock.Get(21)->Position = {0, 0, 0};
     auto* Ramp = CreateComponent<TAnimatorSimple>(&Flock.Get(30)->OnUpdate);
     Ramp->Target = PropertyRefByName(*Flock.Get(301), "Position", 1);
-    Ramp->FromValue = -9;
-    Ramp->ToValue = 9;
+    Ramp->FromValue = -9 * Scale;
+    Ramp->ToValue = 9 * Scale;
     Ramp->Duration = 0.1f;  // several units a frame, up and down
     Ramp->AutoReverse = 255;
     Ramp->RepeatCount = 100;
@@ -73,9 +74,10 @@ protected:
     AddController(*Template, *Leader, 1, 0.3f);
     auto* Spawn = CreateComponent<TSpawnModel>(&Flock.Get(100)->OnUpdate);
     Spawn->Model = Template;
-    Spawn->Position = {1.1f, 2.1f, 0};
+    Spawn->Position = {1.1f * Scale, 2.1f * Scale, 0};
     // Whether the grid serves during the pass.
-    AddHook(Flock.Get(200)->OnUpdate, [this] { GridServed = GridServed || Models->SeparationGrids.For(Models->GetCategory(1), Reach); });
+    AddHook(Flock.Get(200)->OnUpdate,
+            [this] { GridServed = GridServed || Models->SeparationGrids.For(Models->GetCategory(1), 1.2 * Scale); });
   }
 
   std::vector<TSnapshot> Run(bool Grids) {
@@ -103,19 +105,27 @@ protected:
     SetUp();
   }
 
+  float Scale = 1;
   bool GridServed = false;
 };
 
 TEST_F(SeparationGridTest, GivesTheListWalksResultBitForBit) {
-  const std::vector<TSnapshot> Walked = Run(false);
-  EXPECT_FALSE(GridServed);
-  Rebuild();
-  const std::vector<TSnapshot> Gridded = Run(true);
-  EXPECT_TRUE(GridServed);
-  ASSERT_EQ(Walked.size(), Gridded.size());
-  for (std::size_t Frame = 0; Frame < Walked.size(); ++Frame) {
-    ASSERT_EQ(Walked[Frame].size(), Gridded[Frame].size()) << "frame " << Frame + 1;
-    EXPECT_EQ(std::memcmp(Walked[Frame].data(), Gridded[Frame].data(), Walked[Frame].size()), 0) << "frame " << Frame + 1;
+  // 1e-20: the squares of the radius and of most distances are subnormal floats.
+  for (const float WorldScale : {1.0f, 1e-20f}) {
+    Rebuild();
+    Scale = WorldScale;
+    GridServed = false;
+    const std::vector<TSnapshot> Walked = Run(false);
+    EXPECT_FALSE(GridServed);
+    Rebuild();
+    const std::vector<TSnapshot> Gridded = Run(true);
+    EXPECT_TRUE(GridServed);
+    ASSERT_EQ(Walked.size(), Gridded.size());
+    for (std::size_t Frame = 0; Frame < Walked.size(); ++Frame) {
+      ASSERT_EQ(Walked[Frame].size(), Gridded[Frame].size()) << "frame " << Frame + 1;
+      EXPECT_EQ(std::memcmp(Walked[Frame].data(), Gridded[Frame].data(), Walked[Frame].size()), 0)
+          << "scale " << Scale << ", frame " << Frame + 1;
+    }
   }
 }
 

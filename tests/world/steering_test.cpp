@@ -176,7 +176,7 @@ TEST_F(SteeringTest, MissingModelsZeroMassAndUnknownKindsSteerNothing) {
 
 TEST_F(SteeringTest, SeparationFromAMissingCategoryIsFatal) {
   AddBehaviour(SteerSeparation)->TargetCategory = 11;
-  EXPECT_FATAL(Steer(), "QuorArrayList bad index");
+  EXPECT_FATAL(Steer(), "QuorArrayList bad index (reading TSteeringBehaviour.TargetCategory)");
 }
 
 } // namespace

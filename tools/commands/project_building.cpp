@@ -17,6 +17,10 @@ namespace quor::tools {
 std::vector<std::uint8_t> BuildProjectData(const std::string& Path, bool Strict) {
   const TTextProject Project = ReadTextProject(TSourceFile::Load(Path));
   for (const std::string& Warning : Project.Warnings) std::fprintf(stderr, "%s\n", Warning.c_str());
+  // Warnings nobody could read would make a suspect project pass for a sound one.
+  if (!Project.Warnings.empty() && std::ferror(stderr))
+    ShowFatalError(Path + ": cannot write its " + std::to_string(Project.Warnings.size()) + " warning" +
+                   (Project.Warnings.size() == 1 ? "" : "s") + " to standard error");
   if (Strict && !Project.Warnings.empty())
     ShowFatalError(Path + ": " + std::to_string(Project.Warnings.size()) + " warning" +
                    (Project.Warnings.size() == 1 ? "" : "s") + ", which --strict makes errors");

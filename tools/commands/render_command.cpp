@@ -143,6 +143,20 @@ TRenderRequest ParseRequest(const std::vector<std::string>& Arguments) {
   return Request;
 }
 
+// What would fail only after the run fails before its first frame: an output that cannot be
+// written, a sound too long for a WAV file.
+void RefuseUnwritableOutputs(const TRenderRequest& Request, const TPictureNames& Names) {
+  if (!Request.Out.empty()) RefuseUnwritableOutput(Names.For(Request.Every > 0 ? Request.Every : 1));
+  if (Request.Audio.empty()) return;
+  RefuseUnwritableOutput(Request.Audio);
+  const std::int32_t LastFrame = LastScriptedFrame(Request.Script);
+  if (TSoundCapture::FramesDueAfter(LastFrame, Request.Step) <= MostWavSoundFrames) return;
+  char Run[64];
+  std::snprintf(Run, sizeof Run, "%d frames of %g seconds", LastFrame, Request.Step);
+  Refuse("cannot write " + Request.Audio + ": " + Run + " make more sound than a WAV file holds (" +
+         std::to_string(MostWavSoundFrames) + " sound frames, about 13.5 hours)");
+}
+
 } // namespace
 
 int RunRender(const std::vector<std::string>& Arguments) {
@@ -151,6 +165,7 @@ int RunRender(const std::vector<std::string>& Arguments) {
   TRenderRequest Request = ParseRequest(Arguments);
   const TPictureNames Names = ParsePictureNames(Request.Out, Request.Every > 0);
   if (!Request.Audio.empty()) RefuseOutputOverInput(Request.Audio, Request.Input);
+  RefuseUnwritableOutputs(Request, Names);
   std::int32_t LastPicture = 0;
   if (!Request.Out.empty()) {
     Request.Script.PictureEvery = Request.Every;

@@ -41,8 +41,8 @@ void TCollisionChecks::CheckCollisions() {
   const std::int32_t Count = Checks.GetCount();
   for (std::int32_t Index = 0; Index < Count; ++Index) {
     const TCollisionCheck Check = *Checks.Get(Index);
-    const TModelList& First = Models.GetCategory(Check.Cat1);
-    const TModelList& Second = Models.GetCategory(Check.Cat2);
+    const TModelList& First = Models.GetCategory(Check.Cat1, "TCollisionDefine.Cat1");
+    const TModelList& Second = Models.GetCategory(Check.Cat2, "TCollisionDefine.Cat2");
     if (PairSearch == TPairSearch::AllPairs)
       WalkAllPairs(First, Second, Check.Action);
     else

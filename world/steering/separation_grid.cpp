@@ -12,15 +12,29 @@ namespace {
 constexpr double CellRange = 1073741824.0;
 // Wider than the reach by far more than the 32-bit offsets can round.
 constexpr double CellMargin = 1.01;
+// Cells are at least this fraction of the farthest coordinate at the start, so that models can move
+// a thousand times as far out before they leave the cells' range.
+constexpr double SmallestCellPerCoordinate = 0x1p-20;
 
 std::uint64_t PackCell(std::int64_t X, std::int64_t Y) {
   return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(X)) << 32) | static_cast<std::uint32_t>(Y);
 }
 
+// The largest finite |x| or |y| of the list's models.
+double FarthestCoordinate(const TModelList& List) {
+  double Farthest = 0;
+  for (const TModel* Model : List)
+    for (const float Coordinate : {Model->Position.X, Model->Position.Y})
+      if (std::isfinite(Coordinate)) Farthest = std::max(Farthest, double(std::fabs(Coordinate)));
+  return Farthest;
+}
+
 } // namespace
 
-TSeparationGrid::TSeparationGrid(const TModelList& List, float Reach)
-    : List(List), Reach(Reach), CellSize(double(std::fabs(Reach)) * CellMargin) {
+TSeparationGrid::TSeparationGrid(const TModelList& List, double Reach)
+    : List(List),
+      Reach(Reach),
+      CellSize(std::max(Reach * CellMargin, FarthestCoordinate(List) * SmallestCellPerCoordinate)) {
   for (std::int32_t Index = 0; Index < List.GetCount() && IsUsable; ++Index) Enter(*List.Get(Index), Index);
 }
 

@@ -13,13 +13,14 @@ namespace quor {
 class TSeparationGrid {
 public:
   // Cells a little wider than Reach: a model whose x and y each lie within Reach of a point is in
-  // one of the 3 x 3 cells around that point's cell, however the 32-bit offsets round.
-  TSeparationGrid(const TModelList& List, float Reach);
+  // one of the 3 x 3 cells around that point's cell, however the 32-bit offsets round. A reach
+  // tiny beside the models' coordinates gets wider cells, so that the cells still span the field.
+  TSeparationGrid(const TModelList& List, double Reach);
 
   // False when the grid cannot answer exactly: a position too far out for the cells, or a model
   // listed twice.
   bool Usable() const { return IsUsable; }
-  float GetReach() const { return Reach; }
+  double GetReach() const { return Reach; }
   const TModelList& GetList() const { return List; }
 
   // Moves the model's entry to the cell of its current position.
@@ -49,7 +50,7 @@ private:
   void Unplace(const TEntry& Entry);
 
   const TModelList& List;
-  float Reach;
+  double Reach;
   double CellSize;
   bool IsUsable = true;
   std::unordered_map<TCellKey, std::vector<std::int32_t>> Cells;

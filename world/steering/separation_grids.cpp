@@ -8,9 +8,6 @@ namespace {
 
 // Below this the list walk is as quick as building a grid.
 constexpr std::int32_t MinimumGridModels = 64;
-// The cells rely on the reach's 32-bit square being a normal float: smaller squares round more
-// coarsely than the cells allow for, and larger ones overflow, when every model counts as near.
-constexpr float MinimumReach = 1e-15f, MaximumReach = 1e18f;
 
 } // namespace
 
@@ -24,9 +21,9 @@ void TSeparationGrids::EndPass() {
   InPass = false;
 }
 
-const TSeparationGrid* TSeparationGrids::For(const TModelList& List, float Reach) {
+const TSeparationGrid* TSeparationGrids::For(const TModelList& List, double Reach) {
   if (!Enabled || !InPass || List.GetCount() < MinimumGridModels) return nullptr;
-  if (!(std::fabs(Reach) >= MinimumReach && std::fabs(Reach) <= MaximumReach)) return nullptr;
+  if (!(Reach > 0 && std::isfinite(Reach))) return nullptr;
   for (const std::unique_ptr<TSeparationGrid>& Grid : Grids)
     if (&Grid->GetList() == &List && Grid->GetReach() == Reach) return Grid->Usable() ? Grid.get() : nullptr;
   Grids.push_back(std::make_unique<TSeparationGrid>(List, Reach));

@@ -29,9 +29,9 @@ public:
     for (const std::unique_ptr<TSeparationGrid>& Grid : Grids) Grid->Unbind(Model);
   }
   // The grid over List for that reach, built on first use in the pass; none when the list walk
-  // must serve (outside a pass, a short list, a reach too small, too large or not a number, or
+  // must serve (outside a pass, a short list, a reach that is not a positive finite number, or
   // grids turned off).
-  const TSeparationGrid* For(const TModelList& List, float Reach);
+  const TSeparationGrid* For(const TModelList& List, double Reach);
 
   // Off, separation always walks the whole list (the benchmark and the tests compare the two).
   bool Enabled = true;

@@ -9,6 +9,7 @@
 #include "world/current_model.h"
 #include "world/models.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -27,6 +28,15 @@ TVector3 Pursuit(const TVector3& From, const TVector3& To, const TVector3& Veloc
   VecSub(To, From, Offset);
   VecSub(Offset, Velocity, Offset);
   return Offset;
+}
+
+// How far in x or in y a model can be and still count as a neighbour (a bound for the grid): its
+// squared distance, rounded to 32 bits, is at most the larger square. Rounding below the normal
+// floats is by multiples of the smallest subnormal, so a few of those are kept in hand. Not finite
+// when a square is not, when every model counts and the grid cannot help.
+double NeighbourReach(float NearSquared, float FarSquared) {
+  if (std::isnan(NearSquared) || std::isnan(FarSquared)) return NAN;
+  return std::sqrt(double(std::max(NearSquared, FarSquared)) * (1 + 0x1p-20) + 0x1p-146);
 }
 
 } // namespace
@@ -76,10 +86,11 @@ TVector3 TSteeringController::ForceOf(TSteeringBehaviour& Behaviour) {
 
 TVector3 TSteeringController::SeparationForce(std::int32_t Category) {
   const float Near = 3 * AvoidRadius, Far = 4 * AvoidRadius;
+  const float NearSquared = Near * Near, FarSquared = Far * Far;
   TVector3 Force;
   std::int32_t Count = 0;
   const auto Push = [&](const TModel& Other) {
-    if (!IsNeighbour(Other, Near, Far, BehindCos)) return;
+    if (!IsNeighbour(Other, NearSquared, FarSquared, BehindCos)) return;
     TVector3 Offset, Away;
     VecSub(Other.Position, Model->Position, Offset);
     VecDivScalar(Offset, Away, -VecLengthSquared(Offset));  // away from Other, of length 1/distance
@@ -87,9 +98,11 @@ TVector3 TSteeringController::SeparationForce(std::int32_t Category) {
     ++Count;
   };
   TModels& Live = *GetModels();
-  const TModelList& Others = Live.GetCategory(Category);
+  const TModelList& Others = Live.GetCategory(Category, "TSteeringBehaviour.TargetCategory");
+  // Squares that round to 0 leave no model near enough (one at the very same place never counts).
+  if (NearSquared == 0 && FarSquared == 0) return Force;
   // The grid yields a superset of the neighbours in list order, so the sum is the list walk's, bit for bit.
-  const TSeparationGrid* const Grid = Live.SeparationGrids.For(Others, Far);
+  const TSeparationGrid* const Grid = Live.SeparationGrids.For(Others, NeighbourReach(NearSquared, FarSquared));
   if (Grid && Grid->Gather(Model->Position, Candidates)) {
     for (const std::int32_t Index : Candidates) Push(*Others.Get(Index));
   } else {
@@ -102,15 +115,15 @@ TVector3 TSteeringController::SeparationForce(std::int32_t Category) {
   return Force;
 }
 
-bool TSteeringController::IsNeighbour(const TModel& Other, float Near, float Far, float MinCos) const {
+bool TSteeringController::IsNeighbour(const TModel& Other, float NearSquared, float FarSquared, float MinCos) const {
   if (&Other == Model) return false;
   TVector3 Offset;
   VecSub(Other.Position, Model->Position, Offset);
   const float DistanceSquared = VecLengthSquared(Offset);
   // At the same position there is no direction to push in.
   if (DistanceSquared == 0) return false;
-  if (Near * Near > DistanceSquared) return true;
-  if (Far * Far < DistanceSquared) return false;
+  if (NearSquared > DistanceSquared) return true;
+  if (FarSquared < DistanceSquared) return false;
   VecDivScalar(Offset, Offset, std::sqrt(DistanceSquared));
   return VecDot(Heading, Offset) > MinCos;
 }

@@ -31,8 +31,9 @@ private:
   void ApplyForce(const TVector3& Force) const;
   // Whether Other counts for separation: nearer than Near, or up to Far when its direction is
   // within the cone whose cosine to the heading exceeds MinCos. Never the model itself, nor one
-  // at exactly its position.
-  bool IsNeighbour(const TModel& Other, float Near, float Far, float MinCos) const;
+  // at exactly its position. Takes the squares of Near and Far, rounded to 32 bits, which a tiny
+  // radius makes subnormal and slow to compute for every pair.
+  bool IsNeighbour(const TModel& Other, float NearSquared, float FarSquared, float MinCos) const;
 
   // Run-time fields, set anew at each Execute.
   TModel* Model = nullptr;
