@@ -18,6 +18,8 @@ TSynthesizer::TSynthesizer()
 }
 
 TSynthesizer& Synthesizer() {
+  // On the heap, never in static storage: where a std::mutex does not start as all zeros
+  // (mingw-w64's threads), static storage would carry the whole synthesizer in the program's file.
   static TSynthesizer* const Program = new TSynthesizer;
   return *Program;
 }

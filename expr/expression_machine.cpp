@@ -201,7 +201,6 @@ void Run(TOperation* const Operations, const std::int32_t Count) {
       &&PlusConstantAssign, &&MinusConstantAssign, &&MultiplyConstantAssign, &&DivideConstantAssign,
       &&PlusReadAssign, &&MinusReadAssign, &&MultiplyReadAssign, &&DivideReadAssign, &&Done,
   };
-
   static_assert(sizeof(Labels) / sizeof(Labels[0]) == static_cast<std::size_t>(TOpCode::End) + 1);
   TStackWindow Stack;
   TOperation* Op = Operations;
