@@ -5,12 +5,12 @@ var QuorPage = (function () {
   var testMode = query.has('frames');
   var sound = null;
 
-  // index.html?frames=N&dt=D&audio=1&timing=1&key=SPEC&mouse=SPEC, as the player's arguments.
+  // index.html?frames=N&dt=D&audio=1&key=SPEC&mouse=SPEC, as the player's arguments.
   function testArguments() {
     var settings = [];
     query.forEach(function (value, name) {
-      if (name === 'audio' || name === 'timing') {
-        if (value === '1') settings.push('--' + name);
+      if (name === 'audio') {
+        if (value === '1') settings.push('--audio');
       } else {
         settings.push('--' + name, value);
       }

@@ -1,6 +1,7 @@
 // The web player in headless Chromium: every example runs its frames and draws what quor render
 // draws, the bounce example sounds the same sample for sample, scripted keys and the mouse move
-// games as they do natively, and a damaged project shows its error in the page.
+// games as they do natively, a damaged project shows its error in the page, and quor run --web
+// serves a game.
 #include "tests/support/child_process.h"
 #include "tests/support/png_reader.h"
 #include "tests/web/browser_page.h"
@@ -9,9 +10,12 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace quor {
 namespace {
@@ -145,6 +149,22 @@ TEST_F(WebExport, ADamagedProjectShowsItsErrorInThePage) {
   const test::TPageRun Page = test::RunPage(Address, "");
   EXPECT_NE(Page.Document.find("<h1>QUOR Error</h1>"), std::string::npos) << Page.Document;
   EXPECT_NE(test::ConsoleValue(Page, "QUOR Error: "), "");
+}
+
+TEST(WebRun, ServesTheGameOnTheLoopbackUntilCtrlC) {
+  const test::TTemporaryDirectory Logs;
+  test::TChildProcess Run({Quor, "run", "--web", ExamplePath("bounce")}, {}, Logs.File("address.txt"));
+  std::string Address;
+  for (int Attempt = 0; Attempt < 300 && Address.find('\n') == std::string::npos; ++Attempt) {
+    Address = test::ReadTextFile(Logs.File("address.txt"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ASSERT_TRUE(Address.starts_with("http://127.0.0.1:")) << Address;
+  Address.pop_back();
+  const test::TPageRun Page = test::RunPage(Address + "index.html?frames=5", Logs.File("shot.png"));
+  EXPECT_EQ(test::ConsoleValue(Page, "quor: done "), "5");
+  Run.Signal(SIGINT);
+  EXPECT_EQ(Run.WaitForExit(10), 128 + SIGINT);
 }
 
 } // namespace

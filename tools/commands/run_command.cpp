@@ -6,25 +6,35 @@
 #include "tools/commands/game_process.h"
 #include "tools/commands/game_watch_loop.h"
 #include "tools/commands/project_building.h"
+#include "tools/commands/script_arguments.h"
 #include "tools/commands/tool_command.h"
+#include "tools/commands/web_export.h"
+#include "tools/commands/web_server.h"
 
 #include <sys/wait.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 namespace quor::tools {
 namespace {
 
 constexpr const char* Usage =
-    "usage: quor run IN.xml [--watch] [--player PATH] [-- FLAGS]\n\n"
+    "usage: quor run IN.xml [--watch] [--player PATH] [-- FLAGS]\n"
+    "       quor run --web IN.xml [--port N] [--player PATH]\n\n"
     "Builds the text project into a temporary game, runs it with FLAGS (such as -f for full\n"
     "screen, -s for no sound), removes it afterwards and exits with the game's status.\n\n"
+    "With --web it builds the game for the web into a temporary folder instead (as quor build\n"
+    "--web does) and serves it on 127.0.0.1, printing the page's address, until Ctrl-C.\n\n"
     "  --watch         rebuild and restart the game whenever IN.xml is saved; a build error is\n"
     "                  shown and the last good game plays on until the next save; Ctrl-C ends\n"
     "                  the loop\n"
-    "  --player PATH   the player to copy (default: quor-player-stripped beside quor)\n";
+    "  --player PATH   the player to copy (default: quor-player-stripped beside quor; with --web\n"
+    "                  the web player's folder, default web/ beside quor)\n"
+    "  --port N        the port to serve on (default: a free one)\n";
 
 int RunGame(const std::string& Path, const std::vector<std::string>& Flags) {
   sigset_t Signals;
@@ -45,11 +55,33 @@ int RunGame(const std::string& Path, const std::vector<std::string>& Flags) {
   return ExitStatusOf(Status);
 }
 
+// The folder (beside the temporary game's file, which is never written) goes when Ctrl-C or
+// another termination signal stops the server.
+int ServeWebGame(const std::string& Input, const std::string& PlayerPath, int Port) {
+  const std::vector<std::uint8_t> Data = BuildProjectData(Input);
+  const TOrderlyTermination Orderly;
+  const TTemporaryGame Game;
+  const std::string Folder = Game.GetPath() + "-web";
+  WriteWebFolder(Folder, Data, std::filesystem::path(Input).stem().string(), FindWebPlayer(PlayerPath));
+  TWebFolderServer Server(Folder, Port);
+  std::printf("http://127.0.0.1:%d/\n", Server.GetPort());
+  std::fflush(stdout);
+  Server.ServeUntilTerminated();
+  std::error_code Error;
+  std::filesystem::remove_all(Folder, Error);
+  return 128 + TerminationSignal();
+}
+
 int RunRun(const std::vector<std::string>& Arguments) {
-  const TCommandArguments Parsed =
-      ParseCommandArguments(Arguments, {{"--player", true}, {"--watch", false}}, 1, 1, "run");
+  const TCommandArguments Parsed = ParseCommandArguments(
+      Arguments, {{"--player", true}, {"--watch", false}, {"--web", false}, {"--port", true}}, 1, 1, "run");
   if (Parsed.Help) return PrintCommandHelp(Usage);
   const std::string PlayerPath = Parsed.Get("--player").value_or("");
+  if (Parsed.Has("--web")) {
+    if (Parsed.Has("--watch") || !Parsed.Passed.empty()) ShowFatalError("--web takes neither --watch nor player flags");
+    return ServeWebGame(Parsed.Positional[0], PlayerPath, ParseCount(Parsed.Get("--port").value_or("0"), "--port", 0));
+  }
+  if (Parsed.Has("--port")) ShowFatalError("--port goes with --web");
   if (Parsed.Has("--watch")) return RunGameWatchLoop(Parsed.Positional[0], ReadPlayer(PlayerPath), Parsed.Passed);
   const std::vector<std::uint8_t> Data = BuildProjectData(Parsed.Positional[0]);
   const TTemporaryGame Game;

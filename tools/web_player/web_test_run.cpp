@@ -7,7 +7,6 @@
 #include "platform/fatal_error.h"
 #include "tools/commands/script_arguments.h"
 
-#include <GL/gl.h>
 #include <emscripten.h>
 
 #include <algorithm>
@@ -21,9 +20,6 @@ namespace {
 struct TTestRun {
   THeadlessScript Script;
   double Step = 1.0 / 60;
-  // With --timing: the milliseconds the frames took, each until WebGL had drawn it.
-  bool Timed = false;
-  double FrameMilliseconds = 0;
   std::unique_ptr<TSoundCapture> Capture;
   std::unique_ptr<TScriptedRun> Run;
 };
@@ -51,24 +47,11 @@ void ReportSound(const TSoundCapture& Capture) {
   std::printf("quor: audio %lld %08x\n", static_cast<long long>(Capture.FramesRendered()), Crc);
 }
 
-// Reading a pixel back waits for WebGL to finish the frame's drawing, which it otherwise does
-// after the task.
-bool RunTimedFrame(TTestRun& Test) {
-  const double Start = emscripten_get_now();
-  const bool GoOn = Test.Run->RunFrame();
-  std::array<std::uint8_t, 4> Pixel{};
-  glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, Pixel.data());
-  Test.FrameMilliseconds += emscripten_get_now() - Start;
-  return GoOn;
-}
-
 void RunTestFrame(void* Context) {
   auto& Test = *static_cast<TTestRun*>(Context);
-  if (Test.Timed ? RunTimedFrame(Test) : Test.Run->RunFrame()) return;
+  if (Test.Run->RunFrame()) return;
   emscripten_cancel_main_loop();
   if (Test.Capture) ReportSound(*Test.Capture);
-  if (Test.Timed && Test.Run->FramesRun() > 0)
-    std::printf("quor: frame time %.3f ms\n", Test.FrameMilliseconds / Test.Run->FramesRun());
   std::printf("quor: done %d\n", Test.Run->FramesRun());
   std::fflush(stdout);
 }
@@ -85,7 +68,6 @@ void ParseArguments(const std::vector<std::string>& Arguments, TTestRun& Test) {
     else if (Argument == "--key") Test.Script.Keys.push_back(ParseKeyHold(Value()));
     else if (Argument == "--mouse") Test.Script.MouseMoves.push_back(ParseMouseMove(Value()));
     else if (Argument == "--audio") Test.Script.CaptureSound = true;
-    else if (Argument == "--timing") Test.Timed = true;
     else ShowFatalError("The page asks for an unknown test setting " + Argument);
   }
   Test.Script.Step = static_cast<float>(Test.Step);

@@ -4,6 +4,7 @@
 
 #include "platform/fatal_error.h"
 
+#include <algorithm>
 #include <string>
 
 namespace quor::webgl {
@@ -51,6 +52,12 @@ struct TResources {
   GLuint VertexBuffer = 0;
   GLuint IndexBuffer = 0;
   GLuint Mask = 0;
+  // What the context has now, so that a draw sends only what changed: text and particles draw
+  // many small batches.
+  const TProgram* CurrentProgram = nullptr;
+  GLint CurrentMode = -1;
+  GLsizeiptr VertexCapacity = 0;
+  GLsizeiptr IndexCapacity = 0;
 };
 
 TResources Resources;
@@ -119,19 +126,33 @@ TResources& CurrentResources() {
   return Resources;
 }
 
+// Buffers grow to the largest batch yet and are then written in place.
+void Upload(GLenum Target, GLsizeiptr& Capacity, const void* Data, GLsizeiptr Size) {
+  if (Size > Capacity) {
+    Capacity = std::max(Size, 2 * Capacity);
+    glBufferData(Target, Capacity, nullptr, GL_DYNAMIC_DRAW);
+  }
+  glBufferSubData(Target, 0, Size, Data);
+}
+
 } // namespace
 
 void DrawClipTriangles(std::span<const TClipVertex> Vertices, std::span<const std::uint32_t> Indices, bool Flat,
                        TFragmentMode Mode) {
   if (Indices.empty()) return;
-  const TResources& Current = CurrentResources();
+  TResources& Current = CurrentResources();
   const TProgram& Program = Flat ? Current.Flat : Current.Smooth;
-  glUseProgram(Program.Name);
-  glUniform1i(Program.Mode, static_cast<GLint>(Mode));
-  glBindVertexArray(Current.VertexArray);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(Vertices.size_bytes()), Vertices.data(), GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(Indices.size_bytes()), Indices.data(),
-               GL_STREAM_DRAW);
+  if (Current.CurrentProgram != &Program) {
+    glUseProgram(Program.Name);
+    Current.CurrentProgram = &Program;
+    Current.CurrentMode = -1;
+  }
+  if (Current.CurrentMode != static_cast<GLint>(Mode)) {
+    glUniform1i(Program.Mode, static_cast<GLint>(Mode));
+    Current.CurrentMode = static_cast<GLint>(Mode);
+  }
+  Upload(GL_ARRAY_BUFFER, Current.VertexCapacity, Vertices.data(), static_cast<GLsizeiptr>(Vertices.size_bytes()));
+  Upload(GL_ELEMENT_ARRAY_BUFFER, Current.IndexCapacity, Indices.data(), static_cast<GLsizeiptr>(Indices.size_bytes()));
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(Indices.size()), GL_UNSIGNED_INT, nullptr);
 }
 

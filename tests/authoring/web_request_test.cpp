@@ -1,0 +1,29 @@
+// quor run --web's request parsing: the folder's four files and nothing else, however a request spells a path.
+#include "tools/commands/web_request.h"
+
+#include <gtest/gtest.h>
+
+namespace quor::tools {
+namespace {
+
+TEST(WebRequest, ServesTheFolderFilesOnly) {
+  const std::pair<const char*, std::optional<std::string>> Cases[] = {
+      {"GET / HTTP/1.1\r\nHost: x\r\n\r\n", "index.html"},
+      {"GET /?frames=30&key=1-5:left HTTP/1.1\r\n\r\n", "index.html"},
+      {"GET /index.html#top HTTP/1.0\r\n\r\n", "index.html"},
+      {"GET /quor-web-player.wasm HTTP/1.1\r\n\r\n", "quor-web-player.wasm"},
+      {"GET /quor-web-player.js HTTP/1.1\r\n\r\n", "quor-web-player.js"},
+      {"GET /game.quor HTTP/1.1\r\n\r\n", "game.quor"},
+      {"GET /../game.quor HTTP/1.1\r\n\r\n", std::nullopt},
+      {"GET //etc/passwd HTTP/1.1\r\n\r\n", std::nullopt},
+      {"GET /game.quor/ HTTP/1.1\r\n\r\n", std::nullopt},
+      {"POST /game.quor HTTP/1.1\r\n\r\n", std::nullopt},
+      {"GET /game.quor", std::nullopt},
+      {"GET /game.quor FTP/1.0\r\n\r\n", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& [Head, File] : Cases) EXPECT_EQ(RequestedWebFile(Head), File) << Head;
+}
+
+} // namespace
+} // namespace quor::tools
