@@ -4,7 +4,12 @@
 # rebuilt with the native build, so that tests and `quor build --windows` find it current. Sanitizer and
 # fuzz builds leave it out: they check the engine, and the Release build already checks this player.
 find_program(QUOR_MINGW_CXX x86_64-w64-mingw32-g++-posix)
-if(NOT QUOR_MINGW_CXX OR QUOR_SANITIZE OR QUOR_TSAN OR QUOR_FUZZ)
+set(windows_default OFF)
+if(QUOR_MINGW_CXX AND NOT QUOR_SANITIZE AND NOT QUOR_TSAN AND NOT QUOR_FUZZ)
+  set(windows_default ON)
+endif()
+option(QUOR_WINDOWS "Build the Windows player (needs g++-mingw-w64-x86-64-posix)" ${windows_default})
+if(NOT QUOR_WINDOWS)
   return()
 endif()
 

@@ -114,18 +114,36 @@ TEST(WindowsPlayer, APackedGameOpensItsWindowAndEndsWithZeroOnEscape) {
   START_WINE_SESSION(Wine);
   const std::string Game = Wine->File("bounce.exe");
   BuildWindowsGame(Examples + "/bounce.xml", Game);
-  std::vector<std::string> Environment = Wine->Environment();
-  test::TChildProcess Player({"wine", Game}, Environment, Wine->File("out.txt"), Wine->File("errors.txt"));
-  const test::TProgramResult Search =
-      test::RunProgram({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Quor Bounce$"}, Environment, 90);
-  ASSERT_EQ(Search.ExitStatus, 0) << Search.Errors;
-  const std::string Window = Search.Output.substr(0, Search.Output.find('\n'));
-  EXPECT_EQ(Player.WaitForExit(0.5), std::nullopt) << "frames go on while no key is touched";
-  EXPECT_EQ(test::RunProgram({"xdotool", "windowfocus", "--sync", Window}, Environment, 30).ExitStatus, 0);
-  EXPECT_EQ(test::RunProgram({"xdotool", "key", "--window", Window, "Escape"}, Environment, 30).ExitStatus, 0);
-  EXPECT_EQ(Player.WaitForExit(60), 0) << test::ReadTextFile(Wine->File("errors.txt"));
-  // The null device is an audio endpoint: the sound output really ran.
-  EXPECT_THAT(test::ReadTextFile(Wine->File("errors.txt")), ::testing::Not(HasSubstr("playing without sound")));
+  const struct {
+    std::vector<std::string> Flags;
+    int X;  // of the client area on the 1280-pixel-wide virtual screen; the frame makes the rest
+  } Cases[] = {
+      {{}, 240},  // centred
+      {{"-f"}, 0},
+  };
+  const std::vector<std::string>& Environment = Wine->Environment();
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(::testing::PrintToString(Case.Flags));
+    std::vector<std::string> CommandLine = {"wine", Game};
+    CommandLine.insert(CommandLine.end(), Case.Flags.begin(), Case.Flags.end());
+    test::TChildProcess Player(CommandLine, Environment, Wine->File("out.txt"), Wine->File("errors.txt"));
+    const test::TProgramResult Search =
+        test::RunProgram({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Quor Bounce$"}, Environment, 90);
+    ASSERT_EQ(Search.ExitStatus, 0) << Search.Errors;
+    const std::string Window = Search.Output.substr(0, Search.Output.find('\n'));
+    const test::TProgramResult Info = test::RunProgram({"xwininfo", "-id", Window}, Environment);
+    EXPECT_THAT(Info.Output, HasSubstr("Width: 800\n"));
+    EXPECT_THAT(Info.Output, HasSubstr("Height: 600\n"));
+    const std::size_t XAt = Info.Output.find("Absolute upper-left X:");
+    ASSERT_NE(XAt, std::string::npos);
+    EXPECT_NEAR(std::stoi(Info.Output.substr(XAt + 22)), Case.X, 4);
+    EXPECT_EQ(Player.WaitForExit(0.5), std::nullopt) << "frames go on while no key is touched";
+    EXPECT_EQ(test::RunProgram({"xdotool", "windowfocus", "--sync", Window}, Environment, 30).ExitStatus, 0);
+    EXPECT_EQ(test::RunProgram({"xdotool", "key", "--window", Window, "Escape"}, Environment, 30).ExitStatus, 0);
+    EXPECT_EQ(Player.WaitForExit(60), 0) << test::ReadTextFile(Wine->File("errors.txt"));
+    // The null device is an audio endpoint: the sound output really ran.
+    EXPECT_THAT(test::ReadTextFile(Wine->File("errors.txt")), ::testing::Not(HasSubstr("playing without sound")));
+  }
 }
 
 TEST(WindowsPlayer, ADamagedProjectEndsWithOneAndSaysSo) {
