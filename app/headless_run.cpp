@@ -2,11 +2,13 @@
 #include "app/headless_run.h"
 
 #include "core/screen_size.h"
-#include "platform/headless/headless_platform.h"
 #include "platform/keyboard.h"
+#include "platform/unattended_platform.h"
 #include "render/back_buffer.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace quor {
 namespace {
@@ -21,6 +23,15 @@ void ApplyInput(const THeadlessScript& Script, std::int32_t Frame) {
   for (const TMouseMove& Move : Script.MouseMoves)
     if (Move.Frame == Frame) SetMousePosition(Move.X, Move.Y);
 }
+
+// Reads the pictures for the length of a run, however it ends.
+class TPictureTaker {
+public:
+  explicit TPictureTaker(std::function<void()> Hook) { SetBeforeUnattendedPresent(std::move(Hook)); }
+  ~TPictureTaker() { SetBeforeUnattendedPresent(nullptr); }
+  TPictureTaker(const TPictureTaker&) = delete;
+  TPictureTaker& operator=(const TPictureTaker&) = delete;
+};
 
 } // namespace
 
@@ -65,9 +76,9 @@ bool TScriptedRun::WantsPicture() const {
 }
 
 std::int32_t RunHeadless(TQuorApplication& Application, const THeadlessScript& Script) {
-  const TPlatformScope Headless(HeadlessPlatform());
+  const TPlatformScope Unattended(UnattendedPlatform());
   TScriptedRun Run(Application, Script);
-  const TBeforePresentScope PictureTaker([&] {
+  const TPictureTaker PictureTaker([&] {
     if (Run.WantsPicture()) Script.OnPicture(Run.CurrentFrame(), ReadBackBuffer(ScreenWidth, ScreenHeight));
   });
   while (Run.RunFrame()) {

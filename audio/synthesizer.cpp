@@ -18,8 +18,10 @@ TSynthesizer::TSynthesizer()
 }
 
 TSynthesizer& Synthesizer() {
-  static TSynthesizer Program;
-  return Program;
+  // Made at first use, never in static storage: where a std::mutex does not start as all zeros
+  // (mingw-w64's threads), static storage would carry the whole synthesizer in the program's file.
+  static TSynthesizer* const Program = new TSynthesizer;
+  return *Program;
 }
 
 void TSynthesizer::EmitNote(const TVoice& Sound, std::int32_t Channel, float NoteNr, float Length) {

@@ -2,7 +2,8 @@
 // from the others and wandering, against the same flock without separation; separation by the walk
 // over the whole category and by the neighbour grid; ms per model pass and how it grows with the count;
 // and 5,000 models separating with radii so small that their squares are subnormal or round to 0,
-// against the ordinary radius.
+// against the ordinary radius, and with one so large that its square overflows, against one that
+// already makes every model a neighbour.
 #include "bench/timed_reporter.h"
 #include "core/clock.h"
 #include "core/component_manager.h"
@@ -103,7 +104,9 @@ void BM_SteeringPass(benchmark::State& State) {
 }
 BENCHMARK(BM_SteeringPass)->ArgsProduct({{1000, 5000}, {0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
-constexpr float AvoidRadii[] = {0.2f, 1e-20f, 1e-30f};
+// Ordinary; squares subnormal; squares 0; every model a neighbour; squares that overflow (every
+// model a neighbour too).
+constexpr float AvoidRadii[] = {0.2f, 1e-20f, 1e-30f, 1e3f, 1e30f};
 
 std::string RadiusName(float AvoidRadius) {
   char Name[64];
@@ -122,7 +125,7 @@ void BM_SeparationRadius(benchmark::State& State) {
   }
   State.SetLabel(RadiusName(AvoidRadius));
 }
-BENCHMARK(BM_SeparationRadius)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeparationRadius)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quor
@@ -142,5 +145,6 @@ int main(int argc, char** argv) {
     }
     for (const float AvoidRadius : {quor::AvoidRadii[1], quor::AvoidRadii[2]})
       Reporter.PrintRatio(quor::RadiusName(AvoidRadius) + " / at 0.2", quor::RadiusName(AvoidRadius), quor::RadiusName(0.2f), "%.2f");
+    Reporter.PrintRatio(quor::RadiusName(1e30f) + " / at 1000", quor::RadiusName(1e30f), quor::RadiusName(1e3f), "%.2f");
   });
 }

@@ -5,6 +5,9 @@
 #include "platform/fatal_error.h"
 
 #include <GL/gl.h>
+#if defined(_WIN32)
+#include <GL/glext.h>  // Windows' gl.h stops at OpenGL 1.1: GL_MIRRORED_REPEAT
+#endif
 
 #include <string>
 

@@ -6,19 +6,7 @@
 # built without them and without unwind tables. Unused functions are dropped at the link, the whole
 # program is optimised across files where the compiler can, and the executable is not
 # position-independent (no run-time relocations for every table of pointers).
-set(QUOR_FRAME_SOURCES
-  audio/synth_control.cpp audio/synthesizer.cpp audio/voice_render.cpp
-  bitmap/bitmap_expression.cpp bitmap/bitmap_rect.cpp bitmap/bitmap_zoom_rotate.cpp
-  core/quor_array_list.cpp core/quor_component_list.cpp
-  expr/expression_machine.cpp
-  geometry/imp_cell_table.cpp geometry/imp_process.cpp geometry/implicit_combine.cpp
-  geometry/implicit_expression.cpp geometry/implicit_function.cpp geometry/implicit_primitive.cpp
-  geometry/mesh.cpp geometry/mesh_expression.cpp geometry/mesh_noise.cpp geometry/mesh_sphere.cpp
-  math/noise.cpp math/quor_math.cpp math/random.cpp
-  render/render_beams.cpp render/render_net.cpp render/render_particles.cpp
-  world/collision/collision_rect.cpp world/collision/collision_sweep.cpp world/model.cpp world/models.cpp
-  world/steering/separation_grid.cpp world/steering/separation_grids.cpp
-  world/steering/steering_behaviour.cpp world/steering/steering_controller.cpp)
+include(${CMAKE_SOURCE_DIR}/cmake/player_frame_sources.cmake)
 
 # Debug and sanitizer builds link the engine library itself, so the player is checked like the rest.
 if(CMAKE_BUILD_TYPE STREQUAL "Debug" OR QUOR_SANITIZE OR QUOR_TSAN OR QUOR_FUZZ)
@@ -32,24 +20,7 @@ if(CMAKE_BUILD_TYPE STREQUAL "Debug" OR QUOR_SANITIZE OR QUOR_TSAN OR QUOR_FUZZ)
 endif()
 
 set(QUOR_SMALL_PLAYER ON)
-set(player_frame_sources)
-set(player_other_sources)
-set(engine_sources_named)
-foreach(source IN LISTS QUOR_ENGINE_SOURCES)
-  file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
-  list(APPEND engine_sources_named ${relative})
-  if(relative IN_LIST QUOR_FRAME_SOURCES)
-    list(APPEND player_frame_sources ${source})
-  else()
-    list(APPEND player_other_sources ${source})
-  endif()
-endforeach()
-# So that renaming a file does not quietly leave its code optimised for size.
-foreach(relative IN LISTS QUOR_FRAME_SOURCES)
-  if(NOT relative IN_LIST engine_sources_named)
-    message(FATAL_ERROR "QUOR_FRAME_SOURCES names ${relative}, which is not an engine source")
-  endif()
-endforeach()
+quor_split_frame_sources("${QUOR_ENGINE_SOURCES}" player_frame_sources player_other_sources)
 
 include(CheckIPOSupported)
 check_ipo_supported(RESULT player_lto LANGUAGES CXX)

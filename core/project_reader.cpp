@@ -30,7 +30,7 @@ std::unique_ptr<TQuorComponent> LoadProject() {
   return ReadPacked(File.data() + ImageSize, File.size() - ImageSize);
 }
 
-bool HasAppendedProject(const std::vector<std::uint8_t>& File) { return ExecutableImageSize(File) < File.size(); }
+bool HasAppendedProject(const std::vector<std::uint8_t>& File) { return AnyExecutableImageSize(File) < File.size(); }
 
 std::unique_ptr<TQuorComponent> ReadPackedProject(const std::vector<std::uint8_t>& File) {
   return ReadPacked(File.data(), File.size());

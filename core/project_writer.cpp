@@ -224,7 +224,7 @@ std::vector<std::uint8_t> WriteProjectData(TQuorComponent& Root) { return TProje
 
 std::vector<std::uint8_t> PackProject(const std::vector<std::uint8_t>& Player, const std::vector<std::uint8_t>& Data) {
   if (Data.size() > UINT32_MAX) ShowFatalError("Project data is too large to pack");
-  std::vector<std::uint8_t> Game(Player.begin(), Player.begin() + static_cast<std::ptrdiff_t>(ExecutableImageSize(Player)));
+  std::vector<std::uint8_t> Game(Player.begin(), Player.begin() + static_cast<std::ptrdiff_t>(AnyExecutableImageSize(Player)));
   Game.insert(Game.end(), Data.begin(), Data.end());
   AppendLE32(Game, static_cast<std::uint32_t>(Data.size()));
   return Game;

@@ -208,8 +208,8 @@ TCodeTranslation::TCodeTranslation(const TQuorComponentList& List) : TListCache(
     FuseStore(Operations[I], Operations[I + 1]);
     FuseCallStore(Operations[I], Operations[I + 1]);
   }
-  // The pairs and the calls they look at are made; the instructions these operations end with are
-  // never the first of a fused operation, so their own operations are still unfused.
+  // Last, the operations that take in a pair or a call fused above: arithmetic stored at once, and
+  // clamp with constant bounds (whose call may be fused with its store; its Kind is the call's).
   for (std::size_t I = 0; I + 2 < Operations.size(); ++I) {
     const bool Pair = InRange(Operations[I].Code, TOpCode::PlusConstant, TOpCode::DivideRead);
     FuseArithmeticStore(Operations[I], Operations[I + (Pair ? 2 : 1)]);

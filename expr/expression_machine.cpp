@@ -38,7 +38,9 @@ using TTag = TExpressionStack::TTag;
 // The shared stack seen from the run loop: the top cell is held in registers (Top), the cells below it
 // in memory up to Below, the slot of the top cell. An empty stack has the Bottom cell on top, so every
 // pop checks the tag alone. The stack's count is brought up to date when the run ends (after a fatal
-// error it is stale; the machine never continues after one).
+// error it is stale; the machine never continues after one). Every step is forced inline: one left out
+// of line takes the window's address, and the registers become memory for the whole loop.
+#define QUOR_STACK_STEP [[gnu::always_inline]] inline
 class TStackWindow {
 public:
   TStackWindow() {
@@ -52,39 +54,39 @@ public:
     ExpressionStack.SetCount(static_cast<std::int32_t>(Below - ExpressionStack.GetCells() + 1));
   }
 
-  void PushNumber(float Value) {
+  QUOR_STACK_STEP void PushNumber(float Value) {
     Spill();
     Top.Value = Value;
     Top.Tag = TTag::Number;
   }
-  void PushTarget(void* Address, TCellWidth Width) {
+  QUOR_STACK_STEP void PushTarget(void* Address, TCellWidth Width) {
     Spill();
     Top.Address = Address;
     Top.Tag = TExpressionStack::TargetTag(Width);
   }
-  float PopNumber() {
+  QUOR_STACK_STEP float PopNumber() {
     const float Value = TopNumber();
     TakeTopFromBelow();
     return Value;
   }
-  TStoreTarget PopTarget() {
+  QUOR_STACK_STEP TStoreTarget PopTarget() {
     if (Top.Tag < TTag::TargetWord) [[unlikely]]
       FailNotTarget(Top.Tag);
     const TStoreTarget Target{Top.Address, TExpressionStack::TargetWidth(Top.Tag)};
     TakeTopFromBelow();
     return Target;
   }
-  float TopNumber() const {
+  QUOR_STACK_STEP float TopNumber() const {
     if (Top.Tag != TTag::Number) [[unlikely]]
       FailNotNumber(Top.Tag);
     return Top.Value;
   }
   // Replaces the top number (after TopNumber has checked that it is one).
-  void SetTop(float Value) { Top.Value = Value; }
+  QUOR_STACK_STEP void SetTop(float Value) { Top.Value = Value; }
   // The top number replaced by Combine (the number below it, the top): both operands stay in registers
   // or come from the cell below.
   template <typename Operation>
-  void CombineTopTwo(Operation Combine) {
+  QUOR_STACK_STEP void CombineTopTwo(Operation Combine) {
     const float B = TopNumber();
     const TCell& A = *(Below - 1);
     if (A.Tag != TTag::Number) [[unlikely]]
@@ -94,20 +96,20 @@ public:
   }
   // The top number a replaced by Combine (a, B).
   template <typename Operation>
-  void CombineTopWith(float B, Operation Combine) {
+  QUOR_STACK_STEP void CombineTopWith(float B, Operation Combine) {
     Top.Value = Combine(TopNumber(), B);
   }
 
 private:
   // Field by field, as Spill stored them: one wide load of the cell could not take its data from
   // those narrower stores and would wait for them to reach the cache.
-  void TakeTopFromBelow() {
+  QUOR_STACK_STEP void TakeTopFromBelow() {
     --Below;
     Top.Address = Below->Address;
     Top.Value = Below->Value;
     Top.Tag = Below->Tag;
   }
-  void Spill() {
+  QUOR_STACK_STEP void Spill() {
     if (Below == Limit) [[unlikely]] {
       const std::ptrdiff_t Depth = Below - ExpressionStack.GetCells();
       GrowStack(static_cast<std::int32_t>(Depth + 1));
@@ -136,14 +138,14 @@ private:
 
 // Pops b, then a.
 template <typename Condition>
-bool PopAndCompare(TStackWindow& Stack, Condition Holds) {
+QUOR_STACK_STEP bool PopAndCompare(TStackWindow& Stack, Condition Holds) {
   const float B = Stack.PopNumber();
   return Holds(Stack.PopNumber(), B);
 }
 
 // The arguments are popped last first, so Arguments holds them in the order they were pushed.
 template <int Arity>
-void CallFunction(TStackWindow& Stack, const TOperation& Op) {
+QUOR_STACK_STEP void CallFunction(TStackWindow& Stack, const TOperation& Op) {
   float Arguments[Arity > 0 ? Arity : 1];
   for (int I = Arity - 1; I >= 0; --I) Arguments[I] = Stack.PopNumber();
   Stack.PushNumber(Op.Compute(Arguments));
@@ -173,12 +175,14 @@ void StoreInto(const TStoreTarget& Target, float Value) {
 
 // The call followed by OpAssign: the result is stored into the target below the arguments.
 template <int Arity>
-void CallAndStore(TStackWindow& Stack, const TOperation& Op) {
+QUOR_STACK_STEP void CallAndStore(TStackWindow& Stack, const TOperation& Op) {
   float Arguments[Arity];
   for (int I = Arity - 1; I >= 0; --I) Arguments[I] = Stack.PopNumber();
   const float Result = Op.Compute(Arguments);
   StoreInto(Stack.PopTarget(), Result);
 }
+
+#undef QUOR_STACK_STEP
 
 // Direct threading: every operation ends by jumping straight to the next one's code, so each has a
 // dispatch of its own for the branch predictor.

@@ -1,6 +1,8 @@
 // Extent of an ELF image: the furthest byte any of its headers, segments or sections reaches.
 #include "platform/executable_image.h"
 
+#include "platform/pe_image.h"
+
 #include <elf.h>
 
 #include <algorithm>
@@ -46,6 +48,10 @@ std::size_t ExecutableImageSize(const std::vector<std::uint8_t>& File) {
     if (Section.sh_type != SHT_NOBITS) End = std::max(End, Section.sh_offset + Section.sh_size);
   }
   return static_cast<std::size_t>(std::min<std::uint64_t>(End, Size));
+}
+
+std::size_t AnyExecutableImageSize(const std::vector<std::uint8_t>& File) {
+  return PeImageSize(File).value_or(ExecutableImageSize(File));
 }
 
 } // namespace quor

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <GL/gl.h>
+#if defined(_WIN32)
+#include <GL/glext.h>  // Windows' gl.h stops at OpenGL 1.1: the framebuffer-object types
+#endif
 
 namespace quor {
 

@@ -1,6 +1,8 @@
 // SIGINT and SIGTERM handlers that end the program, and the grace an orderly loop gets.
 #include "platform/termination_signals.h"
 
+#include "platform/termination_state.h"
+
 #include <signal.h>
 #include <unistd.h>
 
@@ -13,18 +15,13 @@ namespace {
 constexpr unsigned GraceSeconds = 1;
 
 // Written by the handlers, which may run on any thread: lock-free atomics only.
-std::atomic<int> Received{0};
-std::atomic<int> OrderlyScopes{0};
-std::atomic<const char*> FileToRemove{nullptr};
-std::atomic<const char*> DirectoryToRemove{nullptr};
 std::atomic<pid_t> Child{0};
-static_assert(std::atomic<int>::is_always_lock_free && std::atomic<const char*>::is_always_lock_free &&
-              std::atomic<pid_t>::is_always_lock_free);
+static_assert(std::atomic<pid_t>::is_always_lock_free);
 
 // Async-signal-safe calls only from here on.
 [[noreturn]] void EndNow(int Signal) {
-  if (const char* const Path = FileToRemove.load()) unlink(Path);
-  if (const char* const Directory = DirectoryToRemove.load()) rmdir(Directory);
+  if (const char* const Path = TerminationFileToRemove()) unlink(Path);
+  if (const char* const Directory = TerminationDirectoryToRemove()) rmdir(Directory);
   _exit(128 + Signal);
 }
 
@@ -32,15 +29,14 @@ void OnTerminationSignal(int Signal) {
   // The interrupted code may be about to read errno, which kill sets when the child is gone.
   const int InterruptedErrno = errno;
   if (const pid_t Waited = Child.load()) kill(Waited, Signal);
-  int None = 0;
-  if (Received.compare_exchange_strong(None, Signal)) {  // else already ending; the grace runs
-    if (OrderlyScopes.load() == 0) EndNow(Signal);
+  if (RecordTerminationSignal(Signal)) {  // else already ending; the grace runs
+    if (!OrderlyTerminationInForce()) EndNow(Signal);
     alarm(GraceSeconds);
   }
   errno = InterruptedErrno;
 }
 
-void OnGraceOver(int) { EndNow(Received.load()); }
+void OnGraceOver(int) { EndNow(TerminationSignal()); }
 
 void Install(int Signal, void (*Handler)(int)) {
   struct sigaction Action = {};
@@ -56,16 +52,6 @@ void EndOnTerminationSignals() {
   Install(SIGINT, OnTerminationSignal);
   Install(SIGTERM, OnTerminationSignal);
   Install(SIGALRM, OnGraceOver);
-}
-
-TOrderlyTermination::TOrderlyTermination() { ++OrderlyScopes; }
-TOrderlyTermination::~TOrderlyTermination() { --OrderlyScopes; }
-
-int TerminationSignal() { return Received.load(); }
-
-void RemoveOnTermination(const char* Path, const char* Directory) {
-  FileToRemove = Path;
-  DirectoryToRemove = Directory;
 }
 
 void ForwardTerminationSignals(pid_t Waited) { Child = Waited; }

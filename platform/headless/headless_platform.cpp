@@ -1,6 +1,8 @@
 // The headless backend: offscreen windows and a hook before each present.
 #include "platform/headless/headless_platform.h"
 
+#include "platform/unattended_platform.h"
+
 #include <SDL_hints.h>
 
 #include <utility>
@@ -29,5 +31,9 @@ THeadlessPlatform& HeadlessPlatform() {
   static THeadlessPlatform Headless;
   return Headless;
 }
+
+TPlatform& UnattendedPlatform() { return HeadlessPlatform(); }
+
+void SetBeforeUnattendedPresent(std::function<void()> Hook) { HeadlessPlatform().SetBeforePresent(std::move(Hook)); }
 
 } // namespace quor

@@ -27,7 +27,8 @@ const std::set<std::string> NotLayered = {"tests", "bench", "fuzz", "examples", 
 
 // System libraries that only the platform's backends (its subfolders) may include. The tools,
 // above the engine, write pictures with libpng.
-const std::array<std::string_view, 4> BackendOnlyHeaders = {"SDL", "ft2build.h", "fontconfig/", "freetype"};
+const std::array<std::string_view, 7> BackendOnlyHeaders = {"SDL", "ft2build.h", "fontconfig/", "freetype",
+                                                              "windows.h", "dsound.h", "mmsystem.h"};
 constexpr std::string_view PictureLibrary = "png.h";
 
 struct TInclude {

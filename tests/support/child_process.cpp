@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 extern char** environ;
@@ -41,7 +42,16 @@ TChildProcess::TChildProcess(const std::vector<std::string>& CommandLine, const 
                              const std::string& OutputPath, const std::string& ErrorsPath) {
   std::vector<std::string> Arguments = CommandLine;
   std::vector<std::string> Variables(Environment);
-  for (char** Entry = environ; *Entry; ++Entry) Variables.emplace_back(*Entry);  // first entry of a name wins
+  // Inherited entries whose names Environment sets are left out: with two entries of one name, a
+  // shell keeps the last and getenv finds the first.
+  const auto Overridden = [&](const char* Entry) {
+    const std::string_view Name(Entry, std::strcspn(Entry, "="));
+    for (const std::string& Given : Environment)
+      if (Given.size() > Name.size() && Given.compare(0, Name.size(), Name) == 0 && Given[Name.size()] == '=') return true;
+    return false;
+  };
+  for (char** Entry = environ; *Entry; ++Entry)
+    if (!Overridden(*Entry)) Variables.emplace_back(*Entry);
   posix_spawn_file_actions_t Actions;
   posix_spawn_file_actions_init(&Actions);
   if (!OutputPath.empty())

@@ -13,10 +13,12 @@ namespace quor::tools {
 namespace {
 
 constexpr const char* Usage =
-    "usage: quor build IN.xml [-o OUT] [--player PATH] [--data-only | --web] [--strict]\n\n"
+    "usage: quor build IN.xml [-o OUT] [--windows] [--player PATH] [--data-only | --web] [--strict]\n\n"
     "Builds the text project into a game: a copy of the player with the project data and its size\n"
-    "appended, marked executable. OUT defaults to IN without its .xml extension.\n\n"
+    "appended, marked executable. OUT defaults to IN without its .xml extension (with .exe for\n"
+    "Windows).\n\n"
     "  -o OUT          the file to write (with --web: the folder)\n"
+    "  --windows       a game for Windows: a copy of quor-player.exe, one file that runs by itself\n"
     "  --player PATH   the player to copy (default: quor-player-stripped beside quor, the player\n"
     "                  without symbols that the build makes beside quor-player; with --web the\n"
     "                  folder of the web player, default web/ beside quor)\n"
@@ -26,21 +28,24 @@ constexpr const char* Usage =
     "  --strict        refuse the project when it has warnings\n\n"
     "Nothing is written when the project has an error, or when OUT is IN or the player.\n";
 
-std::string DefaultOutput(const std::string& Input) {
+std::string DefaultOutput(const std::string& Input, TPlayerKind Kind) {
   const std::string Extension = ".xml";
+  const std::string Program = Kind == TPlayerKind::Windows ? ".exe" : "";
   if (Input.size() > Extension.size() && Input.compare(Input.size() - Extension.size(), Extension.size(), Extension) == 0)
-    return Input.substr(0, Input.size() - Extension.size());
-  return Input + ".game";
+    return Input.substr(0, Input.size() - Extension.size()) + Program;
+  return Input + (Kind == TPlayerKind::Windows ? Program : ".game");
 }
 
 int RunBuild(const std::vector<std::string>& Arguments) {
   const TCommandArguments Parsed =
-      ParseCommandArguments(Arguments, {{"-o", true}, {"--player", true}, {"--data-only", false}, {"--web", false}, {"--strict", false}}, 1, 1, "build");
+      ParseCommandArguments(Arguments, {{"-o", true}, {"--windows", false}, {"--player", true}, {"--data-only", false}, {"--web", false}, {"--strict", false}}, 1, 1, "build");
   if (Parsed.Help) return PrintCommandHelp(Usage);
   const std::string& Input = Parsed.Positional[0];
-  const std::string Output = Parsed.Get("-o").value_or(DefaultOutput(Input));
+  const TPlayerKind Kind = Parsed.Has("--windows") ? TPlayerKind::Windows : TPlayerKind::Linux;
+  const std::string Output = Parsed.Get("-o").value_or(DefaultOutput(Input, Kind));
   RefuseOutputOverInput(Output, Input);
-  if (Parsed.Has("--data-only") && Parsed.Has("--web")) ShowFatalError("--data-only and --web exclude each other");
+  if (Parsed.Has("--data-only") + Parsed.Has("--web") + Parsed.Has("--windows") > 1)
+    ShowFatalError("--data-only, --web and --windows exclude each other");
   const std::vector<std::uint8_t> Data = BuildProjectData(Input, Parsed.Has("--strict"));
   if (Parsed.Has("--web")) {
     WriteWebFolder(Output, Data, std::filesystem::path(Input).stem().string(),
@@ -48,9 +53,9 @@ int RunBuild(const std::vector<std::string>& Arguments) {
   } else if (Parsed.Has("--data-only")) {
     WriteOutputFile(Output, Data, false);
   } else {
-    const std::string Player = FindPlayer(Parsed.Get("--player").value_or(""));
+    const std::string Player = FindPlayer(Parsed.Get("--player").value_or(""), Kind);
     RefuseOutputOverInput(Output, Player);
-    WriteOutputFile(Output, PackProject(ReadPlayer(Player), Data), true);
+    WriteOutputFile(Output, PackProject(ReadPlayer(Player, Kind), Data), true);
   }
   return 0;
 }

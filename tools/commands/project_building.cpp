@@ -3,6 +3,7 @@
 
 #include "core/project_writer.h"
 #include "platform/fatal_error.h"
+#include "platform/pe_image.h"
 #include "platform/platform.h"
 #include "tools/format/generated_names.h"
 #include "tools/format/project_input.h"
@@ -62,17 +63,30 @@ std::vector<std::uint8_t> ReadProgram(const std::string& Path) {
 }
 } // namespace
 
-std::string FindPlayer(const std::string& PlayerPath) {
+std::string FindPlayer(const std::string& PlayerPath, TPlayerKind Kind) {
   if (!PlayerPath.empty()) return PlayerPath;
   const std::string Tool = Platform().ExecutablePath();
   const std::size_t Slash = Tool.rfind('/');
-  const std::string Beside =
-      (Slash == std::string::npos ? std::string() : Tool.substr(0, Slash + 1)) + "quor-player-stripped";
-  if (access(Beside.c_str(), R_OK) != 0)
-    ShowFatalError("no player beside quor at " + Beside + ": build the quor-player target, or give one with --player PATH");
-  return Beside;
+  const std::string Folder = Slash == std::string::npos ? std::string() : Tool.substr(0, Slash + 1);
+  if (Kind == TPlayerKind::Linux) {
+    const std::string Beside = Folder + "quor-player-stripped";
+    if (access(Beside.c_str(), R_OK) != 0)
+      ShowFatalError("no player beside quor at " + Beside + ": build the quor-player target, or give one with --player PATH");
+    return Beside;
+  }
+  // Installed beside quor, or where the build makes it.
+  for (const char* Name : {"quor-player.exe", "windows/quor-player.exe"})
+    if (access((Folder + Name).c_str(), R_OK) == 0) return Folder + Name;
+  ShowFatalError("no Windows player beside quor at " + Folder + "quor-player.exe (a build makes one when the mingw-w64 "
+                 "cross compiler g++-mingw-w64-x86-64-posix is installed): give one with --player PATH");
 }
 
-std::vector<std::uint8_t> ReadPlayer(const std::string& PlayerPath) { return ReadProgram(FindPlayer(PlayerPath)); }
+std::vector<std::uint8_t> ReadPlayer(const std::string& PlayerPath, TPlayerKind Kind) {
+  const std::string Path = FindPlayer(PlayerPath, Kind);
+  std::vector<std::uint8_t> Player = ReadProgram(Path);
+  if (Kind == TPlayerKind::Windows && !IsPeImage(Player))
+    ShowFatalError(Path + " is not a Windows program: --windows needs a copy of quor-player.exe");
+  return Player;
+}
 
 } // namespace quor::tools

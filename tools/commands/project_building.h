@@ -22,9 +22,14 @@ TTextProject ReadAnyProject(const std::string& Path);
 // message that says so (it is built, not dumped).
 std::unique_ptr<TQuorComponent> ReadBuiltProject(const std::string& Path);
 
+// Which player a game is packed into: this platform's, or the Windows one (quor-player.exe).
+enum class TPlayerKind { Linux, Windows };
+
 // The player to pack games into: PlayerPath when given, else quor-player-stripped beside this
-// program (the player without symbols, which the build makes beside quor-player).
-std::string FindPlayer(const std::string& PlayerPath);
-std::vector<std::uint8_t> ReadPlayer(const std::string& PlayerPath);
+// program (the player without symbols, which the build makes beside quor-player), or for Windows
+// games quor-player.exe beside it or in the build's windows/ folder.
+std::string FindPlayer(const std::string& PlayerPath, TPlayerKind Kind = TPlayerKind::Linux);
+// Its bytes; a file that is no program, or no Windows program for a Windows game, is fatal.
+std::vector<std::uint8_t> ReadPlayer(const std::string& PlayerPath, TPlayerKind Kind = TPlayerKind::Linux);
 
 } // namespace quor::tools

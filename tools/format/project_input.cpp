@@ -3,6 +3,7 @@
 
 #include "core/project_reader.h"
 #include "platform/fatal_error.h"
+#include "platform/pe_image.h"
 #include "platform/platform.h"
 
 #include <algorithm>
@@ -19,7 +20,8 @@ std::unique_ptr<TQuorComponent> LoadProjectFile(const std::string& Path) {
 
 bool IsExecutable(const std::vector<std::uint8_t>& File) {
   constexpr std::array<std::uint8_t, 4> ElfMagic{0x7f, 'E', 'L', 'F'};
-  return File.size() >= ElfMagic.size() && std::equal(ElfMagic.begin(), ElfMagic.end(), File.begin());
+  return (File.size() >= ElfMagic.size() && std::equal(ElfMagic.begin(), ElfMagic.end(), File.begin())) ||
+         IsPeImage(File);
 }
 
 } // namespace quor::tools

@@ -13,7 +13,7 @@ namespace quor::tools {
 // project data. A player with nothing appended, or damaged data, is fatal.
 std::unique_ptr<TQuorComponent> LoadProjectFile(const std::string& Path);
 
-// Whether File's contents are a program of this platform (an ELF file), such as a player.
+// Whether File's contents are a program (a Linux ELF file or a Windows PE image), such as a player.
 bool IsExecutable(const std::vector<std::uint8_t>& File);
 
 } // namespace quor::tools

@@ -5,21 +5,16 @@
 #include "core/component_manager.h"
 #include "core/quor_parent_component.h"
 #include "platform/fatal_error.h"
-#include "tools/language/code_components.h"
+#include "tools/format/code_source.h"
+#include "tools/format/dump_locals.h"
 #include "tools/format/element_names.h"
-#include "tools/language/expression_compiler.h"
-#include "tools/language/expression_decompiler.h"
-#include "tools/format/code_lists.h"
 #include "tools/format/generated_names.h"
-#include "tools/format/hidden_variables.h"
-#include "tools/language/local_variables.h"
 #include "tools/format/property_path.h"
 #include "tools/format/property_text.h"
+#include "tools/language/expression_decompiler.h"
 
 #include <pugixml.hpp>
 
-#include <map>
-#include <set>
 #include <sstream>
 
 namespace quor::tools {
@@ -31,12 +26,12 @@ public:
     auto* Parent = dynamic_cast<TQuorParentComponent*>(&Root);
     if (!Parent) ShowFatalError("the project's root is a " + Root.GetInfo().ClassName + ", not a TQuorParentComponent");
     NameReferencedComponents(Root);
-    ChooseLocals(*Parent);
+    Locals = ChooseDumpLocals(*Parent, Naming, NamesByName);
     // The root's children are the project element's children.
     pugi::xml_node Element = Document.append_child("Project");
     WriteName(Element, Root);
     for (TQuorComponent* Child : Parent->Children)
-      if (!Hidden.contains(Child)) WriteComponent(Element, *Child);
+      if (!Locals.Hidden.contains(Child)) WriteComponent(Element, *Child);
     std::ostringstream Text;
     Document.save(Text, "  ", pugi::format_indent | pugi::format_no_declaration);
     return Text.str();
@@ -46,67 +41,6 @@ private:
   void NameReferencedComponents(TQuorComponent& Root) {
     NamesByName = GenerateReferencedNames(Root);
     for (const auto& [Name, Component] : NamesByName) Naming.Names[Component] = Name;
-  }
-
-  // The variables at the end of the root that only one code list uses become local variables of
-  // that code, where reading the dump puts them back in the same places: the reader appends
-  // them to the root in the order of the code lists and their declarations. A variable that
-  // cannot be a local keeps those before it variables of the project too.
-  void ChooseLocals(TQuorParentComponent& Root) {
-    const THiddenVariableCandidates Candidates = FindHiddenVariableCandidates(Root);
-    std::vector<TQuorComponent*> Trailing = Candidates.Trailing;
-    while (!Trailing.empty()) {
-      const std::size_t Refused = TryLocals(Root, Trailing, Candidates.CodeOf);
-      if (Refused == 0) return;
-      Trailing.erase(Trailing.begin(), Trailing.begin() + static_cast<std::ptrdiff_t>(Refused));
-    }
-  }
-
-  // Makes Trailing the locals and answers 0, or answers how many of its first variables must
-  // stay variables of the project.
-  std::size_t TryLocals(TQuorParentComponent& Root, const std::vector<TQuorComponent*>& Trailing,
-                        const std::map<const TQuorComponent*, const TQuorComponentList*>& CodeOf) {
-    std::map<const TQuorComponentList*, std::vector<TQuorComponent*>> ByCode;
-    for (TQuorComponent* Variable : Trailing) ByCode[CodeOf.at(Variable)].push_back(Variable);
-    std::vector<TQuorComponent*> Declared;
-    std::map<const TQuorComponentList*, std::string> Sources;
-    for (const TCodeList& List : CodeListsInTreeOrder(Root)) {
-      TPropertyValue Value;
-      List.Owner->GetProperty(*List.Property, Value);
-      const auto Locals = ByCode.find(Value.ListValue);
-      if (Locals == ByCode.end()) continue;
-      TKnownLocals Binding(LocalNames(Locals->second));
-      TCodeNaming Local = Naming;
-      for (const auto& [Name, Variable] : Binding.Variables()) Local.Names[Variable] = Name;
-      Local.Locals = {Locals->second.begin(), Locals->second.end()};
-      const auto Source = SourceOf(*List.Owner, *Value.ListValue, Local, &Binding);
-      if (!Source) {
-        // Up to the last of the variables this code cannot declare.
-        std::size_t Last = 0;
-        for (std::size_t I = 0; I < Trailing.size(); ++I)
-          if (CodeOf.at(Trailing[I]) == Value.ListValue) Last = I;
-        return Last + 1;
-      }
-      Declared.insert(Declared.end(), Binding.Order.begin(), Binding.Order.end());
-      Sources[Value.ListValue] = *Source;
-    }
-    if (Declared != Trailing) return 1;
-    LocalSources = std::move(Sources);
-    Hidden.insert(Declared.begin(), Declared.end());
-    return 0;
-  }
-
-  // Local1, Local2, ... for the variables, none of them a name of the project.
-  std::map<std::string, TQuorComponent*> LocalNames(const std::vector<TQuorComponent*>& Variables) const {
-    std::map<std::string, TQuorComponent*> Names;
-    int Number = 0;
-    for (TQuorComponent* Variable : Variables) {
-      std::string Name;
-      do Name = "Local" + std::to_string(++Number);
-      while (NamesByName.contains(Name));
-      Names[Name] = Variable;
-    }
-    return Names;
   }
 
   void WriteComponent(pugi::xml_node Parent, TQuorComponent& Component) {
@@ -150,8 +84,10 @@ private:
   // Source where it compiles back to the very same code; the code components otherwise.
   void WriteCode(pugi::xml_node Element, TQuorComponent& Owner, const TQuorProperty& Property,
                  const TQuorComponentList& List) {
-    const auto WithLocals = LocalSources.find(&List);
-    if (const auto Source = WithLocals != LocalSources.end() ? WithLocals->second : SourceOf(Owner, List, Naming, nullptr)) {
+    const auto WithLocals = Locals.Sources.find(&List);
+    const auto Source = WithLocals != Locals.Sources.end() ? WithLocals->second
+                                                           : ReadableSource(Owner, List, Naming, NamesByName, nullptr);
+    if (Source) {
       const bool Plain = Source->find_first_of("\n<&\"") == std::string::npos && Source->size() <= 80;
       if (Plain) {
         Element.append_attribute(Property.Name).set_value(Source->c_str());
@@ -179,24 +115,6 @@ private:
     return Block + Indent;
   }
 
-  // Locals: what the code's local variables stand for, when it has any.
-  std::optional<std::string> SourceOf(TQuorComponent& Owner, const TQuorComponentList& List, TCodeNaming& CodeNaming,
-                                      TKnownLocals* Locals) const {
-    const auto Code = ReadCodeComponents(List);
-    if (!Code) return std::nullopt;
-    CodeNaming.This = &Owner;
-    auto Source = DecompileExpression(*Code, CodeNaming);
-    if (!Source) return std::nullopt;
-    while (!Source->empty() && Source->back() == '\n') Source->pop_back();
-    try {
-      const TExpressionSource Check{*Source, [](std::size_t) { return std::string("decompiled code"); }};
-      if (CompileExpression(Check, NamesByName, &Owner, Locals) == *Code) return Source;
-    } catch (const TQuorFatalError&) {
-      // Not readable after all: written as components.
-    }
-    return std::nullopt;
-  }
-
   std::string ValueText(const TQuorComponent& Component, const TQuorProperty& Property, const TPropertyValue& Value) const {
     if (Property.PropertyType == PropComponentRef) return Naming.Names.at(Value.ComponentValue);
     if (Property.PropertyType == PropPropertyRef) {
@@ -220,8 +138,7 @@ private:
 
   pugi::xml_document Document;
   TCodeNaming Naming;
-  std::set<const TQuorComponent*> Hidden;  // written as local variables of their code
-  std::map<const TQuorComponentList*, std::string> LocalSources;
+  TDumpLocals Locals;  // variables written as local variables of their code
   TComponentNames NamesByName;
   TClassDefaults Defaults;
 };

@@ -20,21 +20,40 @@ std::uint64_t PackCell(std::int64_t X, std::int64_t Y) {
   return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(X)) << 32) | static_cast<std::uint32_t>(Y);
 }
 
-// The largest finite |x| or |y| of the list's models.
-double FarthestCoordinate(const TModelList& List) {
-  double Farthest = 0;
-  for (const TModel* Model : List)
-    for (const float Coordinate : {Model->Position.X, Model->Position.Y})
-      if (std::isfinite(Coordinate)) Farthest = std::max(Farthest, double(std::fabs(Coordinate)));
-  return Farthest;
+// Where the list's models lie in x and y (finite coordinates only).
+struct TField {
+  double Farthest = 0;  // the largest |x| or |y|
+  double Extent = 0;    // the larger of the widths in x and in y
+};
+
+TField FieldOf(const TModelList& List) {
+  double Low[2] = {INFINITY, INFINITY}, High[2] = {-INFINITY, -INFINITY};
+  TField Field;
+  for (const TModel* Model : List) {
+    const float Coordinates[2] = {Model->Position.X, Model->Position.Y};
+    for (int Axis = 0; Axis < 2; ++Axis) {
+      const double Coordinate = Coordinates[Axis];
+      if (!std::isfinite(Coordinate)) continue;
+      Low[Axis] = std::min(Low[Axis], Coordinate);
+      High[Axis] = std::max(High[Axis], Coordinate);
+      Field.Farthest = std::max(Field.Farthest, std::fabs(Coordinate));
+    }
+  }
+  for (int Axis = 0; Axis < 2; ++Axis)
+    if (Low[Axis] <= High[Axis]) Field.Extent = std::max(Field.Extent, High[Axis] - Low[Axis]);
+  return Field;
 }
 
 } // namespace
 
-TSeparationGrid::TSeparationGrid(const TModelList& List, double Reach)
-    : List(List),
-      Reach(Reach),
-      CellSize(std::max(Reach * CellMargin, FarthestCoordinate(List) * SmallestCellPerCoordinate)) {
+TSeparationGrid::TSeparationGrid(const TModelList& List, double Reach) : List(List), Reach(Reach) {
+  const TField Field = FieldOf(List);
+  CellSize = std::max(Reach * CellMargin, Field.Farthest * SmallestCellPerCoordinate);
+  // Cells as wide as the field leave every model a candidate of every query: the walk is quicker.
+  if (CellSize >= Field.Extent) {
+    IsUsable = false;
+    return;
+  }
   for (std::int32_t Index = 0; Index < List.GetCount() && IsUsable; ++Index) Enter(*List.Get(Index), Index);
 }
 

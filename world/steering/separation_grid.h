@@ -14,11 +14,12 @@ class TSeparationGrid {
 public:
   // Cells a little wider than Reach: a model whose x and y each lie within Reach of a point is in
   // one of the 3 x 3 cells around that point's cell, however the 32-bit offsets round. A reach
-  // tiny beside the models' coordinates gets wider cells, so that the cells still span the field.
+  // tiny beside the models' coordinates gets wider cells, so that the cells still span the field;
+  // one as wide as the field makes the grid unusable (it could rule out no model).
   TSeparationGrid(const TModelList& List, double Reach);
 
-  // False when the grid cannot answer exactly: a position too far out for the cells, or a model
-  // listed twice.
+  // False when the grid cannot answer exactly (a position too far out for the cells, a model
+  // listed twice) or could not rule out any model.
   bool Usable() const { return IsUsable; }
   double GetReach() const { return Reach; }
   const TModelList& GetList() const { return List; }
@@ -51,7 +52,7 @@ private:
 
   const TModelList& List;
   double Reach;
-  double CellSize;
+  double CellSize = 0;
   bool IsUsable = true;
   std::unordered_map<TCellKey, std::vector<std::int32_t>> Cells;
   std::unordered_map<const TModel*, TEntry> Entries;

@@ -1,0 +1,141 @@
+// The mixing thread on DirectSound: the looping streaming buffer is the device's own ring.
+#include "platform/windows/windows_platform.h"
+
+#include "platform/streaming_ring.h"
+
+#include <mmsystem.h>
+#include <dsound.h>
+
+#include <array>
+#include <atomic>
+#include <cstring>
+#include <memory>
+
+namespace quor {
+namespace {
+
+using TDirectSoundCreate = HRESULT(WINAPI*)(LPCGUID, LPDIRECTSOUND*, LPUNKNOWN);
+
+WAVEFORMATEX StreamFormat() {
+  WAVEFORMATEX Format{};
+  Format.wFormatTag = WAVE_FORMAT_PCM;
+  Format.nChannels = 2;
+  Format.nSamplesPerSec = SoundDeviceRate;
+  Format.wBitsPerSample = 16;
+  Format.nBlockAlign = 4;
+  Format.nAvgBytesPerSec = SoundDeviceRate * 4;
+  return Format;
+}
+
+template <typename T>
+void Release(T*& Object) {
+  if (Object) Object->Release();
+  Object = nullptr;
+}
+
+class TSoundOutput {
+public:
+  explicit TSoundOutput(TSoundSource Source) : Source(Source) {}
+
+  // The words of the step that failed, or none when the output plays.
+  const char* Start() {
+    Library = LoadLibraryW(L"dsound.dll");
+    if (!Library) return "coult not load dsound.dll";
+    const auto Create =
+        reinterpret_cast<TDirectSoundCreate>(reinterpret_cast<void*>(GetProcAddress(Library, "DirectSoundCreate")));
+    if (!Create || FAILED(Create(nullptr, &Device, nullptr))) return "dsound failed";
+    if (FAILED(Device->SetCooperativeLevel(GetWindowHandle(), DSSCL_PRIORITY))) return "dsound.setcooplevel failed";
+    DSBUFFERDESC PrimaryDescription{};
+    PrimaryDescription.dwSize = sizeof(PrimaryDescription);
+    PrimaryDescription.dwFlags = DSBCAPS_PRIMARYBUFFER;
+    if (FAILED(Device->CreateSoundBuffer(&PrimaryDescription, &Primary, nullptr))) return "dsound.createSoundBuffer failed";
+    WAVEFORMATEX Format = StreamFormat();
+    if (FAILED(Primary->SetFormat(&Format))) return "setprimary format failed";
+    DSBUFFERDESC StreamDescription{};
+    StreamDescription.dwSize = sizeof(StreamDescription);
+    StreamDescription.dwFlags = DSBCAPS_GETCURRENTPOSITION2;
+    StreamDescription.dwBufferBytes = TStreamingRing::Bytes;
+    StreamDescription.lpwfxFormat = &Format;
+    if (FAILED(Device->CreateSoundBuffer(&StreamDescription, &Stream, nullptr))) return "dsound.createSoundBuffer failed";
+    Stream->Play(0, 0, DSBPLAY_LOOPING);
+    timeBeginPeriod(1);
+    TimerPeriodSet = true;
+    Thread = CreateThread(nullptr, 0, &TSoundOutput::Mix, this, 0, nullptr);
+    if (!Thread) return "dsound failed";
+    SetThreadPriority(Thread, THREAD_PRIORITY_ABOVE_NORMAL);
+    return nullptr;
+  }
+
+  ~TSoundOutput() {
+    if (Thread) {
+      Stop.store(true, std::memory_order_relaxed);
+      WaitForSingleObject(Thread, INFINITE);
+      CloseHandle(Thread);
+    }
+    if (TimerPeriodSet) timeEndPeriod(1);
+    if (Stream) Stream->Stop();
+    Release(Stream);
+    Release(Primary);
+    Release(Device);
+    if (Library) FreeLibrary(Library);
+  }
+
+private:
+  static DWORD WINAPI Mix(void* Output) {
+    auto* const Self = static_cast<TSoundOutput*>(Output);
+    while (!Self->Stop.load(std::memory_order_relaxed)) {
+      Sleep(6);
+      Self->RunPass();
+    }
+    return 0;
+  }
+
+  // Device failures here (position, lock) are passed over: the next pass tries again.
+  void RunPass() {
+    DWORD PlayCursor = 0, WriteCursor = 0;
+    if (FAILED(Stream->GetCurrentPosition(&PlayCursor, &WriteCursor))) return;
+    const TMixingPass Pass = PlanMixingPass(WritePosition, static_cast<std::int32_t>(PlayCursor % TStreamingRing::Bytes));
+    if (Pass.Frames == 0) return;
+    Source(Samples.data(), Pass.Frames);
+    void* First = nullptr;
+    void* Second = nullptr;
+    DWORD FirstSize = 0, SecondSize = 0;
+    if (FAILED(Stream->Lock(static_cast<DWORD>(WritePosition), static_cast<DWORD>(Pass.Bytes), &First, &FirstSize,
+                            &Second, &SecondSize, 0)))
+      return;
+    // The device's pieces hold whole frames: the first from the start of the pass, the second after it.
+    std::memcpy(First, Samples.data(), FirstSize);
+    if (Second) std::memcpy(Second, reinterpret_cast<const std::uint8_t*>(Samples.data()) + FirstSize, SecondSize);
+    Stream->Unlock(First, FirstSize, Second, SecondSize);
+    WritePosition = Pass.NextWritePosition;
+  }
+
+  const TSoundSource Source;
+  HMODULE Library = nullptr;
+  IDirectSound* Device = nullptr;
+  IDirectSoundBuffer* Primary = nullptr;
+  IDirectSoundBuffer* Stream = nullptr;
+  bool TimerPeriodSet = false;
+  HANDLE Thread = nullptr;
+  std::atomic<bool> Stop{false};
+  std::int32_t WritePosition = 0;  // the mixing thread's own
+  std::array<std::int16_t, 2 * TStreamingRing::Frames> Samples{};  // a pass renders at most the whole ring
+};
+
+std::unique_ptr<TSoundOutput> Output;
+
+} // namespace
+
+std::string TWindowsPlatform::StartSoundOutput(TSoundSource Source) {
+  if (Output) return {};
+  auto Starting = std::make_unique<TSoundOutput>(Source);
+  if (const char* const Failure = Starting->Start()) return Failure;
+  Output = std::move(Starting);
+  return {};
+}
+
+void TWindowsPlatform::StopSoundOutput() { Output.reset(); }
+
+bool TWindowsPlatform::SoundOutputRunning() const { return Output != nullptr; }
+
+} // namespace quor
