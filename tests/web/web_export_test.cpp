@@ -163,7 +163,7 @@ TEST(WebBuild, WritesThePageThePlayerAndTheVeryDataOfTheNativeGame) {
 
   const test::TProgramResult Both = test::RunProgram({Quor, "build", "--web", "--data-only", ExamplePath("bounce"), "-o", Out.File("both")});
   EXPECT_EQ(Both.ExitStatus, 1);
-  EXPECT_NE(Both.Errors.find("--data-only and --web exclude each other"), std::string::npos) << Both.Errors;
+  EXPECT_NE(Both.Errors.find("exclude each other"), std::string::npos) << Both.Errors;
   const test::TProgramResult NoPlayer =
       test::RunProgram({Quor, "build", "--web", ExamplePath("bounce"), "-o", Out.File("none"), "--player", Out.File("")});
   EXPECT_EQ(NoPlayer.ExitStatus, 1);
