@@ -1,6 +1,7 @@
 // The sound's properties, each bound to the template field of the same name.
 #include "audio/sound.h"
 
+#include "audio/synthesizer.h"
 #include "core/component_manager.h"
 
 namespace quor {
@@ -49,6 +50,8 @@ void AddLfo(TQuorPropertyList& List, const char* Active, const char* Bipolar, co
 } // namespace
 
 QUOR_REGISTER_CLASS(TSound, 56);
+
+TSound::~TSound() { Synthesizer().DetachTemplate(Template); }
 
 void TSound::DeclareProperties(TQuorPropertyList& List) {
   TQuorComponent::DeclareProperties(List);

@@ -8,6 +8,8 @@ namespace quor {
 
 class TSound : public TQuorComponent {
 public:
+  // Notes still queued for the sound keep a copy of its template.
+  ~TSound() override;
   void DeclareProperties(TQuorPropertyList& List) override;
 
   // The properties are fields of the template; the running and derived fields stay 0, so every

@@ -156,7 +156,8 @@ void UpdateDerivedValues(TVoice& Voice) {
   Voice.VolumeFactor = TruncToInt32(double(Voice.Volume) * 64.0);
   Voice.LeftGain = TruncToInt32(std::sqrt(1.0 - double(Voice.Pan)) * 64.0);
   Voice.RightGain = TruncToInt32(std::sqrt(double(Voice.Pan)) * 64.0);
-  const float NoteDistance = Voice.NoteNr - 69.0f + Voice.BaseNoteNr;
+  // One rounding of the whole sum: a fractional note number keeps its fraction next to 69.
+  const auto NoteDistance = static_cast<float>(double(Voice.NoteNr) - 69.0 + double(Voice.BaseNoteNr));
   Voice.Osc1Frequency = OscillatorFrequency(NoteDistance, Voice.Osc1NoteModifier);
   Voice.Osc1PhaseStep = PhaseStep(Voice.Osc1Frequency);
   if (Voice.UseOsc2) {

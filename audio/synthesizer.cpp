@@ -18,15 +18,29 @@ TSynthesizer::TSynthesizer()
 }
 
 TSynthesizer& Synthesizer() {
-  // Made at first use, never in static storage: where a std::mutex does not start as all zeros
+  // On the heap, never in static storage: where a std::mutex does not start as all zeros
   // (mingw-w64's threads), static storage would carry the whole synthesizer in the program's file.
   static TSynthesizer* const Program = new TSynthesizer;
   return *Program;
 }
 
+namespace {
+// Made during start-up on the main thread: the mixing thread's first pass must not allocate it.
+[[maybe_unused]] const TSynthesizer& MadeAtStartUp = Synthesizer();
+} // namespace
+
 void TSynthesizer::EmitNote(const TVoice& Sound, std::int32_t Channel, float NoteNr, float Length) {
   if (Channel < 0 || Channel >= SynthChannelCount) return;
-  NoteQueue.Add(new TNoteEmitEntry{Sound, NoteNr, Length, Channel});
+  NoteQueue.Add(new TNoteEmitEntry{&Sound, NoteNr, Length, Channel});
+}
+
+void TSynthesizer::DetachTemplate(const TVoice& Sound) {
+  for (std::int32_t I = 0; I < NoteQueue.GetCount(); ++I) {
+    TNoteEmitEntry& Entry = *NoteQueue.Get(I);
+    if (Entry.Sound != &Sound) continue;
+    Entry.Orphaned = std::make_unique<const TVoice>(Sound);
+    Entry.Sound = Entry.Orphaned.get();
+  }
 }
 
 void TSynthesizer::StartPendingNotes() {
@@ -46,7 +60,7 @@ void TSynthesizer::StartNote(const TNoteEmitEntry& Entry) {
   const auto Free = std::find_if(Voices.begin(), Voices.end(), [](const TVoice& Voice) { return !Voice.Active; });
   if (Free == Voices.end()) return;  // all voices busy: the note is dropped
   TVoice& Voice = *Free;
-  Voice = Entry.Sound;
+  Voice = *Entry.Sound;  // the template as the update pass left it
   Voice.Active = 1;
   Voice.NoteNr = Entry.NoteNr;
   if (Entry.Length != 0) Voice.Length = Entry.Length;

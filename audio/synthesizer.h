@@ -28,13 +28,16 @@ struct TSynthChannel {
   TDelayLine Delay;
 };
 
-// A queued note start. The template is copied when the note is queued, so a sound that goes away
-// before the end of the frame leaves nothing dangling.
+// A queued note start. It refers to the sound's template, copied only when the note starts, so the
+// note plays what the rest of the update pass left in the sound.
 struct TNoteEmitEntry {
-  TVoice Sound;
+  const TVoice* Sound = nullptr;
   float NoteNr = 0;
   float Length = 0;  // 0 keeps the template's length
   std::int32_t Channel = 0;
+  // The template as it was when its sound went away while the note was queued (a removed copy of
+  // a model that carried its own sound); Sound then points here.
+  std::unique_ptr<const TVoice> Orphaned;
 };
 
 class TSynthesizer {
@@ -43,8 +46,12 @@ public:
   TSynthesizer(const TSynthesizer&) = delete;
   TSynthesizer& operator=(const TSynthesizer&) = delete;
 
-  // Main thread. Queues a note start; a channel outside 0-15 is dropped here.
+  // Main thread. Queues a note start; a channel outside 0-15 is dropped here. Sound must live until
+  // the note starts or until DetachTemplate is called for it.
   void EmitNote(const TVoice& Sound, std::int32_t Channel, float NoteNr, float Length);
+  void EmitNote(const TVoice&& Sound, std::int32_t Channel, float NoteNr, float Length) = delete;
+  // Main thread, when a sound's template goes away: the notes queued for it keep a copy.
+  void DetachTemplate(const TVoice& Sound);
   // Main thread, once per frame after the update pass: hands the mixer settings written during
   // the pass to the mixing thread, then moves every queued note into a free voice under SoundLock.
   void StartPendingNotes();
@@ -89,7 +96,8 @@ private:
   TPublishedMixerSettings Published;
 };
 
-// The program's synthesizer, created with the first use.
+// The program's synthesizer, made at start-up (before any mixing thread can ask for it) and kept
+// to the end of the process, so that sounds freed by static destructors can still detach from it.
 TSynthesizer& Synthesizer();
 
 } // namespace quor

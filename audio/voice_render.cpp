@@ -363,4 +363,10 @@ void AddScaled(TMixFrame* Buffer, const TMixFrame* Mix, std::int32_t Factor, std
   AddScaledKernel(Buffer, Mix, Factor, Frames);
 }
 
+void RunDelayWithoutAvx2(TDelayLine& Delay, TMixFrame* Mix, std::int32_t Frames) { PlainDelay(Delay, Mix, Frames); }
+
+void AddScaledWithoutAvx2(TMixFrame* Buffer, const TMixFrame* Mix, std::int32_t Factor, std::int32_t Frames) {
+  PlainAddScaled(Buffer, Mix, Factor, Frames);
+}
+
 } // namespace quor

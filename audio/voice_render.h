@@ -47,4 +47,8 @@ void RunDelay(TDelayLine& Delay, TMixFrame* Mix, std::int32_t Frames);
 // Adds Frames frames of Mix, times Factor / 64, to Buffer: a channel's share of the output.
 void AddScaled(TMixFrame* Buffer, const TMixFrame* Mix, std::int32_t Factor, std::int32_t Frames);
 
+// RunDelay and AddScaled as processors without AVX2 run them; the samples are the same.
+void RunDelayWithoutAvx2(TDelayLine& Delay, TMixFrame* Mix, std::int32_t Frames);
+void AddScaledWithoutAvx2(TMixFrame* Buffer, const TMixFrame* Mix, std::int32_t Factor, std::int32_t Frames);
+
 } // namespace quor

@@ -8,6 +8,7 @@
 #include "core/clock.h"
 #include "core/component_manager.h"
 #include "core/quor_parent_component.h"
+#include "core/running_application.h"
 #include "world/models.h"
 #include "world/steering/steering_controller.h"
 
@@ -23,6 +24,15 @@ namespace {
 
 constexpr std::uint8_t FlockCategory = 1;
 
+// Steering reads the frame's time from the running application: a steady 60 frames a second.
+class TSixtyHertzApplication : public TRunningApplication {
+public:
+  float ApplicationDeltaTime() const override { return 1.0f / 60; }
+  float ApplicationTime() const override { return 1; }
+  void SetCurrentMusic(TMusic*) override {}
+  TFont* DefaultTextFont() const override { return nullptr; }
+};
+
 // Models at random in a square field, about AreaPerModel square units each, moving at up to 3 units
 // per second; each pass starts from the same positions and velocities.
 class TFlockScene {
@@ -32,6 +42,7 @@ public:
     Clock.DeltaTime = 1.0f / 60;
     Clock.Time = 1;
     SetClock(&Clock);
+    SetRunningApplication(&Application);
     SetModels(&Models);
     constexpr float AreaPerModel = 1.0f;  // a few neighbours within 4 x 0.2 each
     const float Half = std::sqrt(AreaPerModel * float(Count)) / 2;
@@ -63,6 +74,7 @@ public:
   }
   ~TFlockScene() {
     SetClock(nullptr);
+    SetRunningApplication(nullptr);
     SetModels(nullptr);
   }
 
@@ -80,6 +92,7 @@ private:
     TVector3 Position, Velocity;
   };
   TClock Clock;
+  TSixtyHertzApplication Application;
   TQuorParentComponent Root;
   TModels Models{11};
   std::vector<TMotion> Start;

@@ -43,7 +43,8 @@ std::unique_ptr<TSynthesizer> Loaded(bool Full) {
   Synth->Settings.GlobalLfos[0] = {1, 1, LfoSine, 0.1f};
   Synth->Settings.GlobalLfos[1] = {1, 0, LfoRandomSteps, 0.5f};
   if (Full) {
-    for (std::int32_t V = 0; V < VoiceCount; ++V) Synth->EmitNote(FullVoice(V % 2 == 0), V % SynthChannelCount, float(36 + V), 0);
+    const TVoice Sounds[2] = {FullVoice(true), FullVoice(false)};
+    for (std::int32_t V = 0; V < VoiceCount; ++V) Synth->EmitNote(Sounds[V % 2], V % SynthChannelCount, float(36 + V), 0);
   } else {
     TVoice Plain;
     Plain.Volume = 1;

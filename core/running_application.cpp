@@ -12,4 +12,8 @@ TRunningApplication* GetRunningApplication() { return Running; }
 
 void SetRunningApplication(TRunningApplication* Application) { Running = Application; }
 
+float RunningApplicationDeltaTime() { return Running ? Running->ApplicationDeltaTime() : 0.0f; }
+
+float RunningApplicationTime() { return Running ? Running->ApplicationTime() : 0.0f; }
+
 } // namespace quor

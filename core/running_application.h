@@ -27,4 +27,8 @@ protected:
 TRunningApplication* GetRunningApplication();
 void SetRunningApplication(TRunningApplication* Application);
 
+// The running application's DeltaTime and Time properties; 0 while none runs.
+float RunningApplicationDeltaTime();
+float RunningApplicationTime();
+
 } // namespace quor

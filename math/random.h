@@ -14,6 +14,9 @@ public:
   // The next value in [0, 1).
   float Next();
   std::uint32_t GetSeed() const { return Seed.load(std::memory_order_relaxed); }
+  // Goes on from Seed. The program's generator is never restarted; tests use it to replay a known
+  // stretch of the sequence.
+  void Restart(std::uint32_t NewSeed) { Seed.store(NewSeed, std::memory_order_relaxed); }
 
 private:
   std::atomic<std::uint32_t> Seed;

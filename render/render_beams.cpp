@@ -55,8 +55,9 @@ void TRenderBeams::Update() {
 void TRenderBeams::AddBeam() {
   // The draws come in this order from the shared generator.
   TBeam Beam;
-  Beam.Width = RandomSpread(BeamWidth, 0.1f * BeamWidth);
-  Beam.Angle = Random() * FullTurn;
+  // The constants at the precision of the arithmetic: only the results are rounded to float.
+  Beam.Width = RandomSpread(BeamWidth, static_cast<float>(0.1 * double(BeamWidth)));
+  Beam.Angle = static_cast<float>(double(Random()) * 2 * std::numbers::pi);
   Beam.Speed = RandomSpread(Speed, 0.5f * Speed);
   if (Random() < 0.5f) Beam.Speed = -Beam.Speed;
   Beams.push_back(Beam);

@@ -16,15 +16,6 @@
 #include <cmath>
 
 namespace quor {
-namespace {
-
-float ApplicationDeltaTime() {
-  const TRunningApplication* const Application = GetRunningApplication();
-  return Application ? Application->ApplicationDeltaTime() : 0.0f;
-}
-
-} // namespace
-
 void TRenderParticles::DeclareProperties(TQuorPropertyList& List) {
   TCommand::DeclareProperties(List);
   List.AddProperty<&TRenderParticles::ParticlesPerSecond>("ParticlesPerSecond", PropFloat);
@@ -45,7 +36,7 @@ void TRenderParticles::DeclareProperties(TQuorPropertyList& List) {
 TRenderParticles::~TRenderParticles() { ParticleBudget().Release(Particles.size()); }
 
 void TRenderParticles::Update() {
-  const float DeltaTime = ApplicationDeltaTime();
+  const float DeltaTime = RunningApplicationDeltaTime();
   AgeAndMove(DeltaTime);
   Emit(DeltaTime);
 }
@@ -72,7 +63,7 @@ void TRenderParticles::AgeAndMove(float DeltaTime) {
 
 void TRenderParticles::Emit(float DeltaTime) {
   Elapsed += DeltaTime;
-  const double SinceBegin = Elapsed - BeginTime;
+  const float SinceBegin = Elapsed - BeginTime;
   if (SinceBegin <= 0) return;
   if (Duration != 0 && SinceBegin >= Duration) return;
   Accumulator += DeltaTime;

@@ -55,8 +55,10 @@ private:
 
   std::vector<TParticle> Particles;
   float Accumulator = 0;  // seconds of emission not yet spent on particles
-  // Kept in double precision so that BeginTime and Duration hold to the frame over hours.
-  double Elapsed = 0;
+  // Seconds since the command's first update, in float: the frames in which emission starts and
+  // ends, and so the random draws after them, follow from its roundings. Once it is so large that a
+  // frame no longer moves it, BeginTime and Duration (floats themselves) have long passed.
+  float Elapsed = 0;
 };
 
 } // namespace quor

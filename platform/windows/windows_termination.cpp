@@ -4,6 +4,7 @@
 #include "platform/windows/win32.h"
 
 #include <csignal>
+#include <cstdio>
 
 namespace quor {
 namespace {
@@ -34,7 +35,15 @@ BOOL WINAPI OnConsoleEvent(DWORD Event) {
 
 } // namespace
 
-void EndOnTerminationSignals() { SetConsoleCtrlHandler(OnConsoleEvent, TRUE); }
+void EndOnTerminationSignals() {
+  // A game has no console of its own; started from one, it shares it, so that Ctrl-C and closing
+  // it reach the handler, and its messages appear there unless standard error was redirected.
+  if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+    const HANDLE Errors = GetStdHandle(STD_ERROR_HANDLE);
+    if (Errors == nullptr || Errors == INVALID_HANDLE_VALUE) std::freopen("CONOUT$", "w", stderr);
+  }
+  SetConsoleCtrlHandler(OnConsoleEvent, TRUE);
+}
 
 // A program started from this one shares its console and gets the same events itself.
 void ForwardTerminationSignals(pid_t) {}

@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "tests/support/child_process.h"
 #include "tests/support/virtual_display.h"
+#include "tests/support/windowed_game.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -53,16 +54,11 @@ TEST(Player, OpensTheCaptionedWindowAndEndsWhenEscapeIsReleased) {
       if (!HasFailure()) GTEST_SKIP() << "Xvfb is not installed";
       return;
     }
-    const std::vector<std::string> Environment = {"DISPLAY=" + Display->Name(), "SDL_VIDEODRIVER=x11"};
     std::vector<std::string> CommandLine = {Game};
     CommandLine.insert(CommandLine.end(), Case.Flags.begin(), Case.Flags.end());
-    test::TChildProcess Player(CommandLine, Environment);
-
-    const test::TProgramResult Search =
-        test::RunProgram({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Space Race$"}, Environment, 60);
-    ASSERT_EQ(Search.ExitStatus, 0) << Search.Errors;
-    const std::string Window = Search.Output.substr(0, Search.Output.find('\n'));
-    const test::TProgramResult Info = test::RunProgram({"xwininfo", "-id", Window}, Environment);
+    test::TWindowedGame Player(*Display, CommandLine);
+    ASSERT_TRUE(Player.FindWindow("Space Race"));
+    const test::TProgramResult Info = test::RunProgram({"xwininfo", "-id", Player.Window()}, Player.Environment());
     EXPECT_THAT(Info.Output, HasSubstr("\"Space Race\""));
     EXPECT_THAT(Info.Output, HasSubstr("Width: 800\n"));
     EXPECT_THAT(Info.Output, HasSubstr("Height: 600\n"));
@@ -70,11 +66,7 @@ TEST(Player, OpensTheCaptionedWindowAndEndsWhenEscapeIsReleased) {
     EXPECT_THAT(Info.Output, HasSubstr("Absolute upper-left Y:  " + std::to_string(Case.Y) + "\n"));
 
     EXPECT_EQ(Player.WaitForExit(0.2), std::nullopt) << "frames go on while no key is touched";
-    // With the pointer over the window and the focus on it, Escape goes to the game.
-    EXPECT_EQ(test::RunProgram({"xdotool", "mousemove", "--window", Window, "400", "300"}, Environment).ExitStatus, 0);
-    EXPECT_EQ(test::RunProgram({"xdotool", "windowfocus", Window}, Environment).ExitStatus, 0);
-    EXPECT_EQ(test::RunProgram({"xdotool", "key", "Escape"}, Environment).ExitStatus, 0);
-    EXPECT_EQ(Player.WaitForExit(60), 0);
+    Player.EndWithEscape();
   }
 }
 

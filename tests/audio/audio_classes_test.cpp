@@ -93,7 +93,7 @@ TEST_F(MixerTest, APlaySoundQueuesItsNoteAndWithoutASoundDoesNothing) {
   EXPECT_EQ(Note.NoteNr, 57);
   EXPECT_EQ(Note.Channel, 3);
   EXPECT_EQ(Note.Length, 0) << "the sound's own length applies";
-  EXPECT_EQ(Note.Sound.Length, 0.5f);
+  EXPECT_EQ(Note.Sound, &Sound->Template);
   Synthesizer().DiscardPendingNotes();
 }
 

@@ -2,6 +2,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/sound_capture.h"
 #include "tests/support/virtual_display.h"
+#include "tests/support/windowed_game.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -85,21 +86,13 @@ void PlayUntilEscape(const std::vector<std::string>& Flags, const std::vector<st
   const TTemporaryDirectory Directory;
   const std::string Game = Directory.File("quor-bounce"), ErrorsFile = Directory.File("errors");
   ASSERT_EQ(RunProgram({Quor, "build", Bounce, "-o", Game}).ExitStatus, 0);
-  std::vector<std::string> Environment = {"DISPLAY=" + Display->Name(), "SDL_VIDEODRIVER=x11"};
-  Environment.insert(Environment.end(), AudioEnvironment.begin(), AudioEnvironment.end());
   std::vector<std::string> CommandLine = {Game};
   CommandLine.insert(CommandLine.end(), Flags.begin(), Flags.end());
-  TChildProcess Player(CommandLine, Environment, "", ErrorsFile);
-  const TProgramResult Search =
-      RunProgram({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Quor Bounce$"}, Environment, 60);
-  ASSERT_EQ(Search.ExitStatus, 0) << Search.Errors << ReadTextFile(ErrorsFile);
-  const std::string Window = Search.Output.substr(0, Search.Output.find('\n'));
-  EXPECT_EQ(RunProgram({"xdotool", "mousemove", "--window", Window, "400", "300"}, Environment).ExitStatus, 0);
-  EXPECT_EQ(RunProgram({"xdotool", "windowfocus", Window}, Environment).ExitStatus, 0);
-  EXPECT_EQ(RunProgram({"xdotool", "key", Keys}, Environment).ExitStatus, 0);
+  TWindowedGame Player(*Display, CommandLine, AudioEnvironment, ErrorsFile);
+  ASSERT_TRUE(Player.FindWindow("Quor Bounce")) << ReadTextFile(ErrorsFile);
+  Player.Press(Keys);
   EXPECT_EQ(Player.WaitForExit(2.5), std::nullopt) << "the game goes on";
-  EXPECT_EQ(RunProgram({"xdotool", "key", "Escape"}, Environment).ExitStatus, 0);
-  EXPECT_EQ(Player.WaitForExit(60), 0);
+  Player.EndWithEscape();
   Errors = ReadTextFile(ErrorsFile);
 }
 

@@ -1,5 +1,9 @@
 // The mixing thread against a main thread that queues notes and writes mixer settings for a few
-// seconds: under the thread sanitizer build (QUOR_TSAN) any data race between them is reported.
+// seconds. It runs in the thread sanitizer build (QUOR_TSAN) only, where any data race between
+// them is reported; elsewhere it would only spend the seconds.
+#include "tests/support/sanitizer_build.h"
+
+#if defined(QUOR_THREAD_SANITIZER)
 #include "audio/audio_mixer.h"
 #include "audio/device_sound_source.h"
 #include "audio/synthesizer.h"
@@ -58,3 +62,4 @@ TEST(MixingThread, RunsBesideAMainThreadQueuingNotesAndWritingTheMixer) {
 
 } // namespace
 } // namespace quor
+#endif

@@ -88,7 +88,7 @@ TEST_F(SequencerTest, NotesPlayOncePerStepInTheFirstFrameOfTheirStep) {
   const TNoteEmitEntry& Note = Synthesizer().PendingNote(0);
   EXPECT_EQ(Note.Channel, 0);
   EXPECT_FLOAT_EQ(Note.Length, 0.225f) << "one step less 0.025 s";
-  EXPECT_EQ(Note.Sound.Length, 7) << "the instrument's template";
+  EXPECT_EQ(Note.Sound->Length, 7) << "the instrument's template";
 }
 
 TEST_F(SequencerTest, NoteLengthsScaleWithTheTempo) {

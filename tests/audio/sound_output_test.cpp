@@ -4,6 +4,7 @@
 #include "audio/synthesizer.h"
 #include "platform/platform.h"
 #include "platform/streaming_ring.h"
+#include "tests/audio/off_thread_allocations.h"
 #include "tests/support/child_process.h"
 
 #include <gmock/gmock.h>
@@ -103,6 +104,17 @@ TEST(SoundOutput, TheMixingThreadStreamsTheSynthesizerToTheDevice) {
   EXPECT_FALSE(Platform().SoundOutputRunning());
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   EXPECT_GE(Loud, 2000) << "the notes were heard";
+}
+
+// The synthesizer exists from start-up, so the mixing thread's passes allocate nothing, the first
+// included. Run first in its process (as ctest runs each test), nothing else has used it yet.
+TEST(SoundOutput, TheMixingThreadAllocatesNothing) {
+  if (!test::CanCountAllocations()) GTEST_SKIP() << "the sanitizer's runtime owns operator new";
+  test::StartCountingOffThreadAllocations();
+  ASSERT_EQ(Platform().StartSoundOutput(&RenderForSoundDevice), "");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  Platform().StopSoundOutput();
+  EXPECT_EQ(test::StopCountingOffThreadAllocations(), 0);
 }
 
 // No audio driver, and a driver whose device cannot be opened (the disk driver's file cannot be

@@ -20,6 +20,8 @@ TEST(SynthDerivedValues, PitchGainsAndFilterCoefficients) {
   } Cases[] = {
       {69, 0, 0, 440, 85704563}, {0, 69, 0, 440, 85704563}, {57, 0, 0, 220, 42852281},
       {42, 0, 0, 92.4986f, 0},   {60, 0, 9, 440, 85704563},
+      // A fractional note: its distance from 69 is rounded once, after the base note is added.
+      {0.3f, 69, 0, 447.691f, 87202647},
   };
   for (const auto& Case : Cases) {
     TVoice Voice = PlainVoice();
@@ -54,55 +56,59 @@ TEST(SynthDerivedValues, PitchGainsAndFilterCoefficients) {
   EXPECT_EQ(Voice.RightGain, 0);
 }
 
-// Runs ticks of 0.02 s on a voice as the tick does, recording envelope 1 after each.
-std::vector<TEnvelope> EnvelopeTicks(TVoice Voice, int Ticks) {
-  ControlUpdate(Voice, 0, NoGlobalLfos);
-  std::vector<TEnvelope> States{Voice.Envelopes[0]};
-  for (int I = 0; I < Ticks; ++I) {
-    const float Dt = Voice.Elapsed + TickSeconds > Voice.Length ? Voice.Length - Voice.Elapsed : TickSeconds;
-    Voice.Elapsed += Dt;
-    ControlUpdate(Voice, Dt, NoGlobalLfos);
-    States.push_back(Voice.Envelopes[0]);
+// Envelope 1 of a voice after its note starts and after each of Ticks ticks of the synthesizer.
+class SynthEnvelope : public test::SynthTest {
+protected:
+  std::vector<TEnvelope> Ticks(const TVoice& Sound, int Count) {
+    Play(Sound);
+    std::vector<TEnvelope> States{Synth->GetVoice(0).Envelopes[0]};
+    for (int I = 0; I < Count; ++I) {
+      Render(TickFrames);
+      States.push_back(Synth->GetVoice(0).Envelopes[0]);
+    }
+    return States;
   }
-  return States;
-}
+};
 
-TEST(SynthEnvelope, AttackSustainAndReleaseReachZeroAsTheNoteEnds) {
+TEST_F(SynthEnvelope, AttackSustainAndReleaseReachZeroAsTheNoteEnds) {
   TVoice Voice = PlainVoice();
   Voice.Envelopes[0] = {1, 0.1f, 0.2f};
-  const std::vector<TEnvelope> States = EnvelopeTicks(Voice, 50);
+  const std::vector<TEnvelope> States = Ticks(Voice, 52);
   EXPECT_EQ(States[0].State, EnvelopeAttack);
   EXPECT_EQ(States[0].Value, 0);
-  for (int Tick = 1; Tick <= 5; ++Tick) EXPECT_NEAR(States[Tick].Value, 0.2f * Tick, 1e-5f) << Tick;
+  const float Attack[] = {0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
+  for (int Tick = 1; Tick <= 5; ++Tick) EXPECT_NEAR(States[Tick].Value, Attack[Tick - 1], 1e-6f) << Tick;
   // Five steps of 0.2 in float fall just short of 1; the sixth holds it there.
   EXPECT_EQ(States[6].Value, 1);
   EXPECT_EQ(States[6].State, EnvelopeSustain);
-  // Elapsed reaches 0.7 at tick 35 (within float rounding of it): release starts there or one tick later.
-  int ReleaseTick = 0;
-  for (int Tick = 1; Tick <= 50 && !ReleaseTick; ++Tick)
-    if (States[Tick].State == EnvelopeRelease) ReleaseTick = Tick;
-  EXPECT_GE(ReleaseTick, 35);
-  EXPECT_LE(ReleaseTick, 36);
-  EXPECT_EQ(States[ReleaseTick].Value, 1);
-  for (int Tick = ReleaseTick + 1; Tick < 50; ++Tick)
-    EXPECT_NEAR(States[Tick].Value, (50 - Tick) * 0.02f / (1.0f - ReleaseTick * 0.02f), 2e-3f) << Tick;
-  EXPECT_NEAR(States[50].Value, 0, 1e-4f);
+  // Elapsed is 0.69999987 after 35 ticks and 0.71999985 after 36: the first tick at which it is
+  // at least 0.7 starts the release, at rate 1 / (1 - 0.72).
+  EXPECT_EQ(States[35].State, EnvelopeSustain);
+  EXPECT_EQ(States[36].State, EnvelopeRelease);
+  EXPECT_EQ(States[36].Value, 1);
+  EXPECT_NEAR(States[36].Rate, 3.57143f, 1e-4f);
+  EXPECT_NEAR(States[37].Value, 0.928571f, 1e-5f);
+  EXPECT_NEAR(States[43].Value, 0.5f, 1e-5f);
+  EXPECT_NEAR(States[50].Value, 0, 1e-5f);
+  EXPECT_EQ(Synth->GetVoice(0).Elapsed, 1) << "the last, shortened step ends on the length";
+  EXPECT_FALSE(Synth->GetVoice(0).Active) << "and the tick after it frees the voice";
 }
 
-TEST(SynthEnvelope, ShortNotesAndAMissingReleaseTime) {
+TEST_F(SynthEnvelope, ShortNotesAndAMissingReleaseTime) {
   TVoice Short = PlainVoice();
   Short.Length = 0.1f;
   Short.Envelopes[0] = {1, 0.0f, 0.2f};  // the note is no longer than the release
-  const std::vector<TEnvelope> Falling = EnvelopeTicks(Short, 2);
+  const std::vector<TEnvelope> Falling = Ticks(Short, 2);
   EXPECT_EQ(Falling[0].State, EnvelopeRelease);
   EXPECT_EQ(Falling[0].Value, 1);
   EXPECT_FLOAT_EQ(Falling[0].Rate, 10);
   EXPECT_NEAR(Falling[1].Value, 0.8f, 1e-6f);
 
+  Synth = std::make_unique<TSynthesizer>();
   TVoice NoRelease = PlainVoice();
   NoRelease.Length = 0.1f;
   NoRelease.Envelopes[0] = {1, 0.0f, 0.0f};
-  const std::vector<TEnvelope> Rising = EnvelopeTicks(NoRelease, 6);
+  const std::vector<TEnvelope> Rising = Ticks(NoRelease, 6);
   EXPECT_EQ(Rising[0].Value, 1) << "no attack time: full value at once";
   EXPECT_EQ(Rising[1].State, EnvelopeSustain);
   // At the end of the sustain (the last, shortened step reaches the length exactly) the value

@@ -172,8 +172,24 @@ TEST_F(SynthTest, VoiceLengthsControlStepsAndTheQueue) {
   EXPECT_EQ(Synth->PendingNoteCount(), 0);
 }
 
+TEST_F(SynthTest, AVoiceWithoutLengthEndsAtItsFirstTick) {
+  TVoice NoLength = PlainVoice();
+  NoLength.Length = 0;
+  Play(NoLength);
+  Play(PlainVoice(), 69, 0, -0.1f);  // a music note shorter than the gap after it
+  Render(440);
+  EXPECT_TRUE(Synth->GetVoice(0).Active);
+  EXPECT_TRUE(Synth->GetVoice(1).Active);
+  Render(1);
+  EXPECT_FALSE(Synth->GetVoice(0).Active);
+  EXPECT_FALSE(Synth->GetVoice(1).Active);
+  EXPECT_EQ(Synth->GetVoice(0).Elapsed, 0) << "no control step was run";
+  EXPECT_EQ(Synth->GetChannel(0).Voices, nullptr);
+}
+
 TEST_F(SynthTest, ThirtyThreeNotesInOneFrameDropTheLast) {
-  for (int I = 0; I < 33; ++I) Synth->EmitNote(PlainVoice(), I % 2, float(40 + I), 0);
+  const TVoice Sound = PlainVoice();
+  for (int I = 0; I < 33; ++I) Synth->EmitNote(Sound, I % 2, float(40 + I), 0);
   Synth->StartPendingNotes();
   for (int I = 0; I < VoiceCount; ++I) EXPECT_EQ(Synth->GetVoice(I).NoteNr, float(40 + I));
   int Linked = 0;
@@ -308,26 +324,66 @@ TEST(SynthVoices, FiltersSideBySideMatchTheRecurrenceOverTheWholeRange) {
 }
 
 // A channel's share of the output goes four frames at a time with a tail: every length and factor
-// against the formula, with sums and products that wrap.
+// against the formula, with sums and products that wrap; with and without AVX2.
 TEST(SynthVoices, ChannelSumsMatchTheFormulaForEveryLength) {
   std::mt19937 Draw(7);
   const auto Any = [&] { return static_cast<std::int32_t>(Draw()); };
-  for (std::int32_t Frames = 0; Frames <= 11; ++Frames)
-    for (const std::int32_t Factor : {0, 1, 63, 64, -64, Any()}) {
-      std::vector<TMixFrame> Buffer(static_cast<std::size_t>(Frames)), Mix(Buffer.size());
-      for (std::size_t I = 0; I < Buffer.size(); ++I) {
-        Buffer[I] = {Any(), Any()};
-        Mix[I] = {Any(), Any() % 5000};
+  for (const auto Run : {&AddScaled, &AddScaledWithoutAvx2})
+    for (std::int32_t Frames = 0; Frames <= 11; ++Frames)
+      for (const std::int32_t Factor : {0, 1, 63, 64, -64, Any()}) {
+        std::vector<TMixFrame> Buffer(static_cast<std::size_t>(Frames)), Mix(Buffer.size());
+        for (std::size_t I = 0; I < Buffer.size(); ++I) {
+          Buffer[I] = {Any(), Any()};
+          Mix[I] = {Any(), Any() % 5000};
+        }
+        std::vector<TMixFrame> Expected = Buffer;
+        for (std::size_t I = 0; I < Expected.size(); ++I) {
+          Expected[I].Left = WrapAdd(Expected[I].Left, WrapMul(Factor, Mix[I].Left) / 64);
+          Expected[I].Right = WrapAdd(Expected[I].Right, WrapMul(Factor, Mix[I].Right) / 64);
+        }
+        Run(Buffer.data(), Mix.data(), Factor, Frames);
+        for (std::size_t I = 0; I < Buffer.size(); ++I) {
+          ASSERT_EQ(Buffer[I].Left, Expected[I].Left) << Frames << " frames, factor " << Factor << ", frame " << I;
+          ASSERT_EQ(Buffer[I].Right, Expected[I].Right) << Frames << " frames, factor " << Factor << ", frame " << I;
+        }
       }
-      std::vector<TMixFrame> Expected = Buffer;
-      for (std::size_t I = 0; I < Expected.size(); ++I) {
-        Expected[I].Left = WrapAdd(Expected[I].Left, WrapMul(Factor, Mix[I].Left) / 64);
-        Expected[I].Right = WrapAdd(Expected[I].Right, WrapMul(Factor, Mix[I].Right) / 64);
+}
+
+// The echo in stretches between the wrapping points of its read and write positions: against the
+// recurrence frame by frame, with the write ahead of, behind or level with the read, values that
+// wrap, and both the AVX2 and the plain form.
+TEST(SynthVoices, TheDelayLineMatchesItsRecurrenceAcrossBothWraps) {
+  constexpr std::int32_t Line = TDelayLine::DelayFrames;
+  std::mt19937 Draw(5);
+  const auto Any = [&] { return static_cast<std::int32_t>(Draw()); };
+  const struct {
+    std::int32_t Read, Write, Frames;
+  } Cases[] = {{0, 4410, 441}, {Line - 100, Line - 37, 441}, {Line - 3, 2, 300}, {Line - 1, Line - 1, 441},
+               {10, 5, 441}, {17, 17, 1}};
+  for (const auto Run : {&RunDelay, &RunDelayWithoutAvx2})
+    for (const auto& Case : Cases) {
+      std::vector<TMixFrame> Buffer(Line), Mix(static_cast<std::size_t>(Case.Frames));
+      for (TMixFrame& Frame : Buffer) Frame = {Any(), Any()};
+      for (TMixFrame& Frame : Mix) Frame = {Any(), Any()};
+      std::vector<TMixFrame> ExpectedBuffer = Buffer, ExpectedMix = Mix;
+      std::int32_t Read = Case.Read, Write = Case.Write;
+      for (TMixFrame& Frame : ExpectedMix) {
+        Frame = {WrapAdd(ExpectedBuffer[Read].Left / 4, Frame.Left), WrapAdd(ExpectedBuffer[Read].Right / 4, Frame.Right)};
+        ExpectedBuffer[Write] = Frame;
+        Read = (Read + 1) % Line;
+        Write = (Write + 1) % Line;
       }
-      AddScaled(Buffer.data(), Mix.data(), Factor, Frames);
+      TDelayLine Delay{Buffer.data(), Case.Write, Case.Read};
+      Run(Delay, Mix.data(), Case.Frames);
+      EXPECT_EQ(Delay.Read, Read) << Case.Read << " " << Case.Write;
+      EXPECT_EQ(Delay.Write, Write) << Case.Read << " " << Case.Write;
+      for (std::size_t I = 0; I < Mix.size(); ++I) {
+        ASSERT_EQ(Mix[I].Left, ExpectedMix[I].Left) << Case.Read << " " << Case.Write << ", frame " << I;
+        ASSERT_EQ(Mix[I].Right, ExpectedMix[I].Right) << Case.Read << " " << Case.Write << ", frame " << I;
+      }
       for (std::size_t I = 0; I < Buffer.size(); ++I) {
-        ASSERT_EQ(Buffer[I].Left, Expected[I].Left) << Frames << " frames, factor " << Factor << ", frame " << I;
-        ASSERT_EQ(Buffer[I].Right, Expected[I].Right) << Frames << " frames, factor " << Factor << ", frame " << I;
+        ASSERT_EQ(Buffer[I].Left, ExpectedBuffer[I].Left) << Case.Read << " " << Case.Write << ", line frame " << I;
+        ASSERT_EQ(Buffer[I].Right, ExpectedBuffer[I].Right) << Case.Read << " " << Case.Write << ", line frame " << I;
       }
     }
 }

@@ -1,6 +1,7 @@
 // The demo game, written by hand in the text format: it builds, plays, opens its window and round-trips.
 #include "tests/support/child_process.h"
 #include "tests/support/virtual_display.h"
+#include "tests/support/windowed_game.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -57,17 +58,10 @@ TEST(Demo, PlaysInAWindowUntilEscape) {
   const TTemporaryDirectory Directory;
   const std::string Game = Directory.File("quor-dodge");
   ASSERT_EQ(RunProgram({Quor, "build", Demo, "-o", Game}).ExitStatus, 0);
-  const std::vector<std::string> Environment = {"DISPLAY=" + Display->Name(), "SDL_VIDEODRIVER=x11"};
-  TChildProcess Player({Game, "-s"}, Environment);
-  const TProgramResult Search =
-      RunProgram({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Quor Dodge$"}, Environment, 60);
-  ASSERT_EQ(Search.ExitStatus, 0) << Search.Errors;
-  const std::string Window = Search.Output.substr(0, Search.Output.find('\n'));
+  TWindowedGame Player(*Display, {Game, "-s"});
+  ASSERT_TRUE(Player.FindWindow("Quor Dodge"));
   EXPECT_EQ(Player.WaitForExit(0.5), std::nullopt) << "the game goes on while no key is touched";
-  EXPECT_EQ(RunProgram({"xdotool", "mousemove", "--window", Window, "400", "300"}, Environment).ExitStatus, 0);
-  EXPECT_EQ(RunProgram({"xdotool", "windowfocus", Window}, Environment).ExitStatus, 0);
-  EXPECT_EQ(RunProgram({"xdotool", "key", "Escape"}, Environment).ExitStatus, 0);
-  EXPECT_EQ(Player.WaitForExit(60), 0);
+  Player.EndWithEscape();
 }
 
 // The demo command with stand-ins for install-deps and cmake, whose build step fails so that

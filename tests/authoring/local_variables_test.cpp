@@ -72,6 +72,14 @@ protected:
   }
 };
 
+TEST_F(LocalVariableDump, AFullRootHasNoRoomForAnotherLocal) {
+  std::string Xml = "<Project>";
+  for (int I = 0; I < 253; ++I) Xml += "<DefineVariable/>";  // with the Expression, 254 children
+  EXPECT_FATAL(Build(Xml + "<Expression>var T = 1; var U = 2;</Expression></Project>"),
+               "game.xml:1:4334: no room for the local variable 'U': the project's root, which holds them, has 255 "
+               "components already");
+}
+
 TEST_F(LocalVariableDump, WritesHiddenVariablesBackAsDeclarations) {
   const std::string Dump = DumpOf(R"(<Project>
     <DefineVariable Name="Score"/>

@@ -31,12 +31,12 @@ protected:
     Bitmap->Height = HeightCode;
     return Bitmap;
   }
-  // A rectangle drawn over whatever the area holds.
+  // A rectangle drawn over whatever the area holds: with the bitmap on the stack, the producer
+  // begins and ends drawing into it itself.
   static void DrawOver(TQuorBitmap& Bitmap, const TRect4& Rect, const TColor4& Color) {
     TBitmapRect Producer;
     Producer.Rect = Rect;
     Producer.Color = Color;
-    Bitmap.BeginRenderTo();
     TContentStack* Stack = TContentStack::CreateReferenced();
     Stack->Push(&Bitmap);
     Producer.Produce(Bitmap, *Stack);

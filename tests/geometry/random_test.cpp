@@ -1,5 +1,6 @@
 // The shared random generator: the fixed sequence from seed 0, the spread, and concurrent draws.
 #include "math/random.h"
+#include "tests/support/random_seed.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +15,16 @@ namespace {
 TEST(Random, SequenceStartsFromSeedZero) {
   TRandomGenerator Generator;
   EXPECT_EQ(Generator.Next(), 0x1p-32f);
-  EXPECT_EQ(Generator.Next(), (134775813.0f + 1) * 0x1p-32f);
+  EXPECT_EQ(Generator.Next(), 0.0313799381f);
   EXPECT_EQ(Generator.GetSeed(), 134775814u);
+  EXPECT_EQ(Generator.Next(), 0.86104846f);
 }
 
 TEST(Random, SpreadDrawsFromTheProgramGenerator) {
-  const std::uint32_t Seed = RandomGenerator().GetSeed() * 134775813u + 1u;
-  const float R = static_cast<float>(Seed) * 0x1p-32f;
-  EXPECT_EQ(RandomSpread(10, 2), static_cast<float>((R * 2.0 - 1.0) * 2 + 10));
-  EXPECT_EQ(RandomGenerator().GetSeed(), Seed);
+  const test::TRandomSeedScope Seeded(2024);
+  // 10 + (2 x 0.51299715 - 1) x 2, from the one draw the spread takes.
+  EXPECT_EQ(RandomSpread(10, 2), 10.0519886f);
+  EXPECT_EQ(RandomGenerator().GetSeed(), 2203305865u);
 }
 
 TEST(Random, ValuesStayBelowOne) {

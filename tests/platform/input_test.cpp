@@ -119,16 +119,18 @@ TEST_F(InputEvents, MousePositionIsInPixelsAndNeverNegative) {
   GetMousePosition(X, Y);
   EXPECT_EQ(X, 0);
   EXPECT_EQ(Y, 0);
-  PushMouseMotion(412, 317);
-  ASSERT_TRUE(Platform().DispatchPendingEvents());
-  GetMousePosition(X, Y);
-  EXPECT_EQ(X, 412);
-  EXPECT_EQ(Y, 317);
-  PushMouseMotion(-5, 20);  // dragged out past the left edge
-  ASSERT_TRUE(Platform().DispatchPendingEvents());
-  GetMousePosition(X, Y);
-  EXPECT_EQ(X, 0);
-  EXPECT_EQ(Y, 20);
+  // Dragged out past the left or top edge (or both), each axis stops at 0 by itself.
+  const struct {
+    int X, Y;
+    std::int32_t SeenX, SeenY;
+  } Moves[] = {{412, 317, 412, 317}, {-5, 20, 0, 20}, {30, -7, 30, 0}, {-1, -600, 0, 0}, {0, 0, 0, 0}, {799, 599, 799, 599}};
+  for (const auto& Move : Moves) {
+    PushMouseMotion(Move.X, Move.Y);
+    ASSERT_TRUE(Platform().DispatchPendingEvents());
+    GetMousePosition(X, Y);
+    EXPECT_EQ(X, Move.SeenX) << Move.X << ", " << Move.Y;
+    EXPECT_EQ(Y, Move.SeenY) << Move.X << ", " << Move.Y;
+  }
 }
 
 TEST_F(InputEvents, ReleasingEscapeEndsTheLoopAfterTheEventsAheadOfIt) {

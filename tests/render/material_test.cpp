@@ -1,5 +1,6 @@
 // What materials do to the picture: wireframe, blending, depth, culling, colour, and the reset
 // that starts every frame from the baseline.
+#include "render/render_net.h"
 #include "render/render_set_color.h"
 #include "render/render_sprite.h"
 #include "render/render_transform_group.h"
@@ -159,6 +160,23 @@ TEST_F(Materials, ColourComesFromTheMaterialUnlessAllZeroAndSetColourIsAlwaysOpa
   Add<TRenderSprite>();
   RenderFrame();
   ExpectColour(FrameFromCentre(0, 0), 128, 128, 0, testing::Message() << " re-applied");
+}
+
+// A flat net faces the light, which shines along the view: its grey g is lit to the baseline
+// ambient 0.4 g, plus g from the light, plus the highlight 0.1.
+TEST_F(Materials, ALitFaceAddsTheBaselineAmbientTheLightAndTheHighlight) {
+  const struct {
+    float Grey;
+    int Seen;
+  } Cases[] = {{0.5f, 204}, {0.25f, 115}, {0, 26}};  // 255 x (1.4 g + 0.1)
+  TMaterial& Lit = Material();
+  UseMaterial(&Lit);
+  Add<TRenderNet>();
+  for (const auto& Case : Cases) {
+    Lit.Color = {Case.Grey, Case.Grey, Case.Grey, 1};
+    RenderFrame();
+    ExpectColour(FrameFromCentre(0, 0), Case.Seen, Case.Seen, Case.Seen, testing::Message() << " grey " << Case.Grey);
+  }
 }
 
 TEST_F(Materials, EveryFrameStartsFromTheBaseline) {

@@ -10,6 +10,7 @@
 #include "render/render_transform.h"
 #include "render/render_transform_group.h"
 #include "tests/render/render_fixture.h"
+#include "tests/support/random_seed.h"
 
 #include <cmath>
 #include <limits>
@@ -55,22 +56,22 @@ protected:
 TEST_F(RenderEffects, BeamsAreAddedUpToTheCountButNeverRemoved) {
   TRenderBeams& Beams = Add<TRenderBeams>();
   Beams.BeamCount = 3;
-  Beams.BeamWidth = 0.5f;
-  // The same sequence the shared generator is about to give, drawn in the documented order.
-  TRandomGenerator Expected(RandomGenerator().GetSeed());
-  const auto Spread = [&](float Base, float Amount) {
-    return static_cast<float>((double(Expected.Next()) * 2 - 1) * Amount + Base);
-  };
+  Beams.BeamWidth = 0.87f;
+  const TRandomSeedScope Seeded(2024);
   Step(Beams, 0);
+  // Width, angle, speed and the sign of the speed, drawn in that order for each beam; 0.1 and
+  // 2 pi are not rounded to float first (that would give a width of 0.836734593 and angles of
+  // 1.76230788 and 1.72312582).
+  const TBeam Expected[] = {
+      {0.872261524f, 1.76230776f, 1.24564838f},
+      {0.836734653f, 1.7231257f, -2.52316046f},
+      {0.874437988f, 5.36948013f, -1.14517629f},
+  };
   ASSERT_EQ(Beams.GetBeams().size(), 3u);
-  for (const TBeam& Beam : Beams.GetBeams()) {
-    EXPECT_EQ(Beam.Width, Spread(0.5f, 0.05f));
-    EXPECT_EQ(Beam.Angle, static_cast<float>(std::fmod(double(Expected.Next() * 2 * Pi), 2 * std::numbers::pi)));
-    float Speed = Spread(2, 1);
-    if (Expected.Next() < 0.5f) Speed = -Speed;
-    EXPECT_EQ(Beam.Speed, Speed);
-    EXPECT_TRUE(Beam.Width >= 0.45f && Beam.Width <= 0.55f) << Beam.Width;
-    EXPECT_TRUE(std::abs(Beam.Speed) >= 1 && std::abs(Beam.Speed) <= 3) << Beam.Speed;
+  for (std::size_t I = 0; I < 3; ++I) {
+    EXPECT_EQ(Beams.GetBeams()[I].Width, Expected[I].Width) << I;
+    EXPECT_EQ(Beams.GetBeams()[I].Angle, Expected[I].Angle) << I;
+    EXPECT_EQ(Beams.GetBeams()[I].Speed, Expected[I].Speed) << I;
   }
   Beams.BeamCount = 5;
   Step(Beams, 0);
@@ -200,10 +201,42 @@ TEST_F(RenderEffects, EmissionStartsAfterBeginTimeAndLastsForDurationWhilePartic
     Step(Emitter, 0.1f);
     Counts.push_back(Emitter.GetParticles().size());
   }
+  // Ten steps of 0.1 in float come to 1.0000001 s and thirty to 2.9999993 s: one particle in each
+  // of frames 10 to 30.
   EXPECT_EQ(Counts[8], 0u) << "nothing during the first second";
-  EXPECT_GT(Counts[11], 0u);
-  EXPECT_EQ(Counts[28], 19u + Counts[9]);
-  EXPECT_EQ(Counts[39], Counts[28]) << "emission ends 3 s after the start; the particles stay";
+  EXPECT_EQ(Counts[9], 1u);
+  EXPECT_EQ(Counts[29], 21u);
+  EXPECT_EQ(Counts[39], 21u) << "emission ends 3 s after the start; the particles stay";
+}
+
+// The emission clock counts in float: 60 steps of 1/60 s add up to 0.9999997, so at 60 frames a
+// second a BeginTime of 1 starts emission in frame 61, and a Duration of 1 ends it after frame 120.
+TEST_F(RenderEffects, TheEmissionClockAddsUpFrameTimesInFloat) {
+  TRenderParticles& Emitter = Particles(60, 100);
+  Emitter.BeginTime = 1;
+  Emitter.Duration = 1;
+  std::vector<int> Emitting;
+  for (int Frame = 1; Frame <= 130; ++Frame) {
+    const std::size_t Before = Emitter.GetParticles().size();
+    Step(Emitter, 1.0f / 60);
+    if (Emitter.GetParticles().size() > Before) Emitting.push_back(Frame);
+  }
+  ASSERT_EQ(Emitting.size(), 60u) << "one particle a frame";
+  EXPECT_EQ(Emitting.front(), 61);
+  EXPECT_EQ(Emitting.back(), 120);
+}
+
+// A start angle and a distance below Radius, in that order from the shared generator: the
+// position is (sin, cos) of the angle times the distance.
+TEST_F(RenderEffects, ParticlesStartWithinTheirRadiusAtTheDrawnAngle) {
+  TRenderParticles& Emitter = Particles(10, 100);
+  Emitter.Radius = 2;
+  Emitter.Duration = 0.15f;
+  const TRandomSeedScope Seeded(2024);
+  Step(Emitter, 0.1f);  // angle 3.22325635, distance 0.56096
+  ASSERT_EQ(Emitter.GetParticles().size(), 1u);
+  EXPECT_FLOAT_EQ(Emitter.GetParticles()[0].X, -0.0457591675f);
+  EXPECT_FLOAT_EQ(Emitter.GetParticles()[0].Y, -0.559090555f);
 }
 
 TEST_F(RenderEffects, AParticleLivingOneStepIsDrawnInExactlyOneFrame) {

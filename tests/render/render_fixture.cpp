@@ -11,10 +11,18 @@
 #include "tools/language/expression_compiler.h"
 #include "world/models.h"
 
+#include <GL/gl.h>
+
 namespace quor::test {
 
 void RenderTest::SetUp() {
   GLContextTest::SetUp();
+  // The baseline again on the context the tests share, as a fresh context would take it. A colour
+  // an earlier test set without a material stays current, and Mesa keeps the colour material it
+  // gave the lighting then, however the colour changes later, when the baseline enables colour
+  // material again while it is still on: the next test's first frame would be tinted.
+  glDisable(GL_COLOR_MATERIAL);
+  glColor4f(1, 1, 1, 1);
   InitRenderState(ScreenWidth, ScreenHeight);
   ApplyMaterial(nullptr);
   Application.reset(CreateComponent<TQuorApplication>());

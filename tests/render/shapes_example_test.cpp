@@ -3,6 +3,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/picture_area.h"
 #include "tests/support/virtual_display.h"
+#include "tests/support/windowed_game.h"
 #include "tests/support/x_window_capture.h"
 
 #include <gtest/gtest.h>
@@ -77,26 +78,19 @@ TEST(ShapesExample, PlaysInThePlayersWindow) {
     if (!HasFailure()) GTEST_SKIP() << "Xvfb is not installed";
     return;
   }
-  const std::vector<std::string> Environment = {"DISPLAY=" + Display->Name(), "SDL_VIDEODRIVER=x11"};
-  test::TChildProcess Player({Game, "-s"}, Environment);
-  const test::TProgramResult Search =
-      test::RunProgram({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Shapes$"}, Environment, 60);
-  ASSERT_EQ(Search.ExitStatus, 0) << Search.Errors;
-  const std::string Window = Search.Output.substr(0, Search.Output.find('\n'));
+  test::TWindowedGame Player(*Display, {Game, "-s"});
+  ASSERT_TRUE(Player.FindWindow("Shapes"));
   // The first frame follows the window's appearance, after a time that depends on the machine's
   // load: wait until the box is shown.
   std::optional<TRgbImage> Picture;
   for (int Attempt = 0; Attempt < 300; ++Attempt) {
-    Picture = test::CaptureXWindow(Window, Environment);
+    Picture = test::CaptureXWindow(Player.Window(), Player.Environment());
     if (!Picture || ColourAt(*Picture, BoxX, MiddleY).R != 0) break;
     test::RunProgram({"sleep", "0.1"});
   }
   if (!Picture) GTEST_SKIP() << "xwd could not capture the window";
   ExpectTheThreeShapes(*Picture);
-  EXPECT_EQ(test::RunProgram({"xdotool", "mousemove", "--window", Window, "400", "300"}, Environment).ExitStatus, 0);
-  EXPECT_EQ(test::RunProgram({"xdotool", "windowfocus", Window}, Environment).ExitStatus, 0);
-  EXPECT_EQ(test::RunProgram({"xdotool", "key", "Escape"}, Environment).ExitStatus, 0);
-  EXPECT_EQ(Player.WaitForExit(60), 0);
+  Player.EndWithEscape();
 }
 
 } // namespace

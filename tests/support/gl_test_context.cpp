@@ -4,6 +4,8 @@
 #include "core/screen_size.h"
 #include "platform/headless/headless_platform.h"
 
+#include <GL/gl.h>
+
 namespace quor::test {
 
 void GLContextTest::SetUpTestSuite() {
@@ -13,6 +15,15 @@ void GLContextTest::SetUpTestSuite() {
     return true;
   }();
   (void)Opened;
+}
+
+void GLContextTest::TearDown() {
+  GLint Framebuffer = -1, PushedAttributes = -1;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &Framebuffer);
+  glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &PushedAttributes);
+  EXPECT_EQ(Framebuffer, 0) << "the test left a framebuffer bound";
+  EXPECT_EQ(PushedAttributes, 0) << "the test left attributes pushed";
+  ThrowingFatalErrors::TearDown();
 }
 
 } // namespace quor::test

@@ -10,6 +10,9 @@ namespace quor::test {
 class GLContextTest : public ThrowingFatalErrors {
 protected:
   static void SetUpTestSuite();
+  // Fails a test that leaves a framebuffer bound or attributes pushed: the tests after it in the
+  // same program would draw somewhere else, or from another state.
+  void TearDown() override;
 };
 
 } // namespace quor::test

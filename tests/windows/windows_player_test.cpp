@@ -146,7 +146,7 @@ TEST(WindowsPlayer, APackedGameOpensItsWindowAndEndsWithZeroOnEscape) {
   }
 }
 
-TEST(WindowsPlayer, ADamagedProjectEndsWithOneAndSaysSo) {
+TEST(WindowsPlayer, ADamagedOrMissingProjectEndsWithOneAndSaysSo) {
   START_WINE_SESSION(Wine);
   const std::string Game = Wine->File("shapes.exe");
   BuildWindowsGame(Examples + "/shapes.xml", Game);
@@ -155,10 +155,18 @@ TEST(WindowsPlayer, ADamagedProjectEndsWithOneAndSaysSo) {
   File.seekp(-1, std::ios::end);
   File.put(char(0x7f));
   File.close();
-  const test::TProgramResult Run = Wine->Run(Game, {"--frames", "1", "--out", Wine->File("never.ppm")}, 60);
-  EXPECT_EQ(Run.ExitStatus, 1);
-  EXPECT_THAT(Run.Errors, HasSubstr("Project data is damaged"));
-  EXPECT_FALSE(std::filesystem::exists(Wine->File("never.ppm")));
+  const struct {
+    std::string Program, Message;
+  } Cases[] = {
+      {Game, "Project data is damaged"},
+      {test::WindowsPlayerPath, "has no game inside. Make one with: quor build --windows"},
+  };
+  for (const auto& Case : Cases) {
+    const test::TProgramResult Run = Wine->Run(Case.Program, {"--frames", "1", "--out", Wine->File("never.ppm")}, 60);
+    EXPECT_EQ(Run.ExitStatus, 1) << Case.Program;
+    EXPECT_THAT(Run.Errors, HasSubstr(Case.Message));
+    EXPECT_FALSE(std::filesystem::exists(Wine->File("never.ppm")));
+  }
 }
 
 } // namespace

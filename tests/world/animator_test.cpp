@@ -164,6 +164,21 @@ TEST_F(AnimatorTest, ArpeggioAlternatesEvery20MillisecondsAndRestoresOnStop) {
   EXPECT_EQ(Subject->Position.X, 6);
 }
 
+// The step number is the float LocalTime over 0.02 in double: 0.06f lies just below 0.06, so it is
+// still in step 2 (0.02 rounded to float first would make it step 3).
+TEST_F(AnimatorTest, ArpeggioCountsItsStepsAgainstTheUnroundedStepLength) {
+  auto* Arpeggio = CreateComponent<TAnimatorArpeggio>(&Root->Children);
+  Arpeggio->Target = PropertyRefByName(*Subject, "Position", 0);
+  const struct {
+    float LocalTime, Value;
+  } Cases[] = {{0.02f, 3}, {0.04f, 6}, {0.06f, 3}, {0.08f, 6}, {0.1f, 6}, {0.12f, 6}};
+  for (const auto& Case : Cases) {
+    Subject->Position.X = 3;
+    Arpeggio->Start();
+    EXPECT_EQ(Advance(*Arpeggio, 1, Case.LocalTime), (std::vector<float>{Case.Value})) << Case.LocalTime;
+  }
+}
+
 TEST_F(AnimatorTest, ExpressionAnimatorWritesWhatItsCodeReturns) {
   auto* Animator = CreateComponent<TAnimatorExpression>(&Root->Children);
   Animator->Target = PropertyRefByName(*Subject, "Position", 1);

@@ -85,7 +85,7 @@ protected:
     Models->SeparationGrids.Enabled = Grids;
     std::vector<TSnapshot> Frames;
     for (int Frame = 1; Frame <= 30; ++Frame) {
-      Clock.Time = float(Frame) / 30;
+      Clock.Time = Application.Time = float(Frame) / 30;
       RunFrame(1.0f / 30);
       TSnapshot Snapshot;
       Models->ForEachModel([&](const TModel& Model) {

@@ -1,13 +1,11 @@
 // Steering: each behaviour's force, the blend, the force and speed limits, and the heading.
 #include "expr/code_builder.h"
-#include "math/noise.h"
 #include "tests/world/world_fixture.h"
 #include "world/steering/steering_controller.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 namespace quor {
 namespace {
@@ -97,7 +95,8 @@ TEST_F(SteeringTest, AdjustHeadingPointsTheModelsYAxisAlongItsVelocity) {
   Steered->Rotation = {0.3f, 0.4f, 0};
   Steered->Velocity = {0, 1, 0};
   Steer();
-  EXPECT_NEAR(Steered->Rotation.Z, 0.000127f, 0.000001f);
+  // (pi/2 - 1.57) / 6.28 with only the product rounded; rounding the angle first gives 0.000126810584.
+  EXPECT_EQ(Steered->Rotation.Z, 0.000126803629f);
   Steered->Velocity = {1, 0, 0};
   Steer();
   EXPECT_NEAR(Steered->Rotation.Z, -0.25f, 0.0001f);
@@ -139,14 +138,20 @@ TEST_F(SteeringTest, SeparationAveragesThePushesAndNormalisesThem) {
 TEST_F(SteeringTest, WanderOnAStillModelTurnsFromAngleZeroByTheNoise) {
   AddBehaviour(SteerWander);
   Steered->Position = {0.3f, 0.7f, 0};
-  Clock.Time = 1.5f;
-  const float Noise = Noise3(0.3f, 0.7f, 1.5f);
-  ASSERT_NE(Noise, 0);
-  const auto Angle = static_cast<float>(static_cast<float>(Noise * 2 * std::numbers::pi) * 0.25f);
+  Application.Time = 1.5f;  // the application's Time, which code may rewrite, not the clock's
+  Clock.Time = 40;
+  // Noise 0.171024 turns the force by a quarter of 0.171024 x 2 pi: 0.268643 radians, over dt 0.1.
   const TVector3 Velocity = Steer();
-  EXPECT_FLOAT_EQ(Velocity.X, 0.1f * std::cos(Angle));
-  EXPECT_FLOAT_EQ(Velocity.Y, 0.1f * std::sin(Angle));
+  EXPECT_FLOAT_EQ(Velocity.X, 0.0964131728f);
+  EXPECT_FLOAT_EQ(Velocity.Y, 0.0265424196f);
   EXPECT_EQ(Velocity.Z, 0);
+}
+
+TEST_F(SteeringTest, TheForceActsOverTheApplicationsDeltaTime) {
+  AddBehaviour(SteerSeek);
+  Clock.DeltaTime = 0.1f;
+  Application.DeltaTime = 0.025f;  // a slow-motion effect rewrote it
+  EXPECT_EQ(Steer(), (TVector3{0.25f, 0, 0}));
 }
 
 TEST_F(SteeringTest, ExpressionForceIsWhatTheCodeLeavesInForce) {

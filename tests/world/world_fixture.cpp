@@ -26,8 +26,9 @@ void WorldFixture::SetUp() {
   SetModels(Models);
   SetCollisionChecks(Checks);
   SetClock(&Clock);
+  SetRunningApplication(&Application);
   SetCurrentModel(nullptr);
-  Clock.DeltaTime = 0.1f;
+  Clock.DeltaTime = Application.DeltaTime = 0.1f;
   TDestructionCounter::Destroyed = 0;
 }
 
@@ -38,6 +39,7 @@ void WorldFixture::TearDown() {
   SetModels(nullptr);
   SetCollisionChecks(nullptr);
   SetClock(nullptr);
+  SetRunningApplication(nullptr);
   SetCurrentModel(nullptr);
   Hooks.clear();
   ThrowingFatalErrors::TearDown();
@@ -82,7 +84,7 @@ void WorldFixture::AddLog(TQuorComponentList& List, const std::string& Tag) {
 }
 
 void WorldFixture::RunFrame(float DeltaTime) {
-  Clock.DeltaTime = DeltaTime;
+  Clock.DeltaTime = Application.DeltaTime = DeltaTime;
   Models->UpdateModels();
   Checks->CheckCollisions();
 }

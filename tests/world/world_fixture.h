@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/command.h"
 #include "core/component_manager.h"
+#include "core/running_application.h"
 #include "core/quor_parent_component.h"
 #include "tests/support/fatal_error_capture.h"
 #include "world/collision/collision_checks.h"
@@ -50,6 +51,18 @@ public:
 void AddTestHook(TQuorComponentList& List, std::function<void()> Function);
 void AddCurrentModelHook(TQuorComponentList& List, std::function<void()> Function);
 
+// The running application as the world sees it: its DeltaTime and Time properties, set by the test.
+class TTestApplication : public TRunningApplication {
+public:
+  float ApplicationDeltaTime() const override { return DeltaTime; }
+  float ApplicationTime() const override { return Time; }
+  void SetCurrentMusic(TMusic*) override {}
+  TFont* DefaultTextFont() const override { return nullptr; }
+
+  float DeltaTime = 0;
+  float Time = 0;
+};
+
 class WorldFixture : public ThrowingFatalErrors {
 protected:
   void SetUp() override;
@@ -67,7 +80,7 @@ protected:
   T* AddCommand(TQuorComponentList& List) {
     return CreateComponent<T>(&List);
   }
-  // UpdateModels then CheckCollisions, with DeltaTime seconds.
+  // UpdateModels then CheckCollisions, with DeltaTime seconds on the clock and in the application.
   void RunFrame(float DeltaTime = 0.1f);
 
   struct TLogEntry {
@@ -78,6 +91,7 @@ protected:
   std::vector<std::string> Tags() const;
 
   TClock Clock;
+  TTestApplication Application;
   TQuorParentComponent* Root = nullptr;
   TModels* Models = nullptr;
   TCollisionChecks* Checks = nullptr;

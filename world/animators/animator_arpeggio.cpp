@@ -10,8 +10,9 @@ namespace quor {
 QUOR_REGISTER_CLASS(TAnimatorArpeggio, 25);
 
 namespace {
-constexpr float StepSeconds = 0.02f;
-}
+// In double, as the division is carried: 0.02 rounded to float would move the switching points.
+constexpr double StepSeconds = 0.02;
+} // namespace
 
 void TAnimatorArpeggio::Start() {
   TAnimatorWithTargetBase::Start();
@@ -20,7 +21,7 @@ void TAnimatorArpeggio::Start() {
 
 void TAnimatorArpeggio::Animate() {
   // fmod keeps the parity right for step counts beyond any integer type.
-  const bool Odd = std::fmod(std::trunc(LocalTime / StepSeconds), 2.0f) != 0;
+  const bool Odd = std::fmod(std::trunc(double(LocalTime) / StepSeconds), 2.0) != 0;
   WriteTarget(SavedValue * (Odd ? 2.0f : 1.0f));
 }
 

@@ -1,8 +1,8 @@
 // Steering: the five forces, their blend and how the sum changes the model's velocity and heading.
 #include "world/steering/steering_controller.h"
 
-#include "core/clock.h"
 #include "core/component_manager.h"
+#include "core/running_application.h"
 #include "expr/expression_machine.h"
 #include "math/noise.h"
 #include "math/quor_math.h"
@@ -130,7 +130,8 @@ bool TSteeringController::IsNeighbour(const TModel& Other, float NearSquared, fl
 
 TVector3 TSteeringController::WanderForce() const {
   const float Angle = ArcTan2(Heading.Y, Heading.X);
-  const float Noise = Noise3(Model->Position.X, Model->Position.Y, GetClock()->Time);
+  // The application's Time, which a project may rewrite, not the clock's.
+  const float Noise = Noise3(Model->Position.X, Model->Position.Y, RunningApplicationTime());
   const auto Turn = static_cast<float>(double(Noise) * 2 * std::numbers::pi);
   const auto Direction = static_cast<float>(Turn * 0.25f + Angle);
   return TVector3{static_cast<float>(std::cos(double(Direction))), static_cast<float>(std::sin(double(Direction))), 0};
@@ -146,15 +147,16 @@ void TSteeringController::ApplyForce(const TVector3& Force) const {
     VecScale(Acceleration, Acceleration, InverseMass);
   else
     Acceleration = {};
-  VecScale(Acceleration, Acceleration, GetClock()->DeltaTime);
+  // The application's DeltaTime: a slow-motion effect that rewrites it slows the steering too.
+  VecScale(Acceleration, Acceleration, RunningApplicationDeltaTime());
   TVector3 Velocity;
   VecAdd(Model->Velocity, Acceleration, Velocity);
   VecClampLength(Velocity, Velocity, MaxSpeed);
   Model->Velocity = Velocity;
   if (AdjustHeading) {
     // 1.57 and 1/6.28 as stored projects expect, not pi/2 and 1/(2 pi): the model's +y axis
-    // points along its velocity.
-    const double Turns = (double(ArcTan2(Velocity.Y, Velocity.X)) - 1.57) * 0.15923566878980892;
+    // points along its velocity. Only the product is rounded to float.
+    const double Turns = (std::atan2(double(Velocity.Y), double(Velocity.X)) - 1.57) * 0.15923566878980892;
     Model->Rotation.Z = static_cast<float>(Turns);
   }
 }
