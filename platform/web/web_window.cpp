@@ -16,8 +16,8 @@ EMSCRIPTEN_WEBGL_CONTEXT_HANDLE Context = 0;
 bool Open = false;
 
 // Like the desktop's window: 8-bit RGBA with a depth buffer, no multisampling. The page's canvas
-// is opaque, and keeps its picture after a frame so that a finished run can be looked at (and
-// screenshots taken).
+// is opaque. In the test mode it keeps its picture after a frame, for the screenshots; while a
+// game plays the browser may swap buffers instead of copying them.
 EMSCRIPTEN_WEBGL_CONTEXT_HANDLE CreateContext() {
   EmscriptenWebGLContextAttributes Attributes;
   emscripten_webgl_init_context_attributes(&Attributes);
@@ -27,7 +27,7 @@ EMSCRIPTEN_WEBGL_CONTEXT_HANDLE CreateContext() {
   Attributes.depth = EM_TRUE;
   Attributes.stencil = EM_FALSE;
   Attributes.antialias = EM_FALSE;
-  Attributes.preserveDrawingBuffer = EM_TRUE;
+  Attributes.preserveDrawingBuffer = EM_ASM_INT({ return QuorPage.testMode ? 1 : 0; }) ? EM_TRUE : EM_FALSE;
   return emscripten_webgl_create_context("#canvas", &Attributes);
 }
 

@@ -151,6 +151,26 @@ TEST_F(WebExport, ADamagedProjectShowsItsErrorInThePage) {
   EXPECT_NE(test::ConsoleValue(Page, "QUOR Error: "), "");
 }
 
+TEST(WebBuild, WritesThePageThePlayerAndTheVeryDataOfTheNativeGame) {
+  const test::TTemporaryDirectory Out;
+  const std::string Folder = Out.File("bounce");
+  ASSERT_EQ(test::RunProgram({Quor, "build", "--web", ExamplePath("bounce"), "-o", Folder}).ExitStatus, 0);
+  ASSERT_EQ(test::RunProgram({Quor, "build", "--data-only", ExamplePath("bounce"), "-o", Out.File("data")}).ExitStatus, 0);
+  EXPECT_EQ(test::ReadTextFile(Folder + "/game.quor"), test::ReadTextFile(Out.File("data")));
+  for (const char* const Player : {"quor-web-player.js", "quor-web-player.wasm"})
+    EXPECT_EQ(test::ReadTextFile(Folder + "/" + Player), test::ReadTextFile(QUOR_BUILD_DIR "/web/" + std::string(Player)));
+  EXPECT_NE(test::ReadTextFile(Folder + "/index.html").find("<title>bounce</title>"), std::string::npos);
+
+  const test::TProgramResult Both = test::RunProgram({Quor, "build", "--web", "--data-only", ExamplePath("bounce"), "-o", Out.File("both")});
+  EXPECT_EQ(Both.ExitStatus, 1);
+  EXPECT_NE(Both.Errors.find("exclude each other"), std::string::npos) << Both.Errors;
+  const test::TProgramResult NoPlayer =
+      test::RunProgram({Quor, "build", "--web", ExamplePath("bounce"), "-o", Out.File("none"), "--player", Out.File("")});
+  EXPECT_EQ(NoPlayer.ExitStatus, 1);
+  EXPECT_NE(NoPlayer.Errors.find("no web player (quor-web-player.js) in "), std::string::npos) << NoPlayer.Errors;
+  EXPECT_FALSE(std::filesystem::exists(Out.File("none")));
+}
+
 TEST(WebRun, ServesTheGameOnTheLoopbackUntilCtrlC) {
   const test::TTemporaryDirectory Logs;
   test::TChildProcess Run({Quor, "run", "--web", ExamplePath("bounce")}, {}, Logs.File("address.txt"));

@@ -65,12 +65,15 @@ std::vector<std::uint8_t> Bytes(const std::string& Text) { return {Text.begin(),
 } // namespace
 
 std::string FindWebPlayer(const std::string& WebPlayerPath) {
-  if (!WebPlayerPath.empty()) return WebPlayerPath;
-  const std::filesystem::path Beside = std::filesystem::path(Platform().ExecutablePath()).parent_path() / "web";
+  const std::filesystem::path Folder = WebPlayerPath.empty()
+                                           ? std::filesystem::path(Platform().ExecutablePath()).parent_path() / "web"
+                                           : std::filesystem::path(WebPlayerPath);
   std::error_code Error;
-  if (!std::filesystem::exists(Beside / WebPlayerFiles[0], Error))
-    ShowFatalError("no web player beside quor in " + Beside.string() + ": give its folder with --player PATH");
-  return Beside.string();
+  for (const char* const Name : WebPlayerFiles)
+    if (!std::filesystem::is_regular_file(Folder / Name, Error))
+      ShowFatalError("no web player (" + std::string(Name) + ") in " + Folder.string() +
+                     (WebPlayerPath.empty() ? ": give its folder with --player PATH" : ""));
+  return Folder.string();
 }
 
 void WriteWebFolder(const std::string& Directory, const std::vector<std::uint8_t>& Data, const std::string& Title,

@@ -8,7 +8,7 @@
 namespace quor::tools {
 
 // The web player's folder: WebPlayerPath when given, else web/ beside this program (where the
-// build puts it).
+// build puts it); a folder without the player's two files is fatal.
 std::string FindWebPlayer(const std::string& WebPlayerPath);
 
 // Writes Directory/index.html (titled Title), the web player's quor-web-player.js and .wasm from

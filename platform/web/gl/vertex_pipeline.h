@@ -24,7 +24,7 @@ class TVertexPipeline {
 public:
   explicit TVertexPipeline(const TFixedFunctionState& State);
   TClipVertex Process(const TInputVertex& Vertex) const;
-  // The lit (or, without lighting, the plain) colour of a vertex at an eye-space position.
+  // The lit (or, without lighting, the plain) colour of a vertex with that eye-space normal.
   TVector4 VertexColor(const TVector4& Color, const TVector3& EyeNormal) const;
 
 private:
