@@ -142,6 +142,21 @@ TEST_F(WebExport, TheMouseSteersTheFlockAsItDoesNatively) {
   EXPECT_LT(AgreeingShare(Web, WebPicture("flock", Frames, "")), 0.999);
 }
 
+// Outside the test mode the browser runs the frames in animation frames, with sound on.
+TEST_F(WebExport, PlaysInAnimationFramesWithoutTheTestMode) {
+  const std::string Shot = Files.File("play.png");
+  const test::TPageRun Page = test::RunPage(PageAddress("shapes", ""), Shot, 3);
+  const TRgbImage Picture = test::ReadPngFile(Shot).value_or(TRgbImage{});
+  ASSERT_EQ(Picture.Width, 800);
+  const std::size_t Lit = static_cast<std::size_t>(std::count_if(
+      Picture.Pixels.begin(), Picture.Pixels.end(), [](std::uint8_t Channel) { return Channel > 64; }));
+  EXPECT_GT(Lit, Picture.Pixels.size() / 50);  // the three shapes, not a black page
+  for (const std::string& Line : Page.Console) {
+    EXPECT_FALSE(Line.starts_with("QUOR Error")) << Line;
+    EXPECT_EQ(Line.find("Uncaught"), std::string::npos) << Line;
+  }
+}
+
 TEST_F(WebExport, ADamagedProjectShowsItsErrorInThePage) {
   const std::string Address = PageAddress("bounce", "");
   const std::string Data = Site.File("game/game.quor");
