@@ -23,7 +23,10 @@ float TSdlPlatform::Seconds() const {
 bool TSdlPlatform::CanShowMessageBox() const { return DisplayIsNamed() && !DisplayMissing; }
 
 std::string TSdlPlatform::ShowMessageBox(const char* Caption, const char* Text) {
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Caption, Text, nullptr) == 0) return {};
+  // SDL shows an X11 box from a child process, which a busy X server can refuse now and then:
+  // a second try shows it.
+  for (int Attempt = 0; Attempt < 2; ++Attempt)
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Caption, Text, nullptr) == 0) return {};
   return SDL_GetError();
 }
 

@@ -84,7 +84,8 @@ TEST_F(DamagedProjectPlayer, WithADisplayTheMessageWaitsInABoxCaptionedQuorError
   test::TChildProcess Player({Program}, Environment, "", Directory.File("errors"));
   const test::TProgramResult Search = test::RunProgram(
       {"sh", "-c", "until xwininfo -name 'QUOR Error' > /dev/null 2>&1; do sleep 0.1; done"}, Environment, 60);
-  EXPECT_EQ(Search.ExitStatus, 0) << "no window captioned QUOR Error";
+  EXPECT_EQ(Search.ExitStatus, 0) << "no window captioned QUOR Error; the player said: "
+                                   << test::ReadTextFile(Directory.File("errors"));
   EXPECT_EQ(Player.WaitForExit(0.2), std::nullopt) << "the player waits for the box to be dismissed";
   EXPECT_THAT(test::ReadTextFile(Directory.File("errors")), testing::HasSubstr("QUOR Error: Unknown class id 199"));
 }
