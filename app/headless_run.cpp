@@ -7,8 +7,6 @@
 #include "render/back_buffer.h"
 
 #include <algorithm>
-#include <functional>
-#include <utility>
 
 namespace quor {
 namespace {
@@ -23,15 +21,6 @@ void ApplyInput(const THeadlessScript& Script, std::int32_t Frame) {
   for (const TMouseMove& Move : Script.MouseMoves)
     if (Move.Frame == Frame) SetMousePosition(Move.X, Move.Y);
 }
-
-// Reads the pictures for the length of a run, however it ends.
-class TPictureTaker {
-public:
-  explicit TPictureTaker(std::function<void()> Hook) { SetBeforeUnattendedPresent(std::move(Hook)); }
-  ~TPictureTaker() { SetBeforeUnattendedPresent(nullptr); }
-  TPictureTaker(const TPictureTaker&) = delete;
-  TPictureTaker& operator=(const TPictureTaker&) = delete;
-};
 
 } // namespace
 
@@ -78,7 +67,8 @@ bool TScriptedRun::WantsPicture() const {
 std::int32_t RunHeadless(TQuorApplication& Application, const THeadlessScript& Script) {
   const TPlatformScope Unattended(UnattendedPlatform());
   TScriptedRun Run(Application, Script);
-  const TPictureTaker PictureTaker([&] {
+  // Reads the pictures for the length of the run, however it ends.
+  const TBeforeUnattendedPresentScope PictureTaker([&] {
     if (Run.WantsPicture()) Script.OnPicture(Run.CurrentFrame(), ReadBackBuffer(ScreenWidth, ScreenHeight));
   });
   while (Run.RunFrame()) {

@@ -4,6 +4,7 @@
 #include "core/quor_parent_component.h"
 #include "core/screen_size.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/unattended_platform.h"
 #include "render/back_buffer.h"
 #include "tools/pictures/png_file.h"
 
@@ -36,7 +37,7 @@ BENCHMARK(EmptyFrame);
 
 void EmptyFrameWithPicture(benchmark::State& State) {
   TQuorApplication& Application = RunningApplication();
-  const TBeforePresentScope ReadPicture([] { benchmark::DoNotOptimize(ReadBackBuffer(ScreenWidth, ScreenHeight)); });
+  const TBeforeUnattendedPresentScope ReadPicture([] { benchmark::DoNotOptimize(ReadBackBuffer(ScreenWidth, ScreenHeight)); });
   for (auto _ : State) Application.Frame();
 }
 BENCHMARK(EmptyFrameWithPicture);

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 
 #include <functional>
+#include <utility>
 
 namespace quor {
 
@@ -12,5 +13,14 @@ namespace quor {
 TPlatform& UnattendedPlatform();
 // Called just before every present of the unattended backend from now on; an empty hook removes it.
 void SetBeforeUnattendedPresent(std::function<void()> Hook);
+
+// Sets the unattended backend's before-present hook for a scope, however it ends.
+class TBeforeUnattendedPresentScope {
+public:
+  explicit TBeforeUnattendedPresentScope(std::function<void()> Hook) { SetBeforeUnattendedPresent(std::move(Hook)); }
+  ~TBeforeUnattendedPresentScope() { SetBeforeUnattendedPresent(nullptr); }
+  TBeforeUnattendedPresentScope(const TBeforeUnattendedPresentScope&) = delete;
+  TBeforeUnattendedPresentScope& operator=(const TBeforeUnattendedPresentScope&) = delete;
+};
 
 } // namespace quor

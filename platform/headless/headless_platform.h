@@ -5,7 +5,6 @@
 #include "platform/sdl/sdl_platform.h"
 
 #include <functional>
-#include <utility>
 
 namespace quor {
 
@@ -30,14 +29,5 @@ private:
 
 // The one headless backend; SetPlatform or TPlatformScope makes it the one in use.
 THeadlessPlatform& HeadlessPlatform();
-
-// Sets the headless backend's before-present hook for a scope.
-class TBeforePresentScope {
-public:
-  explicit TBeforePresentScope(std::function<void()> Hook) { HeadlessPlatform().SetBeforePresent(std::move(Hook)); }
-  ~TBeforePresentScope() { HeadlessPlatform().SetBeforePresent(nullptr); }
-  TBeforePresentScope(const TBeforePresentScope&) = delete;
-  TBeforePresentScope& operator=(const TBeforePresentScope&) = delete;
-};
 
 } // namespace quor

@@ -2,7 +2,7 @@
 #include "tests/render/render_fixture.h"
 
 #include "geometry/mesh_box.h"
-#include "platform/headless/headless_platform.h"
+#include "platform/unattended_platform.h"
 #include "render/render_mesh.h"
 #include "render/render_state.h"
 #include "render/use_material.h"
@@ -40,7 +40,7 @@ void RenderTest::TearDown() {
 }
 
 void RenderTest::RenderFrame() {
-  const TBeforePresentScope Capture([this] { Picture = ReadBackBufferPixels(); });
+  const TBeforeUnattendedPresentScope Capture([this] { Picture = ReadBackBufferPixels(); });
   Application->RenderPass();
 }
 
