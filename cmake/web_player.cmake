@@ -5,10 +5,6 @@
 set(QUOR_CROSS_BUILD ON)
 include(cmake/baked_font.cmake)
 
-# WebAssembly never traps on floating-point exceptions and always rounds to nearest: there is
-# nothing to mask.
-list(REMOVE_ITEM QUOR_ENGINE_SOURCES ${CMAKE_SOURCE_DIR}/platform/float_environment.cpp)
-
 add_library(quor_engine STATIC ${QUOR_ENGINE_SOURCES} ${QUOR_BAKED_FONT_SOURCE})
 # The engine's <GL/gl.h> is the fixed-function layer's.
 target_include_directories(quor_engine BEFORE PUBLIC ${CMAKE_SOURCE_DIR}/platform/web/gl_api)
