@@ -1,5 +1,5 @@
 // Mapping between class names and element names.
-#include "tools/format/element_names.h"
+#include "tools/schema/element_names.h"
 
 #include "core/component_manager.h"
 

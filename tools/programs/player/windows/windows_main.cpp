@@ -1,7 +1,7 @@
 // quor-player.exe: runs the project appended to its own file, or a test run of it (options starting with --).
 #include "app/program_entry.h"
 #include "platform/windows/win32.h"
-#include "tools/player/windows/test_run.h"
+#include "tools/programs/player/windows/test_run.h"
 
 #include <string>
 #include <vector>

@@ -1,11 +1,11 @@
 // The test mode's scripted run, one frame per timer task, with the sound checksum at the end.
-#include "tools/web_player/web_test_run.h"
+#include "tools/programs/web_player/web_test_run.h"
 
 #include "app/headless_run.h"
 #include "audio/sound_capture.h"
 #include "audio/synthesizer.h"
 #include "platform/fatal_error.h"
-#include "tools/commands/script_arguments.h"
+#include "tools/script/script_arguments.h"
 
 #include <emscripten.h>
 

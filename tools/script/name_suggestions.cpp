@@ -1,5 +1,5 @@
 // Nearest names by edit distance.
-#include "tools/format/name_suggestions.h"
+#include "tools/script/name_suggestions.h"
 
 #include <algorithm>
 #include <cctype>

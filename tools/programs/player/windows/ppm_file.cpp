@@ -1,5 +1,5 @@
 // Binary PPM pictures: a short text header, then the RGB bytes row by row from the top.
-#include "tools/player/windows/ppm_file.h"
+#include "tools/programs/player/windows/ppm_file.h"
 
 #include "platform/output_file.h"
 

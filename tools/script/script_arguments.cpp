@@ -1,9 +1,9 @@
 // Parsing the values of a scripted run's options, shared by quor render and the web player's test mode.
-#include "tools/commands/script_arguments.h"
+#include "tools/script/script_arguments.h"
 
 #include "platform/fatal_error.h"
-#include "tools/format/key_names.h"
-#include "tools/format/name_suggestions.h"
+#include "tools/script/key_names.h"
+#include "tools/script/name_suggestions.h"
 
 #include <charconv>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "platform/fatal_error.h"
 #include "platform/platform.h"
 #include "platform/web/web_platform.h"
-#include "tools/web_player/web_test_run.h"
+#include "tools/programs/web_player/web_test_run.h"
 
 #include <new>
 #include <string>

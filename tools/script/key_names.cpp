@@ -1,5 +1,5 @@
 // Key names, mapped to key-table slots.
-#include "tools/format/key_names.h"
+#include "tools/script/key_names.h"
 
 #include "platform/keyboard.h"
 

@@ -1,5 +1,5 @@
 // Property documentation of the application, its states and the flow-control commands.
-#include "tools/reference/property_docs.h"
+#include "tools/schema/property_docs.h"
 
 namespace quor::tools {
 namespace {

@@ -1,5 +1,5 @@
 // Property documentation of expression code, variables and constants.
-#include "tools/reference/property_docs.h"
+#include "tools/schema/property_docs.h"
 
 #include "expr/exp_func_call.h"
 #include "expr/exp_jump.h"

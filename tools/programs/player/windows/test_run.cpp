@@ -1,13 +1,13 @@
 // The test mode: the appended project run headless with scripted input, as quor render runs it.
-#include "tools/player/windows/test_run.h"
+#include "tools/programs/player/windows/test_run.h"
 
 #include "app/headless_run.h"
 #include "app/program_entry.h"
 #include "audio/sound_capture.h"
 #include "audio/wav_file.h"
 #include "platform/fatal_error.h"
-#include "tools/commands/script_arguments.h"
-#include "tools/player/windows/ppm_file.h"
+#include "tools/script/script_arguments.h"
+#include "tools/programs/player/windows/ppm_file.h"
 
 #include <memory>
 

@@ -1,5 +1,5 @@
 // Property documentation of models, their commands and states, and collisions.
-#include "tools/reference/property_docs.h"
+#include "tools/schema/property_docs.h"
 
 namespace quor::tools {
 namespace {

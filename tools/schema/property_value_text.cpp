@@ -1,5 +1,5 @@
 // Parsing and writing plain property values.
-#include "tools/format/property_value_text.h"
+#include "tools/schema/property_value_text.h"
 
 #include "core/project_format.h"
 #include "core/text_pool.h"

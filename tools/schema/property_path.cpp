@@ -1,9 +1,9 @@
 // Naming properties and their elements.
-#include "tools/format/property_path.h"
+#include "tools/schema/property_path.h"
 
 #include "core/component_manager.h"
-#include "tools/format/element_names.h"
-#include "tools/format/name_suggestions.h"
+#include "tools/schema/element_names.h"
+#include "tools/script/name_suggestions.h"
 
 #include <charconv>
 

@@ -1,8 +1,8 @@
 // Looking up the property documentation of the subsystems' tables.
-#include "tools/reference/property_docs.h"
+#include "tools/schema/property_docs.h"
 
 #include "core/component_manager.h"
-#include "tools/format/element_names.h"
+#include "tools/schema/element_names.h"
 
 #include <cstring>
 #include <map>

@@ -1,5 +1,5 @@
 // Property documentation of meshes and mesh producers.
-#include "tools/reference/property_docs.h"
+#include "tools/schema/property_docs.h"
 
 namespace quor::tools {
 namespace {

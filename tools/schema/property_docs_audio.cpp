@@ -1,5 +1,5 @@
 // Property documentation of sounds, the mixer and the music sequencer.
-#include "tools/reference/property_docs.h"
+#include "tools/schema/property_docs.h"
 
 #include <deque>
 #include <string>
