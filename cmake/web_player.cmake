@@ -5,10 +5,6 @@
 set(QUOR_CROSS_BUILD ON)
 include(cmake/baked_font.cmake)
 
-# WebAssembly never traps on floating-point exceptions and always rounds to nearest: there is
-# nothing to mask.
-list(REMOVE_ITEM QUOR_ENGINE_SOURCES ${CMAKE_SOURCE_DIR}/platform/float_environment.cpp)
-
 # What compiling against the engine needs: its headers, of which <GL/gl.h> is the fixed-function
 # layer's, and the browser's compile options.
 add_library(quor_engine_interface INTERFACE)

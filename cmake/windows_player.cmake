@@ -9,14 +9,7 @@ if(NOT QUOR_BAKED_FONT_SOURCE)
   message(FATAL_ERROR "The Windows build needs QUOR_BAKED_FONT_SOURCE: the baked glyphs a desktop build made")
 endif()
 
-# The platform-neutral pieces written for POSIX, which the backend gives Windows forms of, and
-# whole-file reading through iostreams, which would bring the C++ library's locales into the player
-# (the backend reads files through the Win32 API).
-set(windows_sources ${QUOR_ENGINE_SOURCES})
-foreach(replaced executable_image float_environment output_file termination_signals whole_file)
-  list(REMOVE_ITEM windows_sources ${CMAKE_SOURCE_DIR}/platform/${replaced}.cpp)
-endforeach()
-quor_split_frame_sources("${windows_sources}" windows_frame_sources windows_other_sources)
+quor_split_frame_sources("${QUOR_ENGINE_SOURCES}" windows_frame_sources windows_other_sources)
 list(APPEND windows_other_sources ${QUOR_BAKED_FONT_SOURCE})
 
 add_library(quor_engine_interface INTERFACE)

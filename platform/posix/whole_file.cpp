@@ -1,5 +1,5 @@
 // Whole-file reading with a size check first, so that the buffer is allocated once.
-#include "platform/whole_file.h"
+#include "platform/posix/whole_file.h"
 
 #include "platform/fatal_error.h"
 
