@@ -29,7 +29,7 @@ class TClearByKeys : public TCommand {
 public:
   void Execute() override { glClearColor(IsKeyDown('{'), IsKeyDown(' '), !IsKeyDown(' ') && !IsKeyDown('{'), 1); }
 };
-QUOR_REGISTER_CLASS(TClearByKeys, 230);
+QUOR_REGISTER_TEST_CLASS(TClearByKeys, 230);
 
 // Clears the frame red while the mouse is at X 640, green while it is at Y 120.
 class TClearByMouse : public TCommand {
@@ -40,7 +40,7 @@ public:
     glClearColor(X == 640, Y == 120, 0, 1);
   }
 };
-QUOR_REGISTER_CLASS(TClearByMouse, 231);
+QUOR_REGISTER_TEST_CLASS(TClearByMouse, 231);
 
 void WriteFile(const std::string& Path, const std::vector<std::uint8_t>& Bytes) {
   std::ofstream(Path, std::ios::binary).write(reinterpret_cast<const char*>(Bytes.data()), static_cast<std::streamsize>(Bytes.size()));

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <string>
 #include <memory>
 
 namespace quor::tools {
@@ -40,11 +41,18 @@ std::uint32_t Crc32(const std::uint8_t* Bytes, std::size_t Size) {
   return Crc ^ 0xFFFFFFFFu;
 }
 
+// On the console and in the page's document.
+void Report(const std::string& Line) {
+  EM_ASM({ QuorPage.report(UTF8ToString($0)); }, Line.c_str());
+}
+
 void ReportSound(const TSoundCapture& Capture) {
   const std::vector<std::int16_t>& Samples = Capture.Samples();
   // The samples' bytes are little-endian already: WebAssembly is.
   const std::uint32_t Crc = Crc32(reinterpret_cast<const std::uint8_t*>(Samples.data()), Samples.size() * 2);
-  std::printf("quor: audio %lld %08x\n", static_cast<long long>(Capture.FramesRendered()), Crc);
+  char Line[64];
+  std::snprintf(Line, sizeof Line, "quor: audio %lld %08x", static_cast<long long>(Capture.FramesRendered()), Crc);
+  Report(Line);
 }
 
 void RunTestFrame(void* Context) {
@@ -52,8 +60,7 @@ void RunTestFrame(void* Context) {
   if (Test.Run->RunFrame()) return;
   emscripten_cancel_main_loop();
   if (Test.Capture) ReportSound(*Test.Capture);
-  std::printf("quor: done %d\n", Test.Run->FramesRun());
-  std::fflush(stdout);
+  Report("quor: done " + std::to_string(Test.Run->FramesRun()));
 }
 
 void ParseArguments(const std::vector<std::string>& Arguments, TTestRun& Test) {

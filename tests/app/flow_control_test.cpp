@@ -37,7 +37,7 @@ public:
   const TRepeat* Loop = nullptr;
   std::vector<float> Iterations;
 };
-QUOR_REGISTER_CLASS(TProbe, 220);
+QUOR_REGISTER_TEST_CLASS(TProbe, 225);
 
 class FlowControl : public test::ThrowingFatalErrors {
 protected:
@@ -223,7 +223,7 @@ public:
   void AdoptContent(TContent* Produced) override { delete Produced; }
   int Produced = 0;
 };
-QUOR_REGISTER_CLASS(TCountedContent, 221);
+QUOR_REGISTER_TEST_CLASS(TCountedContent, 226);
 
 TEST_F(FlowControl, RefreshContentMarksItChangedAndUpdatesIt) {
   TQuorComponentList Contents;
