@@ -10,7 +10,7 @@
 #include "tests/support/fatal_error_capture.h"
 #include "tests/support/png_reader.h"
 #include "tools/commands/render_command.h"
-#include "tools/format/key_names.h"
+#include "tools/script/key_names.h"
 
 #include <GL/gl.h>
 

@@ -1,7 +1,7 @@
 // Separation through the neighbour grid gives what the walk over the whole category gives, bit for
 // bit, also while code teleports models, animators move them and models are spawned mid-pass, at a
-// scale so small that the squared distances are subnormal, and at reaches whose cells span a good
-// part of the field, all of it, and more.
+// scale so small that the squared distances are subnormal, in a crowd of hundreds of neighbours
+// each, and at reaches whose cells span a good part of the field, all of it, and more.
 #include "expr/code_builder.h"
 #include "expr/quor_expression.h"
 #include "tests/world/world_fixture.h"
@@ -43,10 +43,10 @@ protected:
 
   // A flock of 400 in category 1 and 100 in category 2 (separating from category 1 with a wider
   // reach), a leader, and models that code, an animator and a spawner move behind the grid's back;
-  // every length times Scale.
+  // every length times Scale, the flock in a square Spread units either way from the origin.
   void BuildWorld() {
     std::mt19937 Random(11);
-    std::uniform_real_distribution<float> Place(-10 * Scale, 10 * Scale), Speed(-3 * Scale, 3 * Scale);
+    std::uniform_real_distribution<float> Place(-Spread * Scale, Spread * Scale), Speed(-3 * Scale, 3 * Scale);
     TModel* Leader = MakeLiveModel(0, {1 * Scale, 2 * Scale, 0});
     for (int I = 0; I < 500; ++I) {
       const std::uint8_t Category = I < 400 ? 1 : 2;
@@ -107,25 +107,24 @@ protected:
   }
 
   float Scale = 1;
+  float Spread = 10;
   float Radius = 1;  // times every avoid radius
   bool GridServed = false;
 };
 
 TEST_F(SeparationGridTest, GivesTheListWalksResultBitForBit) {
-  // The flock spans 20 units: at radii 8 and 16.5 times the first the cells are about half the
-  // field and just wider than it; at 100 times they are far wider.
-  const struct {
-    float Scale, Radius;
-  } Cases[] = {
-      {1, 1},
-      {1e-20f, 1},  // the squares of the radius and of most distances are subnormal floats
-      {1, 8},
-      {1, 16.5f},
-      {1, 100},
+  struct TCase {
+    float Scale, Spread, Radius;
   };
-  for (const auto& Case : Cases) {
+  // 1e-20: the squares of the radius and of most distances are subnormal floats; a spread of 1.5:
+  // hundreds of neighbours each, and models beyond the field the grid was built over. The flock
+  // spans 20 units: at radii 8 and 16.5 times the first the cells are about half the field and
+  // just wider than it; at 100 times they are far wider.
+  for (const TCase Case : {TCase{1, 10, 1}, TCase{1e-20f, 10, 1}, TCase{1, 1.5f, 1}, TCase{1, 10, 8},
+                           TCase{1, 10, 16.5f}, TCase{1, 10, 100}}) {
     Rebuild();
     Scale = Case.Scale;
+    Spread = Case.Spread;
     Radius = Case.Radius;
     GridServed = false;
     const std::vector<TSnapshot> Walked = Run(false);
@@ -140,7 +139,7 @@ TEST_F(SeparationGridTest, GivesTheListWalksResultBitForBit) {
     for (std::size_t Frame = 0; Frame < Walked.size(); ++Frame) {
       ASSERT_EQ(Walked[Frame].size(), Gridded[Frame].size()) << "frame " << Frame + 1;
       EXPECT_EQ(std::memcmp(Walked[Frame].data(), Gridded[Frame].data(), Walked[Frame].size()), 0)
-          << "scale " << Scale << ", radius times " << Radius << ", frame " << Frame + 1;
+          << "scale " << Scale << ", spread " << Spread << ", radius times " << Radius << ", frame " << Frame + 1;
     }
   }
 }
