@@ -3,7 +3,7 @@
 #include "core/component_manager.h"
 #include "core/property_types.h"
 #include "tests/authoring/tool_commands_fixture.h"
-#include "tools/format/element_names.h"
+#include "tools/schema/element_names.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
