@@ -4,7 +4,7 @@
 // serves a game.
 #include "tests/support/child_process.h"
 #include "tests/support/png_reader.h"
-#include "tests/web/browser_page.h"
+#include "tests/web_player/browser_page.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
