@@ -27,6 +27,7 @@ target_link_libraries(quor-web-player PRIVATE -Wl,--whole-archive quor_engine -W
 target_link_options(quor-web-player PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1
   -sENVIRONMENT=web -sEXIT_RUNTIME=0 -fno-exceptions
-  --pre-js ${CMAKE_SOURCE_DIR}/platform/web/quor_page.js)
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/platform/web/quor_sound.js" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/platform/web/quor_page.js")
 set_target_properties(quor-web-player PROPERTIES CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
-set_property(TARGET quor-web-player APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/quor_page.js)
+set_property(TARGET quor-web-player APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/quor_sound.js
+  ${CMAKE_SOURCE_DIR}/platform/web/quor_page.js)
