@@ -1,6 +1,7 @@
 // Separation through the neighbour grid gives what the walk over the whole category gives, bit for
-// bit, also while code teleports models, animators move them and models are spawned mid-pass, and
-// at a scale so small that the squared distances are subnormal.
+// bit, also while code teleports models, animators move them and models are spawned mid-pass, at a
+// scale so small that the squared distances are subnormal, and in a crowd of hundreds of
+// neighbours each.
 #include "expr/code_builder.h"
 #include "expr/quor_expression.h"
 #include "tests/world/world_fixture.h"
@@ -42,10 +43,10 @@ protected:
 
   // A flock of 400 in category 1 and 100 in category 2 (separating from category 1 with a wider
   // reach), a leader, and models that code, an animator and a spawner move behind the grid's back;
-  // every length times Scale.
+  // every length times Scale, the flock in a square Spread units either way from the origin.
   void BuildWorld() {
     std::mt19937 Random(11);
-    std::uniform_real_distribution<float> Place(-10 * Scale, 10 * Scale), Speed(-3 * Scale, 3 * Scale);
+    std::uniform_real_distribution<float> Place(-Spread * Scale, Spread * Scale), Speed(-3 * Scale, 3 * Scale);
     TModel* Leader = MakeLiveModel(0, {1 * Scale, 2 * Scale, 0});
     for (int I = 0; I < 500; ++I) {
       const std::uint8_t Category = I < 400 ? 1 : 2;
@@ -106,14 +107,20 @@ protected:
   }
 
   float Scale = 1;
+  float Spread = 10;
   bool GridServed = false;
 };
 
 TEST_F(SeparationGridTest, GivesTheListWalksResultBitForBit) {
-  // 1e-20: the squares of the radius and of most distances are subnormal floats.
-  for (const float WorldScale : {1.0f, 1e-20f}) {
+  struct TCase {
+    float Scale, Spread;
+  };
+  // 1e-20: the squares of the radius and of most distances are subnormal floats; a spread of 1.5:
+  // hundreds of neighbours each, and models beyond the field the grid was built over.
+  for (const TCase Case : {TCase{1, 10}, TCase{1e-20f, 10}, TCase{1, 1.5f}}) {
     Rebuild();
-    Scale = WorldScale;
+    Scale = Case.Scale;
+    Spread = Case.Spread;
     GridServed = false;
     const std::vector<TSnapshot> Walked = Run(false);
     EXPECT_FALSE(GridServed);
