@@ -21,35 +21,32 @@ void TSpawnModel::DeclareProperties(TQuorPropertyList& List) {
   List.AddProperty<&TSpawnModel::SpawnAsChild>("SpawnAsChild", PropBoolean);
 }
 
-namespace {
-
-// The spawned model, live, or none when there is nothing to spawn. Out of line, so that only
-// Execute's small frame stays on the stack while OnSpawn runs: spawns inside OnSpawn nest it
-// thousands deep, and a browser page's stack is the browser's, smaller than a program's.
-[[gnu::noinline]] TModel* MakeLive(const TSpawnModel& Spawn) {
+// Out of line, so that only Execute's small frame stays on the stack while OnSpawn runs: spawns
+// inside OnSpawn nest it thousands deep, and a browser page's stack is the browser's, smaller than
+// a program's. Virtual, because the web build's optimizer inlines any function called once, and
+// ignores noinline, but not one called through the class's table.
+TModel* TSpawnModel::MakeLive() {
   TModel* const Spawner = CurrentModel();
-  if (!Spawn.Model || ((Spawn.UseSpawnerPosition || Spawn.SpawnAsChild) && !Spawner)) return nullptr;
-  TModel* Spawned = Spawn.Model;
+  if (!Model || ((UseSpawnerPosition || SpawnAsChild) && !Spawner)) return nullptr;
+  TModel* Spawned = Model;
   // A copy belongs to nobody once live; until then, a fatal error on the way frees it.
   std::unique_ptr<TModel> Copy;
-  if (Spawn.SpawnStyle == 0) {
-    Copy.reset(static_cast<TModel*>(Spawn.Model->Clone()));  // a copy has its original's class
+  if (SpawnStyle == 0) {
+    Copy.reset(static_cast<TModel*>(Model->Clone()));  // a copy has its original's class
     Spawned = Copy.get();
   } else {
     Spawned->KeepOnRemove = true;
   }
-  Spawned->Active = Spawn.SpawnActive != 0;
-  Spawned->Position = Spawn.UseSpawnerPosition ? Spawner->Position : Spawn.Position;
+  Spawned->Active = SpawnActive != 0;
+  Spawned->Position = UseSpawnerPosition ? Spawner->Position : Position;
   GetModels()->AddModel(Spawned);
   Copy.release();
-  if (Spawn.SpawnAsChild) Spawner->AdoptChild(Spawned);
+  if (SpawnAsChild) Spawner->AdoptChild(Spawned);
   return Spawned;
 }
 
-} // namespace
-
 void TSpawnModel::Execute() {
-  if (TModel* const Spawned = MakeLive(*this)) RunWithCurrentModel(Spawned, Spawned->OnSpawn);
+  if (TModel* const Spawned = MakeLive()) RunWithCurrentModel(Spawned, Spawned->OnSpawn);
 }
 
 } // namespace quor
