@@ -37,6 +37,10 @@ const std::array<std::string_view, 10> PosixHeaders = {"unistd.h", "elf.h", "sig
                                                        "dlfcn.h", "pthread.h", "sys/stat.h", "sys/wait.h",
                                                        "sys/socket.h"};
 
+// The folders that draw, and so include OpenGL's headers: the application above them drives the
+// frame through render/.
+const std::set<std::string> OpenGLFolders = {"platform", "bitmap", "render"};
+
 struct TInclude {
   std::string From;  // the including file, relative to the source tree
   std::string Target;
@@ -105,6 +109,13 @@ TEST(Layering, OnlyPlatformBackendsIncludeTheSystemLibraries) {
       EXPECT_TRUE(InBackend || !BackendOnly) << Include.From << " includes <" << Include.Target
                                              << ">, which only the platform's backends may";
     }
+}
+
+TEST(Layering, OnlyTheDrawingFoldersIncludeOpenGL) {
+  for (const std::string& Folder : LayeredFolders())
+    for (const TInclude& Include : IncludesIn(Folder, false))
+      EXPECT_TRUE(OpenGLFolders.contains(Folder) || !Include.Target.starts_with("GL/"))
+          << Include.From << " includes <" << Include.Target << ">, which only platform/, bitmap/ and render/ may";
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "audio/synthesizer.h"
 #include "platform/fatal_error.h"
 #include "platform/platform.h"
-#include "tools/script/script_arguments.h"
+#include "tools/script/scripted_run_options.h"
 
 #include <emscripten.h>
 
@@ -19,8 +19,7 @@ namespace quor::tools {
 namespace {
 
 struct TTestRun {
-  THeadlessScript Script;
-  double Step = 1.0 / 60;
+  TScriptedRunOptions Options;
   std::unique_ptr<TSoundCapture> Capture;
   std::unique_ptr<TScriptedRun> Run;
 };
@@ -56,23 +55,6 @@ void RunTestFrame(void* Context) {
   else Report("quor: done " + std::to_string(Test.Run->FramesRun()));
 }
 
-void ParseArguments(const std::vector<std::string>& Arguments, TTestRun& Test) {
-  for (std::size_t I = 0; I < Arguments.size(); ++I) {
-    const std::string& Argument = Arguments[I];
-    const auto Value = [&]() -> const std::string& {
-      if (I + 1 >= Arguments.size()) ShowFatalError(Argument + " needs a value");
-      return Arguments[++I];
-    };
-    if (Argument == "--frames") Test.Script.Frames = ParseCount(Value(), "frames", 1);
-    else if (Argument == "--dt") Test.Step = ParseStep(Value());
-    else if (Argument == "--key") Test.Script.Keys.push_back(ParseKeyHold(Value()));
-    else if (Argument == "--mouse") Test.Script.MouseMoves.push_back(ParseMouseMove(Value()));
-    else if (Argument == "--audio") Test.Script.CaptureSound = true;
-    else ShowFatalError("The page asks for an unknown test setting " + Argument);
-  }
-  Test.Script.Step = static_cast<float>(Test.Step);
-}
-
 } // namespace
 
 bool IsTestRun(const std::vector<std::string>& Arguments) {
@@ -82,14 +64,15 @@ bool IsTestRun(const std::vector<std::string>& Arguments) {
 void StartTestRun(TQuorApplication& Application, const std::vector<std::string>& Arguments) {
   // Lives as long as the page: the browser calls its frames after this returns.
   auto* const Test = new TTestRun;
-  ParseArguments(Arguments, *Test);
-  if (Test->Script.CaptureSound) {
+  Test->Options = ReadScriptedRunOptions(Arguments, 0, TOptionSource::PageAddress);
+  THeadlessScript& Script = Test->Options.Script;
+  if (Script.CaptureSound) {
     if (!EM_ASM_INT({ return QuorSound.startCheck($0); }, SoundDeviceRate))
       ShowFatalError("this browser has no AudioWorklet (or the page is not served from a secure address)");
-    Test->Capture = std::make_unique<TSoundCapture>(Synthesizer(), Test->Step);
-    Test->Script.OnFrame = [Capture = Test->Capture.get()](std::int32_t Frame) { HandCapturedSound(*Capture, Frame); };
+    Test->Capture = std::make_unique<TSoundCapture>(Synthesizer(), Test->Options.Step);
+    Script.OnFrame = [Capture = Test->Capture.get()](std::int32_t Frame) { HandCapturedSound(*Capture, Frame); };
   }
-  Test->Run = std::make_unique<TScriptedRun>(Application, Test->Script);
+  Test->Run = std::make_unique<TScriptedRun>(Application, Script);
   // Timer tasks, not animation frames: a page nobody looks at gets hardly any of those.
   emscripten_set_main_loop_arg(RunTestFrame, Test, 0, EM_FALSE);
   emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, 0);
