@@ -1,4 +1,7 @@
-// TSdlPlatform: the desktop backend: an SDL2 window and OpenGL context, its events and sound device, FreeType glyphs.
+// TSdlPlatform: the desktop backend: an SDL2 window and OpenGL context, its events and sound device.
+// Its glyphs come from one of two subfolders, which the build picks: freetype/ (fontconfig and
+// FreeType, for the development build) or baked_glyphs/ (the glyphs baked at build time, for the
+// portable player that games are packed from).
 #pragma once
 
 #include "platform/platform.h"
@@ -41,7 +44,7 @@ public:
   void StopSoundOutput() override;
   bool SoundOutputRunning() const override;
 
-  // fontconfig finds the font, FreeType rasterises it (freetype_glyphs.cpp).
+  // The default font's one-bit glyphs (freetype/ or baked_glyphs/).
   std::vector<TGlyphBitmap> RasteriseGlyphs(std::int32_t Size, std::int32_t First, std::int32_t End) override;
 
 private:
