@@ -20,6 +20,8 @@ if(CMAKE_BUILD_TYPE STREQUAL "Debug" OR QUOR_SANITIZE OR QUOR_TSAN OR QUOR_FUZZ)
 endif()
 
 set(QUOR_SMALL_PLAYER ON)
+include(CheckIPOSupported)
+check_ipo_supported(RESULT player_lto LANGUAGES CXX)
 # The player that games are packed from travels to other machines: by default it links SDL2 and the
 # C++ runtime in and bakes the default font's glyphs in, so that a game needs nothing installed
 # beside it but the C library and an OpenGL driver (cmake/portable_sdl2.cmake).
@@ -39,8 +41,6 @@ else()
 endif()
 quor_split_frame_sources("${player_sources}" player_frame_sources player_other_sources)
 
-include(CheckIPOSupported)
-check_ipo_supported(RESULT player_lto LANGUAGES CXX)
 set(player_code_options -fno-exceptions -fno-asynchronous-unwind-tables -ffunction-sections -fdata-sections
   -fno-pie -fno-plt)
 

@@ -13,6 +13,12 @@ if(NOT sdl2_fetched EQUAL 0 OR NOT EXISTS ${sdl2_source}/CMakeLists.txt)
 endif()
 
 include(ExternalProject)
+# Sized like the player's own code: unused functions dropped at the link, no unwind tables (nothing
+# unwinds through SDL). GCC's link-time optimisation takes SDL in with the player's code.
+set(sdl2_code_options "-ffunction-sections -fdata-sections -fno-asynchronous-unwind-tables")
+if(CMAKE_C_COMPILER_ID STREQUAL "GNU" AND player_lto)
+  string(APPEND sdl2_code_options " -flto=auto -fno-fat-lto-objects")
+endif()
 set(sdl2_prefix ${CMAKE_BINARY_DIR}/portable-sdl2)
 set(sdl2_library ${sdl2_prefix}/lib/libSDL2.a)
 # Built from a copy, because one switch is set in a source file: SDL's dynamic API, which lets a
@@ -26,7 +32,7 @@ ExternalProject_Add(portable-sdl2-build
   INSTALL_DIR ${sdl2_prefix}
   CMAKE_ARGS -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_INSTALL_PREFIX=<INSTALL_DIR> -DCMAKE_INSTALL_LIBDIR=lib
              -DCMAKE_C_COMPILER=${CMAKE_C_COMPILER}
-             "-DCMAKE_C_FLAGS=-ffunction-sections -fdata-sections -fno-asynchronous-unwind-tables -flto=auto -fno-fat-lto-objects"
+             "-DCMAKE_C_FLAGS=${sdl2_code_options}"
              -DCMAKE_AR=${CMAKE_C_COMPILER_AR} -DCMAKE_RANLIB=${CMAKE_C_COMPILER_RANLIB}
              -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON -DSDL2_DISABLE_UNINSTALL=ON
              # What the player does not use.
