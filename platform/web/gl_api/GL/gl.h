@@ -2,6 +2,7 @@
 // renamed onto the web player's own implementation (platform/web/gl/), the rest is WebGL's.
 #pragma once
 
+#include "platform/web/gl/array_draw_api.h"
 #include "platform/web/gl/fixed_function_api.h"
 
 #define glEnable ::quor::webgl::Enable
@@ -40,6 +41,8 @@
 #define glNormalPointer ::quor::webgl::NormalPointer
 #define glTexCoordPointer ::quor::webgl::TexCoordPointer
 #define glDrawElements ::quor::webgl::DrawElements
+#define glColorPointer ::quor::webgl::ColorPointer
+#define glDrawArrays ::quor::webgl::DrawArrays
 #define glLightModelfv ::quor::webgl::LightModelfv
 #define glColorMaterial ::quor::webgl::ColorMaterial
 #define glMaterialfv ::quor::webgl::Materialfv
