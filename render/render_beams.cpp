@@ -76,6 +76,6 @@ void TRenderBeams::Execute() {
   DrawVertexArrays(GL_TRIANGLES, Vertices, Last.S, Last.T);
 }
 
-QUOR_REGISTER_CLASS(TRenderBeams, 33);
+QUOR_REGISTER_CLASS(TRenderBeams);
 
 } // namespace quor

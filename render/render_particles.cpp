@@ -112,6 +112,6 @@ void TRenderParticles::Execute() {
   DrawVertexArrays(GL_QUADS, Vertices, 0, 1);
 }
 
-QUOR_REGISTER_CLASS(TRenderParticles, 38);
+QUOR_REGISTER_CLASS(TRenderParticles);
 
 } // namespace quor
