@@ -1,5 +1,5 @@
 // The web player in headless Chromium: every example runs its frames and draws what quor render
-// draws, the bounce example sounds the same sample for sample, scripted keys and the mouse move
+// draws, and so do coloured particles and beams; the bounce example sounds the same sample for sample, scripted keys and the mouse move
 // games as they do natively, a damaged project shows its error in the page, and quor run --web
 // serves a game.
 #include "tests/support/child_process.h"
@@ -102,6 +102,13 @@ INSTANTIATE_TEST_SUITE_P(Every, ExamplePage, ::testing::ValuesIn(Examples()),
                            std::replace(Name.begin(), Name.end(), '/', '_');
                            return Name;
                          });
+
+TEST_F(WebExport, ColouredParticlesAndBeamsDrawAsTheyDoNatively) {
+  // Beside the examples, as the example folder's own paths name it.
+  const std::string Effects = "../tests/web/effects";
+  constexpr std::int32_t Frames = 40;
+  EXPECT_GE(AgreeingShare(WebPicture(Effects, Frames, ""), NativePicture(Effects, Frames, {})), 0.97);
+}
 
 // The samples of a WAV file as quor render writes it: the data chunk after a 44-byte header.
 std::string WavSamples(const std::string& Path) {
