@@ -1,7 +1,6 @@
 // The client arrays of the fixed-function layer: pointing them, and reading a vertex out of them.
 #pragma once
 
-#include "platform/web/gl/array_draw_api.h"
 #include "platform/web/gl/fixed_function_state.h"
 #include "platform/web/gl/vertex_pipeline.h"
 
