@@ -4,7 +4,7 @@
 // serves a game.
 #include "tests/support/child_process.h"
 #include "tests/support/png_reader.h"
-#include "tests/web/browser_page.h"
+#include "tests/web_player/browser_page.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Every, ExamplePage, ::testing::ValuesIn(Examples()),
 
 TEST_F(WebExport, ColouredParticlesAndBeamsDrawAsTheyDoNatively) {
   // Beside the examples, as the example folder's own paths name it.
-  const std::string Effects = "../tests/web/effects";
+  const std::string Effects = "../tests/web_player/effects";
   constexpr std::int32_t Frames = 40;
   EXPECT_GE(AgreeingShare(WebPicture(Effects, Frames, ""), NativePicture(Effects, Frames, {})), 0.97);
 }
