@@ -1,9 +1,11 @@
-// TSdlPlatform: the desktop backend: an SDL2 window and OpenGL context, its events and sound device, FreeType glyphs.
+// TSdlPlatform: the desktop backend: an SDL2 window and OpenGL context, its events and sound device.
 //
 // Implements every operation of TPlatform, on Linux: a window, windowed or full screen, on the
 // display the environment names; keys and the mouse; the SDL audio device with a mixing thread;
-// SDL's message box; fontconfig's font rasterised by FreeType; files by Linux path. With posix/
-// beside it for signals, output files and the ELF image.
+// SDL's message box; files by Linux path. With posix/ beside it for signals, output files and the
+// ELF image. Its glyphs come from one of two subfolders, which the build picks: freetype/
+// (fontconfig's font rasterised by FreeType, for the development build) or baked_glyphs/ (the
+// glyphs baked at build time, for the portable player that games are packed from).
 // Does not: open on SDL's offscreen driver (headless/ does), wait for a display that is missing
 // (OpenWindow fails at once), or show a message box where no display is named.
 #pragma once
@@ -48,7 +50,7 @@ public:
   void StopSoundOutput() override;
   bool SoundOutputRunning() const override;
 
-  // fontconfig finds the font, FreeType rasterises it (freetype_glyphs.cpp).
+  // The default font's one-bit glyphs (freetype/ or baked_glyphs/).
   std::vector<TGlyphBitmap> RasteriseGlyphs(std::int32_t Size, std::int32_t First, std::int32_t End) override;
 
 private:
