@@ -35,6 +35,7 @@ public:
   void Record() override { RecordedWebGL().Draws.clear(); }
 
   std::vector<TDrawnVertex> Drawn() override {
+    gl::FlushDraws();
     std::vector<TDrawnVertex> Vertices;
     for (const TRecordedDraw& Draw : RecordedWebGL().Draws)
       for (const TRecordedVertex& Corner : Draw.Corners) {

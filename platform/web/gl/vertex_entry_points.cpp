@@ -79,9 +79,12 @@ void End() {
   TImmediateMode& Batch = Immediate();
   if (!Batch.Inside) return;
   Batch.Inside = false;
-  std::vector<std::uint32_t> Indices(Batch.Vertices.size());
-  std::iota(Indices.begin(), Indices.end(), 0u);
-  DrawPolygons(Batch.Mode, Batch.Vertices, Indices);
+  static std::vector<std::uint32_t> Indices;
+  if (Indices.size() < Batch.Vertices.size()) {
+    Indices.resize(Batch.Vertices.size());
+    std::iota(Indices.begin(), Indices.end(), 0u);
+  }
+  DrawPolygons(Batch.Mode, Batch.Vertices, std::span(Indices).first(Batch.Vertices.size()));
 }
 
 void EnableClientState(GLenum Array) { ClientArray(Array)->Enabled = true; }
@@ -108,9 +111,13 @@ void DrawElements(GLenum Mode, GLsizei Count, GLenum Type, const void* Indices) 
   if (!State.VertexArray.Enabled || Count <= 0) return;
   const auto* const Elements = static_cast<const std::uint16_t*>(Indices);
   const std::size_t Highest = *std::max_element(Elements, Elements + Count);
-  std::vector<TInputVertex> Vertices(Highest + 1);
+  // Kept from draw to draw: meshes draw every frame.
+  static std::vector<TInputVertex> Vertices;
+  static std::vector<std::uint32_t> Corners;
+  Vertices.resize(Highest + 1);
   for (std::size_t I = 0; I <= Highest; ++I) Vertices[I] = ArrayVertex(State, I);
-  DrawPolygons(Mode, Vertices, std::vector<std::uint32_t>(Elements, Elements + Count));
+  Corners.assign(Elements, Elements + Count);
+  DrawPolygons(Mode, Vertices, Corners);
 }
 
 } // namespace quor::webgl
