@@ -4,7 +4,7 @@
 // nothing of it.
 #include "tests/support/child_process.h"
 #include "tests/support/png_reader.h"
-#include "tests/web/browser_page.h"
+#include "tests/web_player/browser_page.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ protected:
   // touch_page.py's steps on the page (the pictures of shot:NAME go into the test's folder); what
   // it printed.
   std::string Drive(const std::string& Address, const std::vector<std::string>& Steps) {
-    std::vector<std::string> CommandLine = {"python3", QUOR_SOURCE_DIR "/tests/web/touch_page.py", Address};
+    std::vector<std::string> CommandLine = {"python3", QUOR_SOURCE_DIR "/tests/web_player/touch_page.py", Address};
     for (const std::string& Step : Steps)
       CommandLine.push_back(Step.starts_with("shot:") ? "shot:" + Files.File(Step.substr(5)) : Step);
     const test::TProgramResult Result = test::RunProgram(CommandLine, {}, 120);
