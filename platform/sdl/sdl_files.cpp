@@ -9,7 +9,7 @@
 namespace quor {
 
 std::vector<std::uint8_t> TSdlPlatform::ReadWholeFile(const std::string& Path) const {
-  return ReadWholeFileThroughStreams(Path);
+  return ReadWholePosixFile(Path);
 }
 
 std::string TSdlPlatform::ExecutablePath() const {

@@ -88,7 +88,7 @@ private:
   void ReadComponent(const pugi::xml_node Element, TQuorComponentList& Owner, const TQuorProperty& ListProperty) {
     const TQuorComponentInfo* Info = FindClassByElementName(Element.name());
     if (!Info)
-      Fail(Element, std::string("unknown element <") + Element.name() + ">: expected a component class" +
+      Fail(Element, "unknown element <" + ShownName(Element.name()) + ">: expected a component class" +
                         DidYouMean(Element.name(), AllElementNames()));
     // The limits of project data, reported where the text exceeds them.
     if (Owner.GetCount() == MaxListCount)
@@ -109,7 +109,7 @@ private:
       }
       const TQuorProperty* Property = Component->GetProperties().FindByName(Child.name());
       if (!Property || !HoldsComponents(Property->PropertyType))
-        Fail(Child, std::string("unknown element <") + Child.name() + "> inside <" + Element.name() +
+        Fail(Child, "unknown element <" + ShownName(Child.name()) + "> inside <" + Element.name() +
                         ">: expected one of its lists" + ListPropertyNames(*Component) +
                         DidYouMean(Child.name(), PropertyNames(*Component, HoldsComponents)));
       if (Property->RuntimeOnly) Fail(Child, std::string(Property->Name) + " is runtime-only and cannot be set");
@@ -191,7 +191,7 @@ private:
       }
       const TQuorProperty* Property = Component.GetProperties().FindByName(Name);
       if (!Property)
-        Source.Fail(NameOffset, "unknown attribute " + Name + " of <" + Element.name() + ">: expected " +
+        Source.Fail(NameOffset, "unknown attribute " + ShownName(Name) + " of <" + Element.name() + ">: expected " +
                                     AttributeNames(Component) + DidYouMean(Name, PropertyNames(Component, IsAttribute)));
       if (Property->PropId == 0) Source.Fail(NameOffset, "ObjectId is assigned when the project is built");
       if (Property->RuntimeOnly) Source.Fail(NameOffset, Name + " is runtime-only and cannot be set");
@@ -285,7 +285,7 @@ private:
                             const std::function<bool(const TQuorComponent&)>& Fits) const {
     const auto Found = Project.Names.find(Name);
     if (Found == Project.Names.end())
-      Source.Fail(Offset, "expected the name of a component: none is named '" + Name + "'" +
+      Source.Fail(Offset, "expected the name of a component: none is named '" + ShownName(Name) + "'" +
                               DidYouMean(Name, NamesWhere(Project.Names, Fits)));
     return Found->second;
   }
