@@ -21,6 +21,8 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <string_view>
+#include <unordered_set>
 
 namespace quor::tools {
 namespace {
@@ -179,11 +181,16 @@ private:
 
   void ReadAttributes(const pugi::xml_node Element, TQuorComponent& Component) {
     std::size_t Search = static_cast<std::size_t>(Element.offset_debug());
+    std::unordered_set<std::string_view> Seen;
     for (const pugi::xml_attribute Attribute : Element.attributes()) {
       const std::size_t NameOffset = AttributeNameOffset(Search, Attribute.name());
       const TTextOrigin Origin{ValueOffset(NameOffset), true};
       Search = Origin.RawStart;
       const std::string Name = Attribute.name();
+      // The XML reader keeps both; XML itself allows an attribute once per element.
+      if (!Seen.insert(Attribute.name()).second)
+        Source.Fail(NameOffset, "duplicate attribute " + ShownName(Name) + " of <" + Element.name() +
+                                    ">: an attribute may appear once in an element");
       const std::string Text = Attribute.value();
       if (Name == "Name") {
         NameComponent(Text, Origin.RawStart, Component);
@@ -405,7 +412,7 @@ private:
   std::map<const TQuorComponent*, std::size_t> ElementOffsets;
   std::vector<TPendingValue> References;
   std::vector<TPendingValue> Code;
-  int Depth = 0;
+  int Depth = 1;  // the project's root is the first level of the nesting project data allows
 };
 
 } // namespace

@@ -239,9 +239,11 @@ private:
       if (Found == Names.end()) {
         // A bare name can only be a variable or a constant; a path starts with any component.
         const bool Bare = Path.size() == 1;
-        const std::vector<std::string> Candidates = NamesWhere(Names, [Bare](const TQuorComponent& Candidate) {
+        std::vector<std::string> Candidates = NamesWhere(Names, [Bare](const TQuorComponent& Candidate) {
           return !Bare || Candidate.GetProperties().FindByName("Value") != nullptr;
         });
+        const std::vector<std::string> Locals = Scopes.DeclaredBefore(Node.Offset);
+        Candidates.insert(Candidates.end(), Locals.begin(), Locals.end());
         Source.Fail(Node.Offset, "expected the name of a component or a variable, not '" + ShownName(Path[0]) + "'" +
                                      DidYouMean(Path[0], Candidates));
       }
