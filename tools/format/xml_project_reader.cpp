@@ -189,7 +189,7 @@ private:
       const std::string Name = Attribute.name();
       // The XML reader keeps both; XML itself allows an attribute once per element.
       if (!Seen.insert(Attribute.name()).second)
-        Source.Fail(NameOffset, "duplicate attribute " + ShownName(Name) + " of <" + Element.name() +
+        Source.Fail(NameOffset, ShownName(Name) + " is given twice as an attribute of <" + Element.name() +
                                     ">: an attribute may appear once in an element");
       const std::string Text = Attribute.value();
       if (Name == "Name") {
