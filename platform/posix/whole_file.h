@@ -1,4 +1,4 @@
-// Reading a whole file through POSIX, for backends whose files are POSIX files.
+// Reading a whole file through the C library's calls, for backends whose files are POSIX files.
 #pragma once
 
 #include <cstdint>
@@ -7,8 +7,8 @@
 
 namespace quor {
 
-// The whole regular file at Path; a file that cannot be opened or read, a directory, a named
-// pipe or a device is fatal (at once: opening never waits).
-std::vector<std::uint8_t> ReadWholePosixFile(const std::string& Path);
+// The whole file at Path; a file that cannot be opened or read (or a directory, a pipe or a
+// device) is fatal, at once: opening never waits for a pipe's writer.
+std::vector<std::uint8_t> ReadWholeFileOrFail(const std::string& Path);
 
 } // namespace quor

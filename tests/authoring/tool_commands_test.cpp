@@ -1,5 +1,9 @@
 // The quor command as users run it: exit statuses, messages, and nothing written on error.
+#include "core/class_ids.h"
+#include "core/component_manager.h"
+#include "core/property_types.h"
 #include "tests/authoring/tool_commands_fixture.h"
+#include "tools/schema/element_names.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -135,14 +139,38 @@ TEST_F(ToolCommands, ClassesListsTheRegistryAndEveryCommandHasHelp) {
 
 // The class reference in docs/format.md is generated (scripts/update-class-reference); it must say
 // what the registry says, defaults that constructors set included.
+// The reference is checked against the registry itself, not only against the text it makes: every
+// engine class under its element name and id, in id order, with a row for each of its properties.
 TEST_F(ToolCommands, TheFormatDocumentEndsWithTheCurrentClassReference) {
   const std::string Reference = Quor("classes --markdown").Output;
-  EXPECT_THAT(Reference, ::testing::HasSubstr("| `Rect` | PropRect | -0.2 -0.2 0.2 0.2 |"));
   std::ifstream Document(QUOR_SOURCE_DIR "/docs/format.md", std::ios::binary);
   const std::string Text((std::istreambuf_iterator<char>(Document)), std::istreambuf_iterator<char>());
   ASSERT_GE(Text.size(), Reference.size());
   EXPECT_EQ(Text.substr(Text.size() - Reference.size()), Reference)
       << "run scripts/update-class-reference to regenerate docs/format.md";
+
+  std::size_t At = 0;
+  int Classes = 0;
+  for (std::int32_t Id = 0; Id < class_id::FirstFree; ++Id) {
+    const TQuorComponentInfo* Info = ComponentManager().GetInfoById(Id);
+    if (!Info) continue;
+    ++Classes;
+    At = Reference.find("### " + tools::ElementNameOf(Info->ClassName) + "\n\n`" + Info->ClassName + "`, class id " +
+                            std::to_string(Id) + ".\n",
+                        At);
+    ASSERT_NE(At, std::string::npos) << Info->ClassName << " (class id " << Id << ") is missing or out of order";
+    const std::string Section = Reference.substr(At, Reference.find("\n### ", At) - At);
+    std::size_t Row = 0, Rows = 0;
+    for (const TQuorProperty* Property : Info->GetProperties()) {
+      Row = Section.find("\n| " + std::to_string(Property->PropId) + " | `" + Property->Name + "` | " +
+                             PropertyTypeName(Property->PropertyType) + " | ",
+                         Row);
+      ASSERT_NE(Row, std::string::npos) << Info->ClassName << "." << Property->Name;
+    }
+    for (std::size_t Line = Section.find("\n| "); Line != std::string::npos; Line = Section.find("\n| ", Line + 1)) ++Rows;
+    EXPECT_EQ(Rows, std::size_t(Info->GetProperties().GetCount()) + 1) << Info->ClassName << ": a row for each property under the heading row";
+  }
+  EXPECT_GT(Classes, 60);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The desktop's bitmap font: fontconfig finds the font, FreeType rasterises one-bit glyphs.
+// The development desktop's bitmap font: fontconfig finds the font, FreeType rasterises one-bit glyphs.
 #include "platform/sdl/sdl_platform.h"
 
 #include "platform/fatal_error.h"
