@@ -16,12 +16,7 @@ using ::testing::HasSubstr;
 const std::string Tool = QUOR_BUILD_DIR "/quor";
 
 TEST(SignedWindowsGame, PlaysAndReadsAsTheUnsignedOneDoes) {
-  std::string WhyNot;
-  const std::unique_ptr<test::TWineSession> Wine = test::TWineSession::Start(WhyNot);
-  if (!Wine) {
-    if (!HasFailure()) GTEST_SKIP() << WhyNot;
-    return;
-  }
+  START_WINE_SESSION(Wine);
   if (!test::ProgramAvailable("osslsigncode") || !test::ProgramAvailable("openssl"))
     GTEST_SKIP() << "osslsigncode or openssl is not installed";
   const std::string Source = QUOR_SOURCE_DIR "/examples/shapes.xml";

@@ -48,12 +48,7 @@ bool WaitForLamp(const std::string& Window, const std::vector<std::string>& Envi
 }
 
 TEST(WindowsFocus, AKeyReleasedInAnotherWindowIsUpWhenTheFocusComesBack) {
-  std::string WhyNot;
-  const std::unique_ptr<test::TWineSession> Wine = test::TWineSession::Start(WhyNot);
-  if (!Wine) {
-    if (!HasFailure()) GTEST_SKIP() << WhyNot;
-    return;
-  }
+  START_WINE_SESSION(Wine);
   if (!test::ProgramAvailable("xmessage")) GTEST_SKIP() << "xmessage is not installed";
   const std::string Source = Wine->File("lamp.xml"), Game = Wine->File("lamp.exe");
   std::ofstream(Source) << KeyLamp;

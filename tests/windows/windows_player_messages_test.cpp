@@ -15,14 +15,6 @@ namespace {
 
 using ::testing::HasSubstr;
 
-#define START_WINE_SESSION(Session)                                                     \
-  std::string WhyNot;                                                                   \
-  const std::unique_ptr<test::TWineSession> Session = test::TWineSession::Start(WhyNot); \
-  if (!Session) {                                                                       \
-    if (!HasFailure()) GTEST_SKIP() << WhyNot;                                          \
-    return;                                                                             \
-  }
-
 // The session's environment with Wine's DLL overrides replaced by Overrides.
 std::vector<std::string> WithDllOverrides(const test::TWineSession& Wine, const std::string& Overrides) {
   std::vector<std::string> Environment;
