@@ -1,7 +1,7 @@
 // A key held while the Windows player's window loses the focus does not stay down once it is released elsewhere.
 #include "tests/support/child_process.h"
 #include "tests/support/x_window_capture.h"
-#include "tests/windows/wine_session.h"
+#include "tests/windows_player/wine_session.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Decompiled code compiles back to the very same instructions.
-#include "tests/authoring/compiler_fixture.h"
+#include "tests/language/compiler_fixture.h"
 #include "expr/code_builder.h"
 #include "tools/language/expression_decompiler.h"
 

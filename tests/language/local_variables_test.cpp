@@ -1,6 +1,6 @@
 // Local variables of code: their scope, their hidden variables, their errors, and how dump writes them.
-#include "tests/authoring/compiler_fixture.h"
-#include "tests/authoring/dump_rebuild.h"
+#include "tests/language/compiler_fixture.h"
+#include "tests/support/dump_rebuild.h"
 #include "tools/format/xml_project_reader.h"
 
 #include <gmock/gmock.h>

@@ -2,7 +2,7 @@
 #include "core/class_ids.h"
 #include "core/component_manager.h"
 #include "core/property_types.h"
-#include "tests/authoring/tool_commands_fixture.h"
+#include "tests/commands/tool_commands_fixture.h"
 #include "tools/schema/element_names.h"
 
 #include <gmock/gmock.h>

@@ -1,5 +1,5 @@
 // Wine sessions for tests: a prefix made per session, a null ALSA device, the wine server stopped at the end.
-#include "tests/windows/wine_session.h"
+#include "tests/windows_player/wine_session.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Registration of the test ship beyond the engine's class ids.
-#include "tests/authoring/test_ship.h"
+#include "tests/support/test_ship.h"
 
 #include "core/component_manager.h"
 

@@ -2,7 +2,7 @@
 // desktop player, with the same message, shown once over the canvas, no frame after and the sound
 // off.
 #include "tests/support/child_process.h"
-#include "tests/web/browser_page.h"
+#include "tests/web_player/browser_page.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // quor run --web's server on 127.0.0.1: clients side by side, HEAD, and 408 for a request that
 // does not come in full. Its player files are stand-ins: the server only passes them on.
-#include "tests/authoring/tool_commands_fixture.h"
+#include "tests/commands/tool_commands_fixture.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

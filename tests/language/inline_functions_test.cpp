@@ -1,8 +1,8 @@
 // min, max, floor, ceil, round, mod, sign and lerp: compiled to the machine's instructions, checked
 // against the same computation done natively in 32-bit floats.
 #include "math/random.h"
-#include "tests/authoring/compiler_fixture.h"
-#include "tests/authoring/dump_rebuild.h"
+#include "tests/language/compiler_fixture.h"
+#include "tests/support/dump_rebuild.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
 // The compiler construct by construct, judged by what the machine computes from its code.
 #include "math/random.h"
-#include "tests/authoring/compiler_fixture.h"
+#include "tests/language/compiler_fixture.h"
 
 #include <cmath>
 

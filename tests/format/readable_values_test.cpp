@@ -1,5 +1,5 @@
 // Key names and enumeration names in the text format: reading, dumping back, and the warnings of check.
-#include "tests/authoring/dump_rebuild.h"
+#include "tests/support/dump_rebuild.h"
 #include "tests/support/child_process.h"
 #include "tests/support/fatal_error_capture.h"
 #include "audio/track_entry.h"

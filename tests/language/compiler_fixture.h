@@ -4,7 +4,7 @@
 #include "core/component_manager.h"
 #include "expr/define_constant.h"
 #include "expr/expression_machine.h"
-#include "tests/authoring/test_ship.h"
+#include "tests/support/test_ship.h"
 #include "tests/support/fatal_error_capture.h"
 #include "tools/language/code_components.h"
 #include "tools/language/expression_compiler.h"

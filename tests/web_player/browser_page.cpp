@@ -1,5 +1,5 @@
 // Starting the web server and Chromium, and reading back what the page said.
-#include "tests/web/browser_page.h"
+#include "tests/web_player/browser_page.h"
 
 #include <chrono>
 #include <regex>

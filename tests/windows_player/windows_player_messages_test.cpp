@@ -1,7 +1,7 @@
 // What the Windows player started as a user starts it tells: a box when it has no game, the reason
 // when there is no sound.
 #include "tests/support/child_process.h"
-#include "tests/windows/wine_session.h"
+#include "tests/windows_player/wine_session.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // A Windows game signed after packing, as code signing does it (a certificate table appended to the
 // .exe), still plays and still reads as a game.
 #include "tests/support/child_process.h"
-#include "tests/windows/wine_session.h"
+#include "tests/windows_player/wine_session.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

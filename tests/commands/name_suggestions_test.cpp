@@ -1,5 +1,5 @@
 // "did you mean": the nearest known name, found with bounded work and shown at a bounded length.
-#include "tests/authoring/tool_commands_fixture.h"
+#include "tests/commands/tool_commands_fixture.h"
 #include "tools/script/name_suggestions.h"
 
 #include <gmock/gmock.h>

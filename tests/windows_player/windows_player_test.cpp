@@ -1,7 +1,7 @@
 // The Windows player under Wine: the same pictures and sound as quor render, a window that Escape ends, clear failures.
 #include "tests/support/child_process.h"
 #include "tests/support/png_reader.h"
-#include "tests/windows/wine_session.h"
+#include "tests/windows_player/wine_session.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

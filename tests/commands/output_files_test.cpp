@@ -1,6 +1,6 @@
 // The files quor writes: never over its own input, through links to their targets, into devices
 // and pipes as they are, the old file kept when writing fails, and failed standard output reported.
-#include "tests/authoring/tool_commands_fixture.h"
+#include "tests/commands/tool_commands_fixture.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -2,7 +2,7 @@
 #include "core/quor_parent_component.h"
 #include "expr/define_constant.h"
 #include "expr/expression_machine.h"
-#include "tests/authoring/test_ship.h"
+#include "tests/support/test_ship.h"
 #include "tests/support/fatal_error_capture.h"
 #include "tools/format/xml_project_reader.h"
 

@@ -1,6 +1,6 @@
 // quor build --windows: games packed into the Windows player, which the tools read back like any game.
-#include "tests/authoring/tool_commands_fixture.h"
-#include "tests/windows/wine_session.h"
+#include "tests/commands/tool_commands_fixture.h"
+#include "tests/windows_player/wine_session.h"
 
 #include <gmock/gmock.h>
 

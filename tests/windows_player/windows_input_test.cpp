@@ -2,7 +2,7 @@
 // a key or the mouse button moves a game, releasing it stops it, the pointer is followed.
 #include "tests/support/child_process.h"
 #include "tests/support/x_window_capture.h"
-#include "tests/windows/wine_session.h"
+#include "tests/windows_player/wine_session.h"
 
 #include <gtest/gtest.h>
 

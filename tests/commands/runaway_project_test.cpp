@@ -1,6 +1,6 @@
 // Projects that run away at run time, states, spawns and removals that start each other without
 // end, and spawning or memory without bound, end with a message and exit status 1, never a crash.
-#include "tests/authoring/tool_commands_fixture.h"
+#include "tests/commands/tool_commands_fixture.h"
 
 #include <gmock/gmock.h>
 
