@@ -30,3 +30,25 @@ target_link_options(quor-web-player PRIVATE
   --pre-js ${CMAKE_SOURCE_DIR}/platform/web/quor_page.js)
 set_target_properties(quor-web-player PROPERTIES CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
 set_property(TARGET quor-web-player APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/quor_page.js)
+
+# The playground's compiler: the quor tool's build and check commands on the same engine, one run
+# per module instance (a fatal error ends the instance as it ends the tool's process). The code
+# that only dump needs catches exceptions, which this build leaves out, and stays out.
+add_library(quor_pugixml STATIC ${QUOR_PUGIXML_SOURCE}/src/pugixml.cpp)
+target_include_directories(quor_pugixml SYSTEM PUBLIC ${QUOR_PUGIXML_SOURCE}/src)
+target_compile_definitions(quor_pugixml PUBLIC PUGIXML_NO_EXCEPTIONS)
+target_compile_options(quor_pugixml PRIVATE -fno-exceptions)
+file(GLOB compiler_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/format/*.cpp ${CMAKE_SOURCE_DIR}/tools/language/*.cpp
+  ${CMAKE_SOURCE_DIR}/tools/reference/*.cpp)
+list(FILTER compiler_sources EXCLUDE REGEX ".*/(code_source|expression_decompiler|xml_project_writer|dump_locals)\\.cpp$")
+add_executable(quor-playground-compiler tools/playground_compiler/main.cpp ${compiler_sources}
+  tools/commands/build_command.cpp tools/commands/check_command.cpp tools/commands/command_arguments.cpp
+  tools/commands/project_building.cpp tools/commands/standard_output.cpp tools/commands/tool_command.cpp
+  tools/commands/web_export.cpp)
+target_compile_options(quor-playground-compiler PRIVATE ${QUOR_WARNINGS})
+target_link_libraries(quor-playground-compiler PRIVATE quor_pugixml
+  -Wl,--whole-archive quor_engine -Wl,--no-whole-archive)
+target_link_options(quor-playground-compiler PRIVATE
+  -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -sENVIRONMENT=worker -sMODULARIZE=1
+  -sEXPORT_NAME=QuorCompiler -sINVOKE_RUN=0 -sEXPORTED_RUNTIME_METHODS=FS,callMain -fno-exceptions)
+set_target_properties(quor-playground-compiler PROPERTIES CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
