@@ -5,6 +5,7 @@
 #include "app/program_entry.h"
 #include "audio/device_sound_source.h"
 #include "audio/music.h"
+#include "core/frame_time_limit.h"
 #include "audio/synthesizer.h"
 #include "core/component_manager.h"
 #include "core/screen_size.h"
@@ -87,6 +88,7 @@ void TQuorApplication::Run() {
 }
 
 void TQuorApplication::StartUp(bool FullScreen) {
+  StartFrameTime();
   MakeWorldCurrent();
   Platform().OpenWindow(ScreenWidth, ScreenHeight, FullScreen, Caption ? Caption : UntitledCaption);
   WindowOpened = true;
@@ -108,6 +110,7 @@ void TQuorApplication::StartSoundDevice() {
 }
 
 bool TQuorApplication::Frame() {
+  StartFrameTime();
   Clock->Update();
   Time = Clock->Time;
   DeltaTime = Clock->DeltaTime;

@@ -44,7 +44,7 @@ list(FILTER compiler_sources EXCLUDE REGEX ".*/(code_source|expression_decompile
 add_executable(quor-playground-compiler tools/playground_compiler/main.cpp ${compiler_sources}
   tools/commands/build_command.cpp tools/commands/check_command.cpp tools/commands/command_arguments.cpp
   tools/commands/project_building.cpp tools/commands/standard_output.cpp tools/commands/tool_command.cpp
-  tools/commands/web_export.cpp)
+  tools/commands/playground_export.cpp tools/commands/web_export.cpp)
 target_compile_options(quor-playground-compiler PRIVATE ${QUOR_WARNINGS})
 target_link_libraries(quor-playground-compiler PRIVATE quor_pugixml
   -Wl,--whole-archive quor_engine -Wl,--no-whole-archive)
