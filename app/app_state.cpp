@@ -5,7 +5,7 @@
 
 namespace quor {
 
-QUOR_REGISTER_CLASS(TAppState, 44);
+QUOR_REGISTER_CLASS(TAppState);
 
 void TAppState::DeclareProperties(TQuorPropertyList& List) {
   TStateBase::DeclareProperties(List);

@@ -27,6 +27,6 @@ void TCondition::Update() {
   OnFalse.UpdateAll();
 }
 
-QUOR_REGISTER_CLASS(TCondition, 40);
+QUOR_REGISTER_CLASS(TCondition);
 
 } // namespace quor

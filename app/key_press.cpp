@@ -29,6 +29,6 @@ void TKeyPress::Execute() {
   }
 }
 
-QUOR_REGISTER_CLASS(TKeyPress, 41);
+QUOR_REGISTER_CLASS(TKeyPress);
 
 } // namespace quor

@@ -44,7 +44,7 @@ void Present() {
 }
 } // namespace
 
-QUOR_REGISTER_CLASS(TQuorApplication, 43);
+QUOR_REGISTER_CLASS(TQuorApplication);
 
 TQuorApplication* GetAppInstance() { return AppInstance; }
 void SetAppInstance(TQuorApplication* Application) {

@@ -16,6 +16,6 @@ void TRefreshContent::Execute() {
   Content->Update();
 }
 
-QUOR_REGISTER_CLASS(TRefreshContent, 42);
+QUOR_REGISTER_CLASS(TRefreshContent);
 
 } // namespace quor

@@ -34,6 +34,6 @@ void TRepeat::Execute() {
 
 void TRepeat::Update() { OnIteration.UpdateAll(); }
 
-QUOR_REGISTER_CLASS(TRepeat, 39);
+QUOR_REGISTER_CLASS(TRepeat);
 
 } // namespace quor

@@ -7,7 +7,7 @@
 
 namespace quor {
 
-QUOR_REGISTER_CLASS(TSetAppState, 45);
+QUOR_REGISTER_CLASS(TSetAppState);
 
 void TSetAppState::DeclareProperties(TQuorPropertyList& List) {
   TCommand::DeclareProperties(List);

@@ -93,7 +93,7 @@ void AddGlobalLfos(TQuorPropertyList& List, std::integer_sequence<int, Lfos...>)
 
 } // namespace
 
-QUOR_REGISTER_CLASS(TAudioMixer, 58);
+QUOR_REGISTER_CLASS(TAudioMixer);
 
 void TAudioMixer::DeclareProperties(TQuorPropertyList& List) {
   TQuorComponent::DeclareProperties(List);

@@ -12,7 +12,7 @@ namespace {
 constexpr float StepSeconds = 0.25f;
 } // namespace
 
-QUOR_REGISTER_CLASS(TMusic, 59);
+QUOR_REGISTER_CLASS(TMusic);
 
 void TMusic::DeclareProperties(TQuorPropertyList& List) {
   TQuorComponent::DeclareProperties(List);

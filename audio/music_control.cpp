@@ -8,7 +8,7 @@
 
 namespace quor {
 
-QUOR_REGISTER_CLASS(TMusicControl, 64);
+QUOR_REGISTER_CLASS(TMusicControl);
 
 void TMusicControl::DeclareProperties(TQuorPropertyList& List) {
   TCommand::DeclareProperties(List);

@@ -5,7 +5,7 @@
 
 namespace quor {
 
-QUOR_REGISTER_CLASS(TNote, 62);
+QUOR_REGISTER_CLASS(TNote);
 
 void TNote::DeclareProperties(TQuorPropertyList& List) {
   TQuorComponent::DeclareProperties(List);

@@ -7,7 +7,7 @@
 
 namespace quor {
 
-QUOR_REGISTER_CLASS(TPattern, 61);
+QUOR_REGISTER_CLASS(TPattern);
 
 void TPattern::DeclareProperties(TQuorPropertyList& List) {
   TQuorComponent::DeclareProperties(List);

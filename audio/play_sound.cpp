@@ -7,7 +7,7 @@
 
 namespace quor {
 
-QUOR_REGISTER_CLASS(TPlaySound, 57);
+QUOR_REGISTER_CLASS(TPlaySound);
 
 void TPlaySound::DeclareProperties(TQuorPropertyList& List) {
   TCommand::DeclareProperties(List);

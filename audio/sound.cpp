@@ -49,7 +49,7 @@ void AddLfo(TQuorPropertyList& List, const char* Active, const char* Bipolar, co
 
 } // namespace
 
-QUOR_REGISTER_CLASS(TSound, 56);
+QUOR_REGISTER_CLASS(TSound);
 
 TSound::~TSound() { Synthesizer().DetachTemplate(Template); }
 

@@ -6,7 +6,7 @@
 
 namespace quor {
 
-QUOR_REGISTER_CLASS(TTrack, 60);
+QUOR_REGISTER_CLASS(TTrack);
 
 void TTrack::DeclareProperties(TQuorPropertyList& List) {
   TQuorComponent::DeclareProperties(List);

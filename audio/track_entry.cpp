@@ -10,7 +10,7 @@
 
 namespace quor {
 
-QUOR_REGISTER_CLASS(TTrackEntry, 63);
+QUOR_REGISTER_CLASS(TTrackEntry);
 
 void TTrackEntry::DeclareProperties(TQuorPropertyList& List) {
   TQuorComponent::DeclareProperties(List);

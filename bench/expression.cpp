@@ -44,7 +44,7 @@ public:
   float X = 0, Y = 0, Time = 0.3f;
   TColor4 Color;
 };
-QUOR_REGISTER_CLASS(TPixelContext, 250);
+QUOR_REGISTER_TEST_CLASS(TPixelContext, 250);
 
 constexpr int Side = 64;
 constexpr int WaveSide = 1024;

@@ -28,7 +28,7 @@ public:
   TImplicitFunction* Inner = nullptr;
   std::vector<TVector3> Points;
 };
-QUOR_REGISTER_CLASS(TRecordingFunction, 240);
+QUOR_REGISTER_TEST_CLASS(TRecordingFunction, 240);
 
 enum TSurface { Sphere, Torus, Blobs };
 const char* const SurfaceNames[] = {"sphere", "torus", "blobs"};

@@ -29,7 +29,7 @@ public:
   bool KeepsToCurrentModel() const override { return true; }
   static inline std::int64_t Contacts = 0;
 };
-QUOR_REGISTER_CLASS(TCountContact, 250);
+QUOR_REGISTER_TEST_CLASS(TCountContact, 250);
 
 // Models of 1 x 1 at random in a square field, moving at up to 3 units per second and bouncing
 // off its edges; checks of category 1 against 2 (both told) and 1 against itself (stopping).

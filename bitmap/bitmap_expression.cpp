@@ -10,7 +10,7 @@
 
 namespace quor {
 
-QUOR_REGISTER_CLASS(TBitmapExpression, 4);
+QUOR_REGISTER_CLASS(TBitmapExpression);
 
 void TBitmapExpression::DeclareProperties(TQuorPropertyList& List) {
   TContentProducer::DeclareProperties(List);

@@ -8,7 +8,7 @@
 
 namespace quor {
 
-QUOR_REGISTER_CLASS(TBitmapRect, 2);
+QUOR_REGISTER_CLASS(TBitmapRect);
 
 // The class sets its defaults itself; its descriptors declare none.
 TBitmapRect::TBitmapRect() : Color{0.5f, 0.5f, 0.5f, 1.0f}, Rect{-0.2f, -0.2f, 0.2f, 0.2f} {}

@@ -10,7 +10,7 @@
 
 namespace quor {
 
-QUOR_REGISTER_CLASS(TBitmapZoomRotate, 3);
+QUOR_REGISTER_CLASS(TBitmapZoomRotate);
 
 void TBitmapZoomRotate::DeclareProperties(TQuorPropertyList& List) {
   TContentProducer::DeclareProperties(List);

@@ -53,7 +53,7 @@ void RecordTwoDimensionalSetup(TDynamicTexture& Texture) {
 
 } // namespace
 
-QUOR_REGISTER_CLASS(TQuorBitmap, 1);
+QUOR_REGISTER_CLASS(TQuorBitmap);
 
 TQuorBitmap::~TQuorBitmap() = default;
 

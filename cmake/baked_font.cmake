@@ -1,12 +1,10 @@
 # The default font's glyphs baked at build time (platform/baked_font/), for backends without a
-# font system (the browser, Windows): quor-font-baker, a host program on the desktop backend,
-# writes the glyphs this machine's FreeType makes as a C++ source. A cross build cannot run a host
+# font system (the browser, Windows): quor-font-baker (tools/programs/font_baker/), a host program
+# on the desktop backend, writes the glyphs this machine's FreeType makes as a C++ source. A cross build cannot run a host
 # program: it compiles the source a desktop build made, named by QUOR_BAKED_FONT_SOURCE.
 set(QUOR_BAKED_FONT_LIBRARY_SOURCES ${CMAKE_SOURCE_DIR}/platform/baked_font/baked_font.cpp)
 
 if(NOT QUOR_CROSS_BUILD)
-  add_executable(quor-font-baker tools/font_baker/main.cpp)
-  quor_link_engine(quor-font-baker)
   set(QUOR_BAKED_FONT_SOURCE ${CMAKE_BINARY_DIR}/generated/default_font_glyphs.cpp)
   add_custom_command(OUTPUT ${QUOR_BAKED_FONT_SOURCE}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated

@@ -1,4 +1,4 @@
-# The player: the engine's sources built again, for a small executable that runs frames at full speed.
+# The player's engine: the engine's sources built again, for a small executable that runs frames at full speed.
 #
 # The code frames spend their time in (per pixel, vertex, model, sample or instruction) keeps the
 # build type's optimisation; the rest (loading, set-up, the window, one-off commands) is optimised
@@ -11,8 +11,6 @@ include(${CMAKE_SOURCE_DIR}/cmake/player_frame_sources.cmake)
 # Debug and sanitizer builds link the engine library itself, so the player is checked like the rest.
 if(CMAKE_BUILD_TYPE STREQUAL "Debug" OR QUOR_SANITIZE OR QUOR_TSAN OR QUOR_FUZZ)
   set(QUOR_SMALL_PLAYER OFF)
-  add_executable(quor-player tools/player/main.cpp)
-  quor_link_engine(quor-player)
   function(quor_link_player_engine target)
     quor_link_engine(${target})
   endfunction()
@@ -24,14 +22,14 @@ quor_split_frame_sources("${QUOR_ENGINE_SOURCES}" player_frame_sources player_ot
 
 include(CheckIPOSupported)
 check_ipo_supported(RESULT player_lto LANGUAGES CXX)
-set(player_code_options -fno-exceptions -fno-asynchronous-unwind-tables -ffunction-sections -fdata-sections
+set(QUOR_PLAYER_CODE_OPTIONS -fno-exceptions -fno-asynchronous-unwind-tables -ffunction-sections -fdata-sections
   -fno-pie -fno-plt)
 
 add_library(quor_player_frame_code OBJECT ${player_frame_sources})
 add_library(quor_player_other_code OBJECT ${player_other_sources})
 foreach(part quor_player_frame_code quor_player_other_code)
   target_link_libraries(${part} PRIVATE quor_engine_interface)
-  target_compile_options(${part} PRIVATE ${QUOR_WARNINGS} ${player_code_options})
+  target_compile_options(${part} PRIVATE ${QUOR_WARNINGS} ${QUOR_PLAYER_CODE_OPTIONS})
   set_target_properties(${part} PROPERTIES INTERPROCEDURAL_OPTIMIZATION ${player_lto})
 endforeach()
 target_compile_options(quor_player_other_code PRIVATE -Os)
@@ -51,7 +49,3 @@ function(quor_link_player_engine target)
   target_link_options(${target} PRIVATE -fno-exceptions -fno-asynchronous-unwind-tables -fno-plt -no-pie
     LINKER:--gc-sections LINKER:--as-needed LINKER:-z,noseparate-code)
 endfunction()
-
-add_executable(quor-player tools/player/main.cpp)
-target_compile_options(quor-player PRIVATE ${player_code_options})
-quor_link_player_engine(quor-player)

@@ -9,7 +9,7 @@ if(NOT QUOR_WEB OR NOT QUOR_NPM OR NOT QUOR_NODE)
 endif()
 set(QUOR_PLAYGROUND_DIR ${CMAKE_BINARY_DIR}/playground)
 set(QUOR_PLAYGROUND_NPM ${CMAKE_BINARY_DIR}/playground-npm)
-set(page ${CMAKE_SOURCE_DIR}/tools/playground)
+set(page ${CMAKE_SOURCE_DIR}/tools/programs/playground)
 
 add_custom_command(OUTPUT ${QUOR_PLAYGROUND_NPM}/node_modules/.package-lock.json
   COMMAND ${CMAKE_COMMAND} -E make_directory ${QUOR_PLAYGROUND_NPM}

@@ -9,31 +9,22 @@ if(NOT QUOR_BAKED_FONT_SOURCE)
   message(FATAL_ERROR "The Windows build needs QUOR_BAKED_FONT_SOURCE: the baked glyphs a desktop build made")
 endif()
 
-# The platform-neutral pieces written for POSIX, which the backend gives Windows forms of, and
-# whole-file reading through iostreams, which would bring the C++ library's locales into the player
-# (the backend reads files through the Win32 API).
-set(windows_sources ${QUOR_ENGINE_SOURCES})
-foreach(replaced executable_image float_environment output_file termination_signals whole_file)
-  list(REMOVE_ITEM windows_sources ${CMAKE_SOURCE_DIR}/platform/${replaced}.cpp)
-endforeach()
-quor_split_frame_sources("${windows_sources}" windows_frame_sources windows_other_sources)
-file(GLOB windows_player_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/player/windows/*.cpp)
-list(APPEND windows_other_sources ${windows_player_sources} ${QUOR_BAKED_FONT_SOURCE}
-  ${CMAKE_SOURCE_DIR}/tools/format/key_names.cpp ${CMAKE_SOURCE_DIR}/tools/format/name_suggestions.cpp
-  ${CMAKE_SOURCE_DIR}/tools/commands/script_arguments.cpp)
+quor_split_frame_sources("${QUOR_ENGINE_SOURCES}" windows_frame_sources windows_other_sources)
+list(APPEND windows_other_sources ${QUOR_BAKED_FONT_SOURCE})
+
+add_library(quor_engine_interface INTERFACE)
+target_include_directories(quor_engine_interface INTERFACE ${CMAKE_SOURCE_DIR})
 
 set(windows_code_options -fno-exceptions -fno-asynchronous-unwind-tables -ffunction-sections -fdata-sections)
 add_library(quor_windows_frame_code OBJECT ${windows_frame_sources})
 add_library(quor_windows_other_code OBJECT ${windows_other_sources})
 foreach(part quor_windows_frame_code quor_windows_other_code)
-  target_include_directories(${part} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${part} PRIVATE quor_engine_interface)
   target_compile_options(${part} PRIVATE ${QUOR_WARNINGS} ${windows_code_options})
 endforeach()
 target_compile_options(quor_windows_frame_code PRIVATE -O2)
 target_compile_options(quor_windows_other_code PRIVATE -Os)
 
-add_executable(quor-player WIN32)
-target_link_libraries(quor-player PRIVATE quor_windows_frame_code quor_windows_other_code
-  opengl32 gdi32 winmm)
-# Linked without symbols: games are packed from the player as it is.
-target_link_options(quor-player PRIVATE -static -municode -s LINKER:--gc-sections)
+# The player's own code and the tools' libraries it links are not frame code.
+set(QUOR_TOOLS_CODE_OPTIONS ${windows_code_options} -Os)
+add_subdirectory(tools)

@@ -1,6 +1,7 @@
 // TQuorComponentManager: the class registry that maps the fixed class ids of project data to classes.
 #pragma once
 
+#include "core/class_ids.h"
 #include "core/quor_component_list.h"
 
 #include <memory>
@@ -82,8 +83,15 @@ struct TClassRegistration {
 };
 } // namespace detail
 
-// Registers a class under its fixed id at program start-up. Use once, in the class's .cpp file.
-#define QUOR_REGISTER_CLASS(Class, Id) \
+// Registers an engine class under its fixed id in core/class_ids.h at program start-up. Use once, in
+// the class's .cpp file.
+#define QUOR_REGISTER_CLASS(Class)                                                                  \
+  static const ::quor::detail::TClassRegistration Class##Registration(static_cast<Class*>(nullptr), \
+                                                                      ::quor::class_id::Class, #Class)
+
+// Registers a class of a test or a benchmark under an id the engine leaves free.
+#define QUOR_REGISTER_TEST_CLASS(Class, Id)                                                          \
+  static_assert((Id) >= ::quor::class_id::FirstFree, #Class " takes an id the engine's classes keep"); \
   static const ::quor::detail::TClassRegistration Class##Registration(static_cast<Class*>(nullptr), Id, #Class)
 
 } // namespace quor

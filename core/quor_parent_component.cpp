@@ -5,7 +5,7 @@
 
 namespace quor {
 
-QUOR_REGISTER_CLASS(TQuorParentComponent, 0);
+QUOR_REGISTER_CLASS(TQuorParentComponent);
 
 void TQuorParentComponent::DeclareProperties(TQuorPropertyList& List) {
   TQuorComponent::DeclareProperties(List);

@@ -11,108 +11,115 @@
 
 namespace quor {
 
+// Every operation of the run loop, in the order of TOpCode: the same list makes the loop's table of
+// labels (expr/expression_machine.cpp), so that the two cannot fall out of step.
+#define QUOR_OP_CODES(Op) \
+  Op(Constant)                                                                                                \
+  Op(Read)  /* a property cell's value, by Width */                                                           \
+  Op(Target)  /* a property cell's store target */                                                            \
+  Op(Plus)                                                                                                    \
+  Op(Minus)                                                                                                   \
+  Op(Multiply)                                                                                                \
+  Op(Divide)                                                                                                  \
+  Op(Assign)                                                                                                  \
+  Op(OtherBinary)  /* pops both operands and pushes 0 */                                                      \
+  Op(JumpAlways)                                                                                              \
+  Op(JumpLess)                                                                                                \
+  Op(JumpGreater)                                                                                             \
+  Op(JumpLessEqual)                                                                                           \
+  Op(JumpGreaterEqual)                                                                                        \
+  Op(JumpNotEqual)                                                                                            \
+  Op(JumpEqual)                                                                                               \
+  Op(JumpReturn)                                                                                              \
+  Op(JumpOther)  /* pops both operands and jumps */                                                           \
+  Op(Call0)  /* a function call by its arity, through the function table; Call1 in place on the top number */ \
+  Op(Call1)                                                                                                   \
+  Op(Call2)                                                                                                   \
+  Op(Call3)                                                                                                   \
+  /* Functions computed in place on the top number without the table's call: the one-argument ones */         \
+  /* and FuncPow (which pops its exponent first). */                                                          \
+  Op(Sine)                                                                                                    \
+  Op(Cosine)                                                                                                  \
+  Op(SquareRoot)                                                                                              \
+  Op(Absolute)                                                                                                \
+  Op(Fraction)                                                                                                \
+  Op(Power)                                                                                                   \
+  Op(BadReference)  /* the reference names no cell: fatal when it runs */                                     \
+  Op(NotCode)  /* the list holds a component that is no instruction: fatal when it runs */                    \
+  /* A constant or a 32-bit cell read followed by an arithmetic operation or a store: both instructions */    \
+  /* in one operation, which then continues two instructions on. The second instruction keeps its own */      \
+  /* operation for jumps that land on it; Kind and LiveKind are the second instruction's. */                  \
+  Op(PlusConstant)                                                                                            \
+  Op(MinusConstant)                                                                                           \
+  Op(MultiplyConstant)                                                                                        \
+  Op(DivideConstant)                                                                                          \
+  Op(AssignConstant)                                                                                          \
+  Op(PlusRead)                                                                                                \
+  Op(MinusRead)                                                                                               \
+  Op(MultiplyRead)                                                                                            \
+  Op(DivideRead)                                                                                              \
+  Op(AssignRead)                                                                                              \
+  /* A constant followed by a comparison jump; a taken jump goes on from the jump's own operation. */         \
+  Op(LessConstant)                                                                                            \
+  Op(GreaterConstant)                                                                                         \
+  Op(LessEqualConstant)                                                                                       \
+  Op(GreaterEqualConstant)                                                                                    \
+  Op(NotEqualConstant)                                                                                        \
+  Op(EqualConstant)                                                                                           \
+  /* A 32-bit cell read followed by one of the constant pairs above: three instructions, with Second */       \
+  /* the constant's cell; Kind and LiveKind are the third instruction's. */                                   \
+  Op(PlusReadConstant)                                                                                        \
+  Op(MinusReadConstant)                                                                                       \
+  Op(MultiplyReadConstant)                                                                                    \
+  Op(DivideReadConstant)                                                                                      \
+  Op(LessReadConstant)                                                                                        \
+  Op(GreaterReadConstant)                                                                                     \
+  Op(LessEqualReadConstant)                                                                                   \
+  Op(GreaterEqualReadConstant)                                                                                \
+  Op(NotEqualReadConstant)                                                                                    \
+  Op(EqualReadConstant)                                                                                       \
+  /* TExpPropPtr, then a constant or a 32-bit cell read, then OpAssign: the store without the stack; */       \
+  /* Second is the constant or the cell read, Kind and LiveKind are the OpAssign's. */                        \
+  Op(StoreConstant)                                                                                           \
+  Op(StoreRead)                                                                                               \
+  /* A function call with arguments followed by OpAssign: the result goes straight into the target */         \
+  /* below the arguments (a call without arguments pushes, and could meet the stack's bound); Second is */    \
+  /* the OpAssign's Kind cell. */                                                                             \
+  Op(Call1Assign)                                                                                             \
+  Op(Call2Assign)                                                                                             \
+  Op(Call3Assign)                                                                                             \
+  /* In the fused operations below, Kind and LiveKind are those of the call or the arithmetic operation. */   \
+  /* A constant followed by a call of FuncPow: the top number raised to the constant (x^2 ... x^8). */        \
+  Op(PowerConstant)                                                                                           \
+  /* Two constants followed by a call of FuncClamp: the top number clamped between them; Constant is */       \
+  /* the first constant's cell (the minimum), Second the other's. */                                          \
+  Op(ClampConstants)                                                                                          \
+  /* A 32-bit cell read followed by a fused cell pair: both operands read from their cells; Second is */      \
+  /* the pair's cell. */                                                                                      \
+  Op(PlusReadRead)                                                                                            \
+  Op(MinusReadRead)                                                                                           \
+  Op(MultiplyReadRead)                                                                                        \
+  Op(DivideReadRead)                                                                                          \
+  /* An arithmetic operation, on the stack's top two or as a fused constant or cell pair, followed by */      \
+  /* OpAssign: the result is stored into the target below; Second is the OpAssign's Kind cell. */             \
+  Op(PlusAssign)                                                                                              \
+  Op(MinusAssign)                                                                                             \
+  Op(MultiplyAssign)                                                                                          \
+  Op(DivideAssign)                                                                                            \
+  Op(PlusConstantAssign)                                                                                      \
+  Op(MinusConstantAssign)                                                                                     \
+  Op(MultiplyConstantAssign)                                                                                  \
+  Op(DivideConstantAssign)                                                                                    \
+  Op(PlusReadAssign)                                                                                          \
+  Op(MinusReadAssign)                                                                                         \
+  Op(MultiplyReadAssign)                                                                                      \
+  Op(DivideReadAssign)                                                                                        \
+  Op(End)  /* after the last operation */
+
 enum class TOpCode : std::uint8_t {
-  Constant,
-  Read,       // a property cell's value, by Width
-  Target,     // a property cell's store target
-  Plus,
-  Minus,
-  Multiply,
-  Divide,
-  Assign,
-  OtherBinary,  // pops both operands and pushes 0
-  JumpAlways,
-  JumpLess,
-  JumpGreater,
-  JumpLessEqual,
-  JumpGreaterEqual,
-  JumpNotEqual,
-  JumpEqual,
-  JumpReturn,
-  JumpOther,  // pops both operands and jumps
-  Call0,  // a function call by its arity, through the function table; Call1 in place on the top number
-  Call1,
-  Call2,
-  Call3,
-  // Functions computed in place on the top number without the table's call: the one-argument ones
-  // and FuncPow (which pops its exponent first).
-  Sine,
-  Cosine,
-  SquareRoot,
-  Absolute,
-  Fraction,
-  Power,
-  BadReference,  // the reference names no cell: fatal when it runs
-  NotCode,       // the list holds a component that is no instruction: fatal when it runs
-  // A constant or a 32-bit cell read followed by an arithmetic operation or a store: both instructions
-  // in one operation, which then continues two instructions on. The second instruction keeps its own
-  // operation for jumps that land on it; Kind and LiveKind are the second instruction's.
-  PlusConstant,
-  MinusConstant,
-  MultiplyConstant,
-  DivideConstant,
-  AssignConstant,
-  PlusRead,
-  MinusRead,
-  MultiplyRead,
-  DivideRead,
-  AssignRead,
-  // A constant followed by a comparison jump; a taken jump goes on from the jump's own operation.
-  LessConstant,
-  GreaterConstant,
-  LessEqualConstant,
-  GreaterEqualConstant,
-  NotEqualConstant,
-  EqualConstant,
-  // A 32-bit cell read followed by one of the constant pairs above: three instructions, with Second
-  // the constant's cell; Kind and LiveKind are the third instruction's.
-  PlusReadConstant,
-  MinusReadConstant,
-  MultiplyReadConstant,
-  DivideReadConstant,
-  LessReadConstant,
-  GreaterReadConstant,
-  LessEqualReadConstant,
-  GreaterEqualReadConstant,
-  NotEqualReadConstant,
-  EqualReadConstant,
-  // TExpPropPtr, then a constant or a 32-bit cell read, then OpAssign: the store without the stack;
-  // Second is the constant or the cell read, Kind and LiveKind are the OpAssign's.
-  StoreConstant,
-  StoreRead,
-  // A function call with arguments followed by OpAssign: the result goes straight into the target
-  // below the arguments (a call without arguments pushes, and could meet the stack's bound); Second is
-  // the OpAssign's Kind cell.
-  Call1Assign,
-  Call2Assign,
-  Call3Assign,
-  // In the fused operations below, Kind and LiveKind are those of the call or the arithmetic operation.
-  // A constant followed by a call of FuncPow: the top number raised to the constant (x^2 ... x^8).
-  PowerConstant,
-  // Two constants followed by a call of FuncClamp: the top number clamped between them; Constant is
-  // the first constant's cell (the minimum), Second the other's.
-  ClampConstants,
-  // A 32-bit cell read followed by a fused cell pair: both operands read from their cells; Second is
-  // the pair's cell.
-  PlusReadRead,
-  MinusReadRead,
-  MultiplyReadRead,
-  DivideReadRead,
-  // An arithmetic operation, on the stack's top two or as a fused constant or cell pair, followed by
-  // OpAssign: the result is stored into the target below; Second is the OpAssign's Kind cell.
-  PlusAssign,
-  MinusAssign,
-  MultiplyAssign,
-  DivideAssign,
-  PlusConstantAssign,
-  MinusConstantAssign,
-  MultiplyConstantAssign,
-  DivideConstantAssign,
-  PlusReadAssign,
-  MinusReadAssign,
-  MultiplyReadAssign,
-  DivideReadAssign,
-  End,  // after the last operation
+#define QUOR_OP_CODE_ENUMERATOR(Name) Name,
+  QUOR_OP_CODES(QUOR_OP_CODE_ENUMERATOR)
+#undef QUOR_OP_CODE_ENUMERATOR
 };
 
 // One instruction as the run loop executes it. The cells that code (or anything else that writes

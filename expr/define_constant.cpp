@@ -10,6 +10,6 @@ void TDefineConstant::DeclareProperties(TQuorPropertyList& List) {
   List.AddProperty<&TDefineConstant::Value>("Value", PropFloat);
 }
 
-QUOR_REGISTER_CLASS(TDefineConstant, 54);
+QUOR_REGISTER_CLASS(TDefineConstant);
 
 } // namespace quor

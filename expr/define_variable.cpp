@@ -10,6 +10,6 @@ void TDefineVariable::DeclareProperties(TQuorPropertyList& List) {
   List.AddProperty<&TDefineVariable::Value>("Value", PropFloat).Runtime();
 }
 
-QUOR_REGISTER_CLASS(TDefineVariable, 52);
+QUOR_REGISTER_CLASS(TDefineVariable);
 
 } // namespace quor

@@ -10,6 +10,6 @@ void TExpConstant::DeclareProperties(TQuorPropertyList& List) {
   List.AddProperty<&TExpConstant::Constant>("Constant", PropFloat);
 }
 
-QUOR_REGISTER_CLASS(TExpConstant, 47);
+QUOR_REGISTER_CLASS(TExpConstant);
 
 } // namespace quor

@@ -10,6 +10,6 @@ void TExpFuncCall::DeclareProperties(TQuorPropertyList& List) {
   List.AddProperty<&TExpFuncCall::Kind>("Kind", PropByte);
 }
 
-QUOR_REGISTER_CLASS(TExpFuncCall, 53);
+QUOR_REGISTER_CLASS(TExpFuncCall);
 
 } // namespace quor

@@ -11,6 +11,6 @@ void TExpJump::DeclareProperties(TQuorPropertyList& List) {
   List.AddProperty<&TExpJump::Destination>("Destination", PropInteger);
 }
 
-QUOR_REGISTER_CLASS(TExpJump, 51);
+QUOR_REGISTER_CLASS(TExpJump);
 
 } // namespace quor

@@ -10,6 +10,6 @@ void TExpOpBinary::DeclareProperties(TQuorPropertyList& List) {
   List.AddProperty<&TExpOpBinary::Kind>("Kind", PropByte);
 }
 
-QUOR_REGISTER_CLASS(TExpOpBinary, 48);
+QUOR_REGISTER_CLASS(TExpOpBinary);
 
 } // namespace quor

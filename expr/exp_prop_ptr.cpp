@@ -15,6 +15,6 @@ void TExpPropPtr::SetTarget(const TPropertyRef& Ref) {
   Change();
 }
 
-QUOR_REGISTER_CLASS(TExpPropPtr, 50);
+QUOR_REGISTER_CLASS(TExpPropPtr);
 
 } // namespace quor

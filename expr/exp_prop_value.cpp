@@ -15,6 +15,6 @@ void TExpPropValue::SetSource(const TPropertyRef& Ref) {
   Change();
 }
 
-QUOR_REGISTER_CLASS(TExpPropValue, 49);
+QUOR_REGISTER_CLASS(TExpPropValue);
 
 } // namespace quor

@@ -188,25 +188,10 @@ QUOR_STACK_STEP void CallAndStore(TStackWindow& Stack, const TOperation& Op) {
 // Direct threading: every operation ends by jumping straight to the next one's code, so each has a
 // dispatch of its own for the branch predictor.
 void Run(TOperation* const Operations, const std::int32_t Count) {
-  static constexpr void* Labels[] = {
-      &&Constant,  &&Read,       &&Target,         &&Plus,          &&Minus,         &&Multiply,
-      &&Divide,    &&Assign,     &&OtherBinary,    &&JumpAlways,    &&JumpLess,      &&JumpGreater,
-      &&JumpLessEqual, &&JumpGreaterEqual, &&JumpNotEqual, &&JumpEqual, &&JumpReturn, &&JumpOther,
-      &&Call0,     &&Call1,      &&Call2,          &&Call3,         &&Sine,          &&Cosine,
-      &&SquareRoot, &&Absolute,  &&Fraction,       &&Power,         &&BadReference,  &&NotCode,
-      &&PlusConstant, &&MinusConstant, &&MultiplyConstant, &&DivideConstant, &&AssignConstant,
-      &&PlusRead,  &&MinusRead,  &&MultiplyRead,   &&DivideRead,    &&AssignRead,
-      &&LessConstant, &&GreaterConstant, &&LessEqualConstant, &&GreaterEqualConstant, &&NotEqualConstant,
-      &&EqualConstant, &&PlusReadConstant, &&MinusReadConstant, &&MultiplyReadConstant,
-      &&DivideReadConstant, &&LessReadConstant, &&GreaterReadConstant, &&LessEqualReadConstant,
-      &&GreaterEqualReadConstant, &&NotEqualReadConstant, &&EqualReadConstant,
-      &&StoreConstant, &&StoreRead, &&Call1Assign, &&Call2Assign, &&Call3Assign,
-      &&PowerConstant, &&ClampConstants, &&PlusReadRead, &&MinusReadRead, &&MultiplyReadRead, &&DivideReadRead,
-      &&PlusAssign, &&MinusAssign, &&MultiplyAssign, &&DivideAssign,
-      &&PlusConstantAssign, &&MinusConstantAssign, &&MultiplyConstantAssign, &&DivideConstantAssign,
-      &&PlusReadAssign, &&MinusReadAssign, &&MultiplyReadAssign, &&DivideReadAssign, &&Done,
-  };
-  static_assert(sizeof(Labels) / sizeof(Labels[0]) == static_cast<std::size_t>(TOpCode::End) + 1);
+  // An operation's code is its label's index; End's label closes the run.
+#define QUOR_OP_CODE_LABEL(Name) &&Name,
+  static constexpr void* Labels[] = {QUOR_OP_CODES(QUOR_OP_CODE_LABEL)};
+#undef QUOR_OP_CODE_LABEL
   TStackWindow Stack;
   TOperation* Op = Operations;
 
@@ -502,11 +487,11 @@ Jump: {
   const std::int64_t Next = (Op - Operations) + std::int64_t{*Op->Destination} + 1;
   if (Next < 0) FailBadIndex();
   if (Next <= Op - Operations) CountLoopStep();
-  if (Next >= Count) goto Done;
+  if (Next >= Count) goto End;
   Op = Operations + Next;
   goto *Labels[static_cast<int>(Op->Code)];
 }
-Done:
+End:
   Stack.Close();
 #undef QUOR_CHECK_KIND
 #undef QUOR_NEXT

@@ -14,6 +14,6 @@ void TQuorExpression::DeclareProperties(TQuorPropertyList& List) {
 
 void TQuorExpression::Execute() { RunCode(Expression); }
 
-QUOR_REGISTER_CLASS(TQuorExpression, 46);
+QUOR_REGISTER_CLASS(TQuorExpression);
 
 } // namespace quor

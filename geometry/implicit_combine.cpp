@@ -38,6 +38,6 @@ bool TImplicitCombine::IsPure() const {
          static_cast<const TImplicitFunction*>(Children.Get(1))->IsPure();
 }
 
-QUOR_REGISTER_CLASS(TImplicitCombine, 19);
+QUOR_REGISTER_CLASS(TImplicitCombine);
 
 } // namespace quor

@@ -23,6 +23,6 @@ float TImplicitExpression::FunctionValue(float PointX, float PointY, float Point
   return ResultRegister;
 }
 
-QUOR_REGISTER_CLASS(TImplicitExpression, 18);
+QUOR_REGISTER_CLASS(TImplicitExpression);
 
 } // namespace quor

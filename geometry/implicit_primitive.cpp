@@ -39,6 +39,6 @@ float TImplicitPrimitive::FunctionValue(float X, float Y, float Z) {
   }
 }
 
-QUOR_REGISTER_CLASS(TImplicitPrimitive, 17);
+QUOR_REGISTER_CLASS(TImplicitPrimitive);
 
 } // namespace quor

@@ -100,6 +100,6 @@ void TMesh::AdoptContent(TContent* Produced) {
   delete Mesh;
 }
 
-QUOR_REGISTER_CLASS(TMesh, 5);
+QUOR_REGISTER_CLASS(TMesh);
 
 } // namespace quor

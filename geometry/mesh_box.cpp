@@ -33,6 +33,6 @@ void TMeshBox::Produce(TContent&, TContentStack& Stack) {
   Stack.Push(Mesh);
 }
 
-QUOR_REGISTER_CLASS(TMeshBox, 11);
+QUOR_REGISTER_CLASS(TMeshBox);
 
 } // namespace quor

@@ -25,6 +25,6 @@ void TMeshExpression::Produce(TContent&, TContentStack& Stack) {
   Mesh.ComputeNormals();
 }
 
-QUOR_REGISTER_CLASS(TMeshExpression, 14);
+QUOR_REGISTER_CLASS(TMeshExpression);
 
 } // namespace quor

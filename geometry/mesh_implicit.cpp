@@ -29,6 +29,6 @@ void TMeshImplicit::Produce(TContent&, TContentStack& Stack) {
   Mesh->Indices = std::move(Arrays.Indices);
 }
 
-QUOR_REGISTER_CLASS(TMeshImplicit, 16);
+QUOR_REGISTER_CLASS(TMeshImplicit);
 
 } // namespace quor

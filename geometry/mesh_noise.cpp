@@ -35,6 +35,6 @@ void TMeshNoise::Produce(TContent&, TContentStack& Stack) {
   Mesh.ApplyScale(Scale);
 }
 
-QUOR_REGISTER_CLASS(TMeshNoise, 13);
+QUOR_REGISTER_CLASS(TMeshNoise);
 
 } // namespace quor

@@ -86,6 +86,6 @@ void TMeshSphere::Produce(TContent&, TContentStack& Stack) {
   Mesh->ApplyScale(Scale);
 }
 
-QUOR_REGISTER_CLASS(TMeshSphere, 12);
+QUOR_REGISTER_CLASS(TMeshSphere);
 
 } // namespace quor

@@ -1,13 +1,20 @@
 // TPlatform: everything the engine asks of the system it runs on, implemented once per backend.
 //
-// The backends live in the folders beside this file: sdl/ (the desktop: an SDL2 window, its
-// events and sound device, FreeType glyphs) and headless/ (the same on SDL's offscreen display,
-// without a sound device, for `quor render` and the tests). A build compiles the backends it can
-// run on; Platform() is the one the executable installed, else the build's default.
+// The backends live in the folders beside this file, and a build lists those it runs on in
+// QUOR_PLATFORM_BACKENDS (CMakeLists.txt): sdl/ (the desktop: an SDL2 window, its events and sound
+// device, FreeType glyphs), headless/ (the same on SDL's offscreen display, without a sound device,
+// for `quor render` and the tests), windows/ (Win32, WGL and DirectSound), web/ (a WebGL canvas
+// under the fixed-function layer of web/gl/, Web Audio). Two folders hold no TPlatform but what
+// backends share: posix/ the POSIX systems' forms of the pieces declared here (signals, output
+// files, the ELF image's size, the floating-point masks, whole-file reading), whose Windows forms
+// windows/ holds, and baked_font/ the glyphs of backends without a font system. template/ is the
+// skeleton to start a new backend from. Platform() is the backend the executable installed, else
+// the build's default.
 //
 // Platform-neutral pieces the backends share sit beside this file: the key table and mouse
 // position they fill (keyboard.h), the fatal-error policy (fatal_error.h), the streaming ring the
-// mixing thread writes (streaming_ring.h).
+// mixing thread writes (streaming_ring.h), and the declarations whose forms posix/ and windows/
+// hold (termination_signals.h, output_file.h, executable_image.h).
 #pragma once
 
 #include <cstdint>

@@ -61,6 +61,6 @@ void TFont::BuildGlyphs() {
   Built = true;
 }
 
-QUOR_REGISTER_CLASS(TFont, 20);
+QUOR_REGISTER_CLASS(TFont);
 
 } // namespace quor

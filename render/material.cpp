@@ -129,6 +129,6 @@ void UnapplyMaterial(const TMaterial& Material) {
 
 const TMaterial* CurrentMaterial() { return Current; }
 
-QUOR_REGISTER_CLASS(TMaterial, 7);
+QUOR_REGISTER_CLASS(TMaterial);
 
 } // namespace quor

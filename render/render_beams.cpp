@@ -74,6 +74,6 @@ void TRenderBeams::Execute() {
   glEnd();
 }
 
-QUOR_REGISTER_CLASS(TRenderBeams, 33);
+QUOR_REGISTER_CLASS(TRenderBeams);
 
 } // namespace quor

@@ -15,6 +15,6 @@ void TRenderMesh::Execute() {
   if (Mesh) DrawMesh(*Mesh);
 }
 
-QUOR_REGISTER_CLASS(TRenderMesh, 30);
+QUOR_REGISTER_CLASS(TRenderMesh);
 
 } // namespace quor

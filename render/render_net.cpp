@@ -50,6 +50,6 @@ void TRenderNet::Execute() {
   DrawMesh(*Mesh);
 }
 
-QUOR_REGISTER_CLASS(TRenderNet, 37);
+QUOR_REGISTER_CLASS(TRenderNet);
 
 } // namespace quor

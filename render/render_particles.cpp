@@ -116,6 +116,6 @@ void TRenderParticles::Execute() {
   SetColorWhite();
 }
 
-QUOR_REGISTER_CLASS(TRenderParticles, 38);
+QUOR_REGISTER_CLASS(TRenderParticles);
 
 } // namespace quor

@@ -14,6 +14,6 @@ void TRenderSetColor::DeclareProperties(TQuorPropertyList& List) {
 
 void TRenderSetColor::Execute() { glColor3fv(&Color.R); }
 
-QUOR_REGISTER_CLASS(TRenderSetColor, 36);
+QUOR_REGISTER_CLASS(TRenderSetColor);
 
 } // namespace quor

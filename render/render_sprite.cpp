@@ -8,6 +8,6 @@ namespace quor {
 
 void TRenderSprite::Execute() { DrawSpriteQuad(0, 0); }
 
-QUOR_REGISTER_CLASS(TRenderSprite, 32);
+QUOR_REGISTER_CLASS(TRenderSprite);
 
 } // namespace quor

@@ -102,6 +102,6 @@ void TRenderText::DrawCharacters(TFont& Font, const std::string& Characters) {
   }
 }
 
-QUOR_REGISTER_CLASS(TRenderText, 35);
+QUOR_REGISTER_CLASS(TRenderText);
 
 } // namespace quor

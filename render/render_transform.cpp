@@ -7,6 +7,6 @@ namespace quor {
 
 void TRenderTransform::Execute() { ApplyTransform(); }
 
-QUOR_REGISTER_CLASS(TRenderTransform, 31);
+QUOR_REGISTER_CLASS(TRenderTransform);
 
 } // namespace quor

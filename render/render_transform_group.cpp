@@ -21,6 +21,6 @@ void TRenderTransformGroup::Execute() {
 
 void TRenderTransformGroup::Update() { Children.UpdateAll(); }
 
-QUOR_REGISTER_CLASS(TRenderTransformGroup, 34);
+QUOR_REGISTER_CLASS(TRenderTransformGroup);
 
 } // namespace quor

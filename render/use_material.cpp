@@ -12,6 +12,6 @@ void TUseMaterial::DeclareProperties(TQuorPropertyList& List) {
 
 void TUseMaterial::Execute() { ApplyMaterial(Material); }
 
-QUOR_REGISTER_CLASS(TUseMaterial, 29);
+QUOR_REGISTER_CLASS(TUseMaterial);
 
 } // namespace quor

@@ -7,7 +7,7 @@
 
 namespace quor {
 
-QUOR_REGISTER_CLASS(TActivateThisModel, 10);
+QUOR_REGISTER_CLASS(TActivateThisModel);
 
 void TActivateThisModel::DeclareProperties(TQuorPropertyList& List) {
   TCommand::DeclareProperties(List);

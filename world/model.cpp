@@ -9,7 +9,7 @@
 
 namespace quor {
 
-QUOR_REGISTER_CLASS(TModel, 6);
+QUOR_REGISTER_CLASS(TModel);
 
 namespace {
 

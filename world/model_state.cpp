@@ -5,6 +5,6 @@
 
 namespace quor {
 
-QUOR_REGISTER_CLASS(TModelState, 21);
+QUOR_REGISTER_CLASS(TModelState);
 
 } // namespace quor

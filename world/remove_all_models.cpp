@@ -6,7 +6,7 @@
 
 namespace quor {
 
-QUOR_REGISTER_CLASS(TRemoveAllModels, 15);
+QUOR_REGISTER_CLASS(TRemoveAllModels);
 
 void TRemoveAllModels::Execute() { GetModels()->RemoveAllModels(); }
 

@@ -7,7 +7,7 @@
 
 namespace quor {
 
-QUOR_REGISTER_CLASS(TRemoveModel, 9);
+QUOR_REGISTER_CLASS(TRemoveModel);
 
 void TRemoveModel::Execute() {
   if (TModel* const Model = CurrentModel()) GetModels()->RemoveModel(Model);

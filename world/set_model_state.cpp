@@ -7,7 +7,7 @@
 
 namespace quor {
 
-QUOR_REGISTER_CLASS(TSetModelState, 22);
+QUOR_REGISTER_CLASS(TSetModelState);
 
 void TSetModelState::DeclareProperties(TQuorPropertyList& List) {
   TCommand::DeclareProperties(List);

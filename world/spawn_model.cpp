@@ -9,7 +9,7 @@
 
 namespace quor {
 
-QUOR_REGISTER_CLASS(TSpawnModel, 8);
+QUOR_REGISTER_CLASS(TSpawnModel);
 
 void TSpawnModel::DeclareProperties(TQuorPropertyList& List) {
   TCommand::DeclareProperties(List);

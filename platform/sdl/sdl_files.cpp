@@ -2,7 +2,7 @@
 #include "platform/sdl/sdl_platform.h"
 
 #include "platform/fatal_error.h"
-#include "platform/whole_file.h"
+#include "platform/posix/whole_file.h"
 
 #include <filesystem>
 

@@ -39,10 +39,24 @@ var QuorPage = (function () {
     box.hidden = false;
   }
 
-  function windowOpened(caption) {
-    if (!testMode) document.title = caption;
+  // The page's title is the game's caption already (index.html).
+  function windowOpened() {
     canvas().style.cursor = 'none';
     canvas().focus();
+  }
+
+  // The test mode's results: on the console and in the document (a hidden element), where a
+  // browser's dump of the page shows them.
+  function report(line) {
+    console.log(line);
+    var results = document.getElementById('quor-results');
+    if (!results) {
+      results = document.createElement('pre');
+      results.id = 'quor-results';
+      results.hidden = true;
+      document.body.appendChild(results);
+    }
+    results.textContent += line + '\n';
   }
 
   function ended() {
@@ -87,7 +101,7 @@ var QuorPage = (function () {
   if (testMode) document.documentElement.className = 'quor-test';
   return {
     testMode: testMode, testArguments: testArguments, showMessage: showMessage, windowOpened: windowOpened,
-    ended: ended, startSound: startSound, stopSound: stopSound
+    report: report, ended: ended, startSound: startSound, stopSound: stopSound
   };
 })();
 

@@ -2,7 +2,7 @@
 #include "platform/web/web_platform.h"
 
 #include "platform/baked_font/baked_font.h"
-#include "platform/whole_file.h"
+#include "platform/posix/whole_file.h"
 
 #include <emscripten.h>
 

@@ -53,14 +53,15 @@ const TNamedFunction GLFunctions[] = {
 
 } // namespace
 
-void TWebPlatform::OpenWindow(std::int32_t Width, std::int32_t Height, bool, const char* Caption) {
+// The page's title is the caption already (quor build --web writes it).
+void TWebPlatform::OpenWindow(std::int32_t Width, std::int32_t Height, bool, const char*) {
   if (emscripten_set_canvas_element_size("#canvas", Width, Height) != EMSCRIPTEN_RESULT_SUCCESS)
     ShowFatalError("Unable to create window.");
   if (Context == 0) Context = CreateContext();
   if (Context <= 0 || emscripten_webgl_make_context_current(Context) != EMSCRIPTEN_RESULT_SUCCESS)
     ShowFatalError("Unable to create a WebGL 2 rendering context");
   webgl::BeginContext(Width, Height);
-  EM_ASM({ QuorPage.windowOpened(UTF8ToString($0)); }, Caption);
+  EM_ASM({ QuorPage.windowOpened(); });
   Open = true;
 }
 

@@ -30,7 +30,7 @@ public:
   void Execute() override { Log.push_back(Note); }
   std::string Note;
 };
-QUOR_REGISTER_CLASS(TLogCommand, 210);
+QUOR_REGISTER_TEST_CLASS(TLogCommand, 210);
 
 // Writes its note to the log when updated (the project tree's update before the first frame).
 class TLogComponent : public TQuorComponent {
@@ -38,7 +38,7 @@ public:
   void Update() override { Log.push_back(Note); }
   std::string Note;
 };
-QUOR_REGISTER_CLASS(TLogComponent, 211);
+QUOR_REGISTER_TEST_CLASS(TLogComponent, 211);
 
 // Logs what the current state allows at the moment it runs.
 class TProbeCommand : public TCommand {
@@ -49,7 +49,7 @@ public:
                   (Application.CollisionsAllowed() ? "on" : "off"));
   }
 };
-QUOR_REGISTER_CLASS(TProbeCommand, 212);
+QUOR_REGISTER_TEST_CLASS(TProbeCommand, 212);
 
 class Application : public test::ThrowingFatalErrors {
 protected:

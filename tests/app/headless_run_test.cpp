@@ -34,14 +34,14 @@ public:
     Frames.push_back(Line);
   }
 };
-QUOR_REGISTER_CLASS(TInputProbe, 220);
+QUOR_REGISTER_TEST_CLASS(TInputProbe, 220);
 
 // Clears each frame to a red that grows by 0.1 per tenth of a second, so a picture tells its frame.
 class TClearByTime : public TCommand {
 public:
   void Execute() override { glClearColor(GetClock()->Time, 0.0f, 0.5f, 1.0f); }
 };
-QUOR_REGISTER_CLASS(TClearByTime, 221);
+QUOR_REGISTER_TEST_CLASS(TClearByTime, 221);
 
 // Draws a fan of 40,000 thin triangles: a few megabytes of queued drawing every frame.
 class TDrawFan : public TCommand {
@@ -57,7 +57,7 @@ public:
     glEnd();
   }
 };
-QUOR_REGISTER_CLASS(TDrawFan, 222);
+QUOR_REGISTER_TEST_CLASS(TDrawFan, 222);
 
 // Bytes of memory the process holds now.
 double ResidentBytes() {

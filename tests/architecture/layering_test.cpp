@@ -1,4 +1,5 @@
-// The source tree's layers: each folder includes only folders below it, and only platform backends include system libraries.
+// The source tree's layers: each folder includes only folders below it, and only platform backends include system
+// libraries and POSIX's interfaces.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,6 +31,11 @@ const std::set<std::string> NotLayered = {"tests", "bench", "fuzz", "examples", 
 const std::array<std::string_view, 7> BackendOnlyHeaders = {"SDL", "ft2build.h", "fontconfig/", "freetype",
                                                               "windows.h", "dsound.h", "mmsystem.h"};
 constexpr std::string_view PictureLibrary = "png.h";
+// The system interfaces of POSIX, whose forms live in platform/posix/ beside Windows' in
+// platform/windows/. The tools, which run on Linux only, call them directly.
+const std::array<std::string_view, 10> PosixHeaders = {"unistd.h", "elf.h", "signal.h", "fcntl.h", "poll.h",
+                                                       "dlfcn.h", "pthread.h", "sys/stat.h", "sys/wait.h",
+                                                       "sys/socket.h"};
 
 struct TInclude {
   std::string From;  // the including file, relative to the source tree
@@ -95,7 +101,7 @@ TEST(Layering, OnlyPlatformBackendsIncludeTheSystemLibraries) {
       const bool InBackend = Include.From.starts_with("platform/") && Include.From.find('/', 9) != std::string::npos;
       const bool BackendOnly = std::ranges::any_of(BackendOnlyHeaders, [&](std::string_view Header) {
         return Include.Target.starts_with(Header);
-      }) || (Folder != "tools" && Include.Target == PictureLibrary);
+      }) || (Folder != "tools" && (Include.Target == PictureLibrary || std::ranges::count(PosixHeaders, Include.Target)));
       EXPECT_TRUE(InBackend || !BackendOnly) << Include.From << " includes <" << Include.Target
                                              << ">, which only the platform's backends may";
     }

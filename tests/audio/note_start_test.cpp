@@ -53,7 +53,7 @@ public:
   void Execute() override { Function(); }
   std::function<void()> Function;
 };
-QUOR_REGISTER_CLASS(TRunFunction, 240);
+QUOR_REGISTER_TEST_CLASS(TRunFunction, 240);
 
 // The update pass advances the music before any list runs and starts the queued notes after
 // everything else, so both the music's note and a played one start with what the pass left in

@@ -1,8 +1,8 @@
 // The property documentation: every property of every class the tool knows has one entry that fits it.
 #include "core/component_manager.h"
 #include "tests/support/child_process.h"
-#include "tools/format/element_names.h"
-#include "tools/reference/property_docs.h"
+#include "tools/schema/element_names.h"
+#include "tools/schema/property_docs.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace {
 
 // Read from quor classes, which registers the engine's classes only (not this test's own). A
 // property row is followed by its documentation line when the property has one; a class
-// registered later without entries in tools/reference/property_docs_*.cpp fails here, naming what is missing.
+// registered later without entries in tools/schema/property_docs_*.cpp fails here, naming what is missing.
 TEST(PropertyDocs, EveryPropertyOfEveryClassHasAMeaning) {
   const TProgramResult Result = RunProgram({QUOR_BUILD_DIR "/quor", "classes"});
   ASSERT_EQ(Result.ExitStatus, 0) << Result.Errors;
@@ -27,7 +27,7 @@ TEST(PropertyDocs, EveryPropertyOfEveryClassHasAMeaning) {
   std::string Line, Class, Pending;
   int Properties = 0;
   const auto Settle = [&] {
-    EXPECT_EQ(Pending, "") << "has no meaning in tools/reference/property_docs_*.cpp";
+    EXPECT_EQ(Pending, "") << "has no meaning in tools/schema/property_docs_*.cpp";
     Pending.clear();
   };
   std::smatch Match;

@@ -1,6 +1,6 @@
 // Plain values as text: what parses, what is refused, and that written values parse back to the same bits.
 #include "tests/support/fatal_error_capture.h"
-#include "tools/format/property_value_text.h"
+#include "tools/schema/property_value_text.h"
 
 #include <cmath>
 #include <cstring>

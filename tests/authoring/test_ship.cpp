@@ -28,5 +28,5 @@ void TTestShip::DeclareProperties(TQuorPropertyList& List) {
 
 namespace {
 using TTestShip = quor::test::TTestShip;
-QUOR_REGISTER_CLASS(TTestShip, 201);
+QUOR_REGISTER_TEST_CLASS(TTestShip, 201);
 } // namespace

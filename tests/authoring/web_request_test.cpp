@@ -8,6 +8,9 @@ namespace {
 
 TEST(WebRequest, ServesTheFolderFilesOnly) {
   const std::pair<const char*, std::optional<std::string>> Cases[] = {
+      {"HEAD /game.quor HTTP/1.1\r\n\r\n", "game.quor"},
+      {"HEAD /../game.quor HTTP/1.1\r\n\r\n", std::nullopt},
+      {"HEADER /game.quor HTTP/1.1\r\n\r\n", std::nullopt},
       {"GET / HTTP/1.1\r\nHost: x\r\n\r\n", "index.html"},
       {"GET /?frames=30&key=1-5:left HTTP/1.1\r\n\r\n", "index.html"},
       {"GET /index.html#top HTTP/1.0\r\n\r\n", "index.html"},
@@ -22,7 +25,25 @@ TEST(WebRequest, ServesTheFolderFilesOnly) {
       {"GET /game.quor FTP/1.0\r\n\r\n", std::nullopt},
       {"", std::nullopt},
   };
-  for (const auto& [Head, File] : Cases) EXPECT_EQ(RequestedWebFile(Head), File) << Head;
+  for (const auto& [Head, File] : Cases) {
+    const std::optional<TWebRequest> Request = RequestedWebFile(Head);
+    EXPECT_EQ(Request ? std::optional(Request->File) : std::nullopt, File) << Head;
+    if (Request) {
+      EXPECT_EQ(Request->WithBody, std::string_view(Head).starts_with("GET")) << Head;
+    }
+  }
+}
+
+TEST(WebRequest, AHeadIsWholeAtItsBlankLineOrAtTheMostTheServerReads) {
+  const std::pair<std::string, bool> Cases[] = {
+      {"GET / HTTP/1.1\r\nHost: x\r\n\r\n", true},
+      {"GET / HTTP/1.1\r\nHost: x\r\n", false},
+      {"GET / HTTP/1.1\r\n\r", false},
+      {"", false},
+      {std::string(MostRequestHeadBytes - 1, 'x'), false},
+      {std::string(MostRequestHeadBytes, 'x'), true},
+  };
+  for (const auto& [Received, Whole] : Cases) EXPECT_EQ(IsWholeRequestHead(Received), Whole) << Received.substr(0, 40);
 }
 
 } // namespace

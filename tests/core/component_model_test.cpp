@@ -38,7 +38,7 @@ public:
   int Executed = 0;
   static inline std::vector<const TTestThing*>* DestroyedLog = nullptr;
 };
-QUOR_REGISTER_CLASS(TTestThing, 200);
+QUOR_REGISTER_TEST_CLASS(TTestThing, 200);
 
 const TQuorProperty& PropertyNamed(const TQuorComponent& Component, const char* Name) {
   const TQuorProperty* Property = Component.GetProperties().FindByName(Name);

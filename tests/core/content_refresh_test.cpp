@@ -20,7 +20,7 @@ public:
   float Total = 0;
   static inline int Alive = 0;
 };
-QUOR_REGISTER_CLASS(TTally, 202);
+QUOR_REGISTER_TEST_CLASS(TTally, 202);
 
 // A producer with one number to work with.
 class TTallyProducer : public TContentProducer {
@@ -41,7 +41,7 @@ public:
     Stack.Push(Product);
   }
 };
-QUOR_REGISTER_CLASS(TPushTally, 203);
+QUOR_REGISTER_TEST_CLASS(TPushTally, 203);
 
 // Pops the top tally, adds Amount and pushes it back.
 class TAddToTally : public TTallyProducer {
@@ -52,14 +52,14 @@ public:
     Stack.Push(Top);
   }
 };
-QUOR_REGISTER_CLASS(TAddToTally, 204);
+QUOR_REGISTER_TEST_CLASS(TAddToTally, 204);
 
 // Fails as a producer's fatal error does (a bad expression, a stack of the wrong content).
 class TFailingProducer : public TTallyProducer {
 public:
   void Produce(TContent&, TContentStack&) override { ShowFatalError("the producer fails"); }
 };
-QUOR_REGISTER_CLASS(TFailingProducer, 206);
+QUOR_REGISTER_TEST_CLASS(TFailingProducer, 206);
 
 class ContentRefresh : public test::ThrowingFatalErrors {
 protected:

@@ -14,7 +14,7 @@ public:
     List.AddGlobalProperty<&SharedSetting>("Setting", PropVector3);
   }
 };
-QUOR_REGISTER_CLASS(TGlobalSettings, 205);
+QUOR_REGISTER_TEST_CLASS(TGlobalSettings, 205);
 
 class GlobalProperty : public test::ThrowingFatalErrors {};
 

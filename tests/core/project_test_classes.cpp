@@ -5,10 +5,10 @@
 
 namespace quor::test {
 
-QUOR_REGISTER_CLASS(TEveryType, EveryTypeId);
-QUOR_REGISTER_CLASS(TEightBits, EightBitsId);
-QUOR_REGISTER_CLASS(TNineBits, NineBitsId);
-QUOR_REGISTER_CLASS(TApplicationShape, ApplicationShapeId);
+QUOR_REGISTER_TEST_CLASS(TEveryType, EveryTypeId);
+QUOR_REGISTER_TEST_CLASS(TEightBits, EightBitsId);
+QUOR_REGISTER_TEST_CLASS(TNineBits, NineBitsId);
+QUOR_REGISTER_TEST_CLASS(TApplicationShape, ApplicationShapeId);
 
 void TEveryType::DeclareProperties(TQuorPropertyList& List) {
   TQuorComponent::DeclareProperties(List);

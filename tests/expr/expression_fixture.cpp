@@ -3,6 +3,6 @@
 
 namespace quor::test {
 
-QUOR_REGISTER_CLASS(TCellsOfEveryKind, 210);
+QUOR_REGISTER_TEST_CLASS(TCellsOfEveryKind, 210);
 
 } // namespace quor::test

@@ -14,13 +14,13 @@ class TOtherContent : public TContent {
 public:
   void AdoptContent(TContent* Produced) override { delete Produced; }
 };
-QUOR_REGISTER_CLASS(TOtherContent, 202);
+QUOR_REGISTER_TEST_CLASS(TOtherContent, 202);
 
 class TOtherProducer : public TContentProducer {
 public:
   void Produce(TContent&, TContentStack& Stack) override { Stack.Push(CreateComponent<TOtherContent>()); }
 };
-QUOR_REGISTER_CLASS(TOtherProducer, 203);
+QUOR_REGISTER_TEST_CLASS(TOtherProducer, 203);
 
 class MeshExpressionTest : public test::ThrowingFatalErrors {};
 

@@ -26,7 +26,7 @@ class TZeroBehindPlane : public TImplicitFunction {
 public:
   float FunctionValue(float X, float, float) override { return Max(X - 0.01f, 0.0f); }
 };
-QUOR_REGISTER_CLASS(TZeroBehindPlane, 204);
+QUOR_REGISTER_TEST_CLASS(TZeroBehindPlane, 204);
 
 class MeshImplicitTest : public ::testing::Test {
 protected:

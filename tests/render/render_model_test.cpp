@@ -15,7 +15,7 @@ public:
   void Execute() override { RenderModel(*Model); }
   TModel* Model = nullptr;
 };
-QUOR_REGISTER_CLASS(TDrawModel, 230);
+QUOR_REGISTER_TEST_CLASS(TDrawModel, 230);
 
 class ModelRendering : public RenderTest {
 protected:

@@ -10,7 +10,7 @@
 #include "tests/support/fatal_error_capture.h"
 #include "tests/support/png_reader.h"
 #include "tools/commands/render_command.h"
-#include "tools/format/key_names.h"
+#include "tools/script/key_names.h"
 
 #include <GL/gl.h>
 
@@ -29,7 +29,7 @@ class TClearByKeys : public TCommand {
 public:
   void Execute() override { glClearColor(IsKeyDown('{'), IsKeyDown(' '), !IsKeyDown(' ') && !IsKeyDown('{'), 1); }
 };
-QUOR_REGISTER_CLASS(TClearByKeys, 230);
+QUOR_REGISTER_TEST_CLASS(TClearByKeys, 230);
 
 // Clears the frame red while the mouse is at X 640, green while it is at Y 120.
 class TClearByMouse : public TCommand {
@@ -40,7 +40,7 @@ public:
     glClearColor(X == 640, Y == 120, 0, 1);
   }
 };
-QUOR_REGISTER_CLASS(TClearByMouse, 231);
+QUOR_REGISTER_TEST_CLASS(TClearByMouse, 231);
 
 void WriteFile(const std::string& Path, const std::vector<std::uint8_t>& Bytes) {
   std::ofstream(Path, std::ios::binary).write(reinterpret_cast<const char*>(Bytes.data()), static_cast<std::streamsize>(Bytes.size()));

@@ -26,6 +26,8 @@ std::string TWebServer::Address(const std::string& Path) const {
   return "http://127.0.0.1:" + std::to_string(Port) + "/" + Path;
 }
 
+std::string TWebServer::RequestLog() const { return ReadTextFile(Logs.File("errors.txt")); }
+
 TPageRun RunPage(const std::string& Address, const std::string& ScreenshotPath, double VirtualSeconds) {
   const TTemporaryDirectory Profile;
   std::vector<std::string> CommandLine = {

@@ -17,6 +17,8 @@ public:
   explicit TWebServer(const std::string& Directory);
   // The address of Path under the served folder.
   std::string Address(const std::string& Path) const;
+  // The requests it answered so far, one a line.
+  std::string RequestLog() const;
 
 private:
   TTemporaryDirectory Logs;

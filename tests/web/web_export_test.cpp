@@ -166,6 +166,15 @@ TEST_F(WebExport, ADamagedProjectShowsItsErrorInThePage) {
   EXPECT_NE(test::ConsoleValue(Page, "QUOR Error: "), "");
 }
 
+// A browser's dump of the page holds the test mode's results, and the page asks for no icon file.
+TEST_F(WebExport, ReportsTheTestResultsInTheDocument) {
+  const test::TPageRun Page = test::RunPage(PageAddress("bounce", "frames=30&audio=1"), "");
+  EXPECT_NE(Page.Document.find("quor: audio 11025 "), std::string::npos) << Page.Document;
+  EXPECT_NE(Page.Document.find("quor: done 30"), std::string::npos) << Page.Document;
+  EXPECT_NE(Page.Document.find("<title>Quor Bounce</title>"), std::string::npos);
+  EXPECT_EQ(Server->RequestLog().find("favicon"), std::string::npos) << Server->RequestLog();
+}
+
 TEST(WebBuild, WritesThePageThePlayerAndTheVeryDataOfTheNativeGame) {
   const test::TTemporaryDirectory Out;
   const std::string Folder = Out.File("bounce");
@@ -174,7 +183,7 @@ TEST(WebBuild, WritesThePageThePlayerAndTheVeryDataOfTheNativeGame) {
   EXPECT_EQ(test::ReadTextFile(Folder + "/game.quor"), test::ReadTextFile(Out.File("data")));
   for (const char* const Player : {"quor-web-player.js", "quor-web-player.wasm"})
     EXPECT_EQ(test::ReadTextFile(Folder + "/" + Player), test::ReadTextFile(QUOR_BUILD_DIR "/web/" + std::string(Player)));
-  EXPECT_NE(test::ReadTextFile(Folder + "/index.html").find("<title>bounce</title>"), std::string::npos);
+  EXPECT_NE(test::ReadTextFile(Folder + "/index.html").find("<title>Quor Bounce</title>"), std::string::npos);
 
   const test::TProgramResult Both = test::RunProgram({Quor, "build", "--web", "--data-only", ExamplePath("bounce"), "-o", Out.File("both")});
   EXPECT_EQ(Both.ExitStatus, 1);
@@ -184,6 +193,26 @@ TEST(WebBuild, WritesThePageThePlayerAndTheVeryDataOfTheNativeGame) {
   EXPECT_EQ(NoPlayer.ExitStatus, 1);
   EXPECT_NE(NoPlayer.Errors.find("no web player (quor-web-player.js) in "), std::string::npos) << NoPlayer.Errors;
   EXPECT_FALSE(std::filesystem::exists(Out.File("none")));
+}
+
+// The page is titled with the application's caption, as the desktop window is, else the file name.
+TEST(WebBuild, TitlesThePageWithTheCaption) {
+  const test::TTemporaryDirectory Out;
+  const struct {
+    const char* File;
+    const char* Application;
+    const char* Title;
+  } Cases[] = {
+      {"captioned", R"(<Application Caption="Rock &amp; &lt;Roll&gt;"/>)", "<title>Rock &amp; &lt;Roll&gt;</title>"},
+      {"uncaptioned", "<Application/>", "<title>uncaptioned</title>"},
+      {"empty", R"(<Application Caption=""/>)", "<title>empty</title>"},
+  };
+  for (const auto& Case : Cases) {
+    const std::string Project = Out.File(std::string(Case.File) + ".xml");
+    std::ofstream(Project) << "<Project>" << Case.Application << "</Project>";
+    ASSERT_EQ(test::RunProgram({Quor, "build", "--web", Project, "-o", Out.File(Case.File)}).ExitStatus, 0);
+    EXPECT_NE(test::ReadTextFile(Out.File(Case.File) + "/index.html").find(Case.Title), std::string::npos) << Case.Title;
+  }
 }
 
 TEST(WebRun, ServesTheGameOnTheLoopbackUntilCtrlC) {

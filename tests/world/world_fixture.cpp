@@ -6,10 +6,10 @@ namespace {
 std::vector<std::function<void()>> Hooks;
 }
 
-QUOR_REGISTER_CLASS(TTestHook, 220);
-QUOR_REGISTER_CLASS(TUpdateCounter, 221);
-QUOR_REGISTER_CLASS(TDestructionCounter, 222);
-QUOR_REGISTER_CLASS(TCurrentModelHook, 223);
+QUOR_REGISTER_TEST_CLASS(TTestHook, 220);
+QUOR_REGISTER_TEST_CLASS(TUpdateCounter, 221);
+QUOR_REGISTER_TEST_CLASS(TDestructionCounter, 222);
+QUOR_REGISTER_TEST_CLASS(TCurrentModelHook, 223);
 
 void TTestHook::DeclareProperties(TQuorPropertyList& List) {
   TCommand::DeclareProperties(List);

@@ -3,8 +3,8 @@
 
 #include "core/quor_component.h"
 #include "platform/fatal_error.h"
-#include "tools/format/name_suggestions.h"
-#include "tools/format/property_path.h"
+#include "tools/script/name_suggestions.h"
+#include "tools/schema/property_path.h"
 #include "tools/commands/standard_output.h"
 
 #include <cstring>

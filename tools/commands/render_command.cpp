@@ -10,7 +10,7 @@
 #include "tools/commands/command_arguments.h"
 #include "tools/commands/project_building.h"
 #include "tools/commands/property_watch.h"
-#include "tools/commands/script_arguments.h"
+#include "tools/script/script_arguments.h"
 #include "tools/commands/tool_command.h"
 #include "tools/pictures/png_file.h"
 

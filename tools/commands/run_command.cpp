@@ -6,7 +6,7 @@
 #include "tools/commands/game_process.h"
 #include "tools/commands/game_watch_loop.h"
 #include "tools/commands/project_building.h"
-#include "tools/commands/script_arguments.h"
+#include "tools/script/script_arguments.h"
 #include "tools/commands/tool_command.h"
 #include "tools/commands/web_export.h"
 #include "tools/commands/web_server.h"

@@ -1,6 +1,8 @@
 // The page, the generic web player and the game's data, written into one folder.
 #include "tools/commands/web_export.h"
 
+#include "app/program_entry.h"
+#include "core/project_reader.h"
 #include "platform/fatal_error.h"
 #include "platform/output_file.h"
 #include "platform/platform.h"
@@ -12,7 +14,7 @@ namespace {
 
 constexpr const char* WebPlayerFiles[] = {"quor-web-player.js", "quor-web-player.wasm"};
 
-// Text for HTML: the title is the game's file name, which may hold anything.
+// Text for HTML: the title is the game's caption or file name, which may hold anything.
 std::string EscapedHtml(const std::string& Text) {
   std::string Escaped;
   for (const char Character : Text) {
@@ -36,6 +38,7 @@ std::string PageHtml(const std::string& Title) {
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <title>)" + EscapedHtml(Title) + R"(</title>
+<link rel="icon" href="data:image/svg+xml,%3Csvg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 16'%3E%3Crect width='16' height='16' rx='3' fill='%23222'/%3E%3Ccircle cx='8' cy='8' r='5' fill='%23e8a020'/%3E%3C/svg%3E">
 <style>
 html, body { margin: 0; padding: 0; background: #000; color: #ccc; font-family: sans-serif; }
 body { display: flex; flex-direction: column; align-items: center; justify-content: center; min-height: 100vh; }
@@ -62,6 +65,13 @@ html.quor-test #hint { display: none; }
 
 std::vector<std::uint8_t> Bytes(const std::string& Text) { return {Text.begin(), Text.end()}; }
 
+// The application's caption, as the desktop player's window shows it; GameName without one.
+std::string PageTitle(const std::vector<std::uint8_t>& Data, const std::string& GameName) {
+  const std::unique_ptr<TQuorComponent> Root = ReadProjectData(Data.data(), Data.size());
+  const TQuorApplication* const Application = Root ? FindApplication(*Root) : nullptr;
+  return Application && Application->Caption && *Application->Caption ? Application->Caption : GameName;
+}
+
 } // namespace
 
 std::string FindWebPlayer(const std::string& WebPlayerPath) {
@@ -76,7 +86,7 @@ std::string FindWebPlayer(const std::string& WebPlayerPath) {
   return Folder.string();
 }
 
-void WriteWebFolder(const std::string& Directory, const std::vector<std::uint8_t>& Data, const std::string& Title,
+void WriteWebFolder(const std::string& Directory, const std::vector<std::uint8_t>& Data, const std::string& GameName,
                     const std::string& WebPlayerDirectory) {
   std::error_code Error;
   std::filesystem::create_directories(Directory, Error);
@@ -87,7 +97,7 @@ void WriteWebFolder(const std::string& Directory, const std::vector<std::uint8_t
     WriteOutputFile((Folder / Name).string(), Platform().ReadWholeFile((std::filesystem::path(WebPlayerDirectory) / Name).string()),
                     false);
   WriteOutputFile((Folder / "game.quor").string(), Data, false);
-  WriteOutputFile((Folder / "index.html").string(), Bytes(PageHtml(Title)), false);
+  WriteOutputFile((Folder / "index.html").string(), Bytes(PageHtml(PageTitle(Data, GameName))), false);
 }
 
 } // namespace quor::tools

@@ -12,19 +12,33 @@ constexpr std::array<std::string_view, 4> ServedFiles = {"index.html", "quor-web
 
 } // namespace
 
-std::optional<std::string> RequestedWebFile(std::string_view Head) {
-  constexpr std::string_view Method = "GET /";
-  if (!Head.starts_with(Method)) return std::nullopt;
-  const std::string_view Rest = Head.substr(Method.size());
-  const std::size_t TargetEnd = Rest.find(' ');
-  if (TargetEnd == std::string_view::npos || !Rest.substr(TargetEnd + 1).starts_with("HTTP/")) return std::nullopt;
+std::optional<TWebRequest> RequestedWebFile(std::string_view Head) {
+  TWebRequest Request;
+  constexpr std::string_view Get = "GET /", HeadOnly = "HEAD /";
+  if (Head.starts_with(Get)) {
+    Head.remove_prefix(Get.size());
+  } else if (Head.starts_with(HeadOnly)) {
+    Head.remove_prefix(HeadOnly.size());
+    Request.WithBody = false;
+  } else {
+    return std::nullopt;
+  }
+  const std::size_t TargetEnd = Head.find(' ');
+  if (TargetEnd == std::string_view::npos || !Head.substr(TargetEnd + 1).starts_with("HTTP/")) return std::nullopt;
   // The test mode's settings ride in the query; the page reads them, the server does not.
-  std::string_view Name = Rest.substr(0, TargetEnd);
+  std::string_view Name = Head.substr(0, TargetEnd);
   Name = Name.substr(0, Name.find_first_of("?#"));
   if (Name.empty()) Name = ServedFiles[0];
   for (const std::string_view Served : ServedFiles)
-    if (Name == Served) return std::string(Served);
+    if (Name == Served) {
+      Request.File = Served;
+      return Request;
+    }
   return std::nullopt;
+}
+
+bool IsWholeRequestHead(std::string_view Received) {
+  return Received.size() >= MostRequestHeadBytes || Received.find("\r\n\r\n") != std::string_view::npos;
 }
 
 } // namespace quor::tools

@@ -2,7 +2,7 @@
 #include "tools/format/command_passes.h"
 
 #include "core/component_manager.h"
-#include "tools/format/element_names.h"
+#include "tools/schema/element_names.h"
 
 #include <set>
 #include <string>

@@ -2,7 +2,7 @@
 #include "tools/format/generated_names.h"
 
 #include "core/component_manager.h"
-#include "tools/format/element_names.h"
+#include "tools/schema/element_names.h"
 
 #include <set>
 #include <vector>

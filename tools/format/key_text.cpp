@@ -1,8 +1,8 @@
 // Reading and writing Keys texts with bracketed key names.
 #include "tools/format/key_text.h"
 
-#include "tools/format/key_names.h"
-#include "tools/format/name_suggestions.h"
+#include "tools/script/key_names.h"
+#include "tools/script/name_suggestions.h"
 
 #include <cctype>
 #include <charconv>

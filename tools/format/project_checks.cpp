@@ -9,9 +9,9 @@
 #include "render/render_text.h"
 #include "render/text_extent.h"
 #include "tools/format/command_passes.h"
-#include "tools/format/element_names.h"
+#include "tools/schema/element_names.h"
 #include "tools/format/property_text.h"
-#include "tools/format/property_value_text.h"
+#include "tools/schema/property_value_text.h"
 
 #include <cstdio>
 #include <cstring>

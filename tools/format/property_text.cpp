@@ -1,10 +1,10 @@
 // Reading and writing property values with the names the documentation table gives them.
 #include "tools/format/property_text.h"
 
-#include "tools/format/key_names.h"
+#include "tools/script/key_names.h"
 #include "tools/format/key_text.h"
-#include "tools/reference/property_docs.h"
-#include "tools/format/property_value_text.h"
+#include "tools/schema/property_docs.h"
+#include "tools/schema/property_value_text.h"
 
 #include <cctype>
 #include <limits>

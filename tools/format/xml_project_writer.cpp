@@ -7,9 +7,9 @@
 #include "platform/fatal_error.h"
 #include "tools/format/code_source.h"
 #include "tools/format/dump_locals.h"
-#include "tools/format/element_names.h"
+#include "tools/schema/element_names.h"
 #include "tools/format/generated_names.h"
-#include "tools/format/property_path.h"
+#include "tools/schema/property_path.h"
 #include "tools/format/property_text.h"
 #include "tools/language/expression_decompiler.h"
 

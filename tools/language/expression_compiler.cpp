@@ -12,9 +12,9 @@
 #include "tools/language/expression_functions.h"
 #include "tools/language/inline_functions.h"
 #include "tools/language/local_scopes.h"
-#include "tools/format/name_suggestions.h"
+#include "tools/script/name_suggestions.h"
 #include "tools/language/expression_parser.h"
-#include "tools/format/property_path.h"
+#include "tools/schema/property_path.h"
 
 namespace quor::tools {
 namespace {

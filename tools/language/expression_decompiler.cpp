@@ -7,7 +7,7 @@
 #include "tools/language/expression_functions.h"
 #include "tools/language/expression_printer.h"
 #include "tools/language/local_declarations.h"
-#include "tools/format/property_path.h"
+#include "tools/schema/property_path.h"
 
 #include <cmath>
 #include <cstring>

@@ -3,7 +3,7 @@
 #include "tools/language/expression_parser.h"
 
 #include "tools/language/expression_lexer.h"
-#include "tools/format/property_value_text.h"
+#include "tools/schema/property_value_text.h"
 
 #include <algorithm>
 

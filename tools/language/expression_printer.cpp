@@ -1,7 +1,7 @@
 // Printing with the fewest parentheses the parser's precedence allows.
 #include "tools/language/expression_printer.h"
 
-#include "tools/format/property_value_text.h"
+#include "tools/schema/property_value_text.h"
 
 #include <cmath>
 

@@ -2,10 +2,10 @@
 #include "tools/reference/class_reference.h"
 
 #include "core/component_manager.h"
-#include "tools/format/element_names.h"
-#include "tools/reference/property_docs.h"
+#include "tools/schema/element_names.h"
+#include "tools/schema/property_docs.h"
 #include "tools/format/property_text.h"
-#include "tools/format/property_value_text.h"
+#include "tools/schema/property_value_text.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,9 +1,9 @@
 // The class reference as JSON, for the playground's completion and hover help.
 #include "core/component_manager.h"
-#include "tools/format/element_names.h"
-#include "tools/format/key_names.h"
+#include "tools/schema/element_names.h"
+#include "tools/script/key_names.h"
 #include "tools/reference/class_reference.h"
-#include "tools/reference/property_docs.h"
+#include "tools/schema/property_docs.h"
 
 #include <cstdio>
 #include <memory>

@@ -7,7 +7,7 @@
 
 namespace quor {
 
-QUOR_REGISTER_CLASS(TAnimatorArpeggio, 25);
+QUOR_REGISTER_CLASS(TAnimatorArpeggio);
 
 namespace {
 // In double, as the division is carried: 0.02 rounded to float would move the switching points.

@@ -7,7 +7,7 @@
 
 namespace quor {
 
-QUOR_REGISTER_CLASS(TAnimatorExpression, 27);
+QUOR_REGISTER_CLASS(TAnimatorExpression);
 
 void TAnimatorExpression::DeclareProperties(TQuorPropertyList& List) {
   TAnimatorWithTargetBase::DeclareProperties(List);

@@ -5,7 +5,7 @@
 
 namespace quor {
 
-QUOR_REGISTER_CLASS(TAnimatorGroup, 23);
+QUOR_REGISTER_CLASS(TAnimatorGroup);
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 namespace quor {
 
-QUOR_REGISTER_CLASS(TAnimatorSimple, 24);
+QUOR_REGISTER_CLASS(TAnimatorSimple);
 
 void TAnimatorSimple::DeclareProperties(TQuorPropertyList& List) {
   TAnimatorWithTargetBase::DeclareProperties(List);

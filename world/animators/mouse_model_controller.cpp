@@ -7,7 +7,7 @@
 
 namespace quor {
 
-QUOR_REGISTER_CLASS(TMouseModelController, 26);
+QUOR_REGISTER_CLASS(TMouseModelController);
 
 namespace {
 // Pull per unit of distance, in 1/s.

@@ -5,7 +5,7 @@
 
 namespace quor {
 
-QUOR_REGISTER_CLASS(TStartAnimator, 28);
+QUOR_REGISTER_CLASS(TStartAnimator);
 
 void TStartAnimator::DeclareProperties(TQuorPropertyList& List) {
   TCommand::DeclareProperties(List);

@@ -6,7 +6,7 @@
 
 namespace quor {
 
-QUOR_REGISTER_CLASS(TCollisionDefine, 55);
+QUOR_REGISTER_CLASS(TCollisionDefine);
 
 void TCollisionDefine::DeclareProperties(TQuorPropertyList& List) {
   TCommand::DeclareProperties(List);

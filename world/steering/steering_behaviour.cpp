@@ -6,7 +6,7 @@
 
 namespace quor {
 
-QUOR_REGISTER_CLASS(TSteeringBehaviour, 66);
+QUOR_REGISTER_CLASS(TSteeringBehaviour);
 
 void TSteeringBehaviour::DeclareProperties(TQuorPropertyList& List) {
   TQuorComponent::DeclareProperties(List);

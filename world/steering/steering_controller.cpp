@@ -15,7 +15,7 @@
 
 namespace quor {
 
-QUOR_REGISTER_CLASS(TSteeringController, 65);
+QUOR_REGISTER_CLASS(TSteeringController);
 
 namespace {
 
