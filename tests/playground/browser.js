@@ -45,7 +45,7 @@ async function openPage(browser, address) {
   page.consoleLines = [];
   page.on('console', (message) => page.consoleLines.push(message.text()));
   await page.goto(address);
-  await page.waitForFunction(() => window.quorPlayground && window.quorPlayground.source, { timeout: 30000 });
+  await page.waitForFunction(() => window.quorPlayground && window.quorPlayground.source, { timeout: 30000, polling: 100 });
   return page;
 }
 

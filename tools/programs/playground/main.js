@@ -74,10 +74,11 @@ function listDiagnostics(diagnostics) {
 
 function startGame() {
   // A new frame each time: the page never waits on the last game, whatever state it ended in.
-  const old = element('game-frame');
-  const frame = old.cloneNode(false);
+  const frame = document.createElement('iframe');
+  frame.id = 'game-frame';
+  frame.title = 'The game';
   frame.src = 'game.html' + location.search;
-  old.replaceWith(frame);
+  element('game-frame').replaceWith(frame);
   if (!testMode) frame.addEventListener('load', () => frame.contentWindow.focus(), { once: true });
 }
 
@@ -127,19 +128,19 @@ async function download(kind) {
   const source = editor.state.doc.toString();
   if (kind === 'xml') return new TextEncoder().encode(source);
   const input = '/' + projectName + '.xml';
-  const commands = {
-    web: ['--web', '-o', '/out', '--player', '/web'],
-    linux: ['-o', '/out/' + projectName, '--player', '/players/quor-player-stripped'],
-    windows: ['--windows', '-o', '/out/' + projectName + '.exe', '--player', '/players/quor-player.exe'],
+  const outputs = { web: '/web-folder', linux: '/' + projectName, windows: '/' + projectName + '.exe' };
+  const options = {
+    web: ['--web', '--player', '/web'],
+    linux: ['--player', '/players/quor-player-stripped'],
+    windows: ['--windows', '--player', '/players/quor-player.exe'],
   };
-  if (!commands[kind]) throw new Error('no download of kind ' + kind + ': xml, web, linux or windows');
+  if (!options[kind]) throw new Error('no download of kind ' + kind + ': xml, web, linux or windows');
   const files = Object.assign({ [input]: source }, await playerFiles(kind));
-  const result = await compiler.run(['build', input].concat(commands[kind]), files, ['/out']);
+  const result = await compiler.run(['build', input, '-o', outputs[kind]].concat(options[kind]), files, [outputs[kind]]);
   if (result.status !== 0) throw new Error(result.errors.join('\n'));
-  const made = Object.keys(result.files);
-  if (kind !== 'web') return result.files[made[0]];
+  if (kind !== 'web') return result.files[outputs[kind]];
   const zipped = {};
-  for (const path of made) zipped[path.slice('/out/'.length)] = result.files[path];
+  for (const path of Object.keys(result.files)) zipped[path.slice(outputs.web.length + 1)] = result.files[path];
   return zipSync(zipped);
 }
 
