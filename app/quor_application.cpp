@@ -11,12 +11,9 @@
 #include "core/screen_size.h"
 #include "platform/command_line.h"
 #include "platform/platform.h"
-#include "render/material.h"
-#include "render/perspective.h"
+#include "render/frame.h"
 #include "render/render_model.h"
 #include "render/render_state.h"
-
-#include <GL/gl.h>
 
 #include <cstdio>
 #include <string>
@@ -27,21 +24,6 @@ TQuorApplication* AppInstance = nullptr;
 
 constexpr const char* UntitledCaption = "Quor";
 
-// A fixed camera 10 units along +z looking towards -z; the translation sits on the projection
-// matrix so that every model starts from an identity model-view matrix.
-void SetUpCamera() {
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  SetPerspective(45.0, static_cast<double>(ScreenWidth) / static_cast<double>(ScreenHeight), 0.1, 100.0);
-  glTranslatef(0.0f, 0.0f, -10.0f);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-}
-
-void Present() {
-  glFlush();
-  Platform().SwapWindowBuffers();
-}
 } // namespace
 
 QUOR_REGISTER_CLASS(TQuorApplication);
@@ -132,13 +114,9 @@ void TQuorApplication::UpdatePass() {
 }
 
 void TQuorApplication::RenderPass() {
-  SetUpCamera();
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glEnable(GL_CULL_FACE);
+  BeginFrame();
   RenderModels(*Models);
-  // Every frame starts from the baseline render state.
-  ApplyMaterial(nullptr);
-  Present();
+  EndFrame();
 }
 
 bool TQuorApplication::ModelUpdatesAllowed() const { return !CurrentState || CurrentState->ModelUpdatesEnabled; }

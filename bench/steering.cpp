@@ -1,9 +1,11 @@
 // Steering speed: 1,000 and 5,000 steered models in one category, each seeking a leader, separating
 // from the others and wandering, against the same flock without separation; separation by the walk
 // over the whole category and by the neighbour grid; ms per model pass and how it grows with the count;
-// and 5,000 models separating with radii so small that their squares are subnormal or round to 0,
+// 5,000 models separating with radii so small that their squares are subnormal or round to 0,
 // against the ordinary radius, and with one so large that its square overflows, against one that
-// already makes every model a neighbour.
+// already makes every model a neighbour; and flocks of 1,000 to 100,000 models on the grid, at the
+// density of 1,000 models in a 20 x 15 field (fewer than one neighbour each) and crowded into one
+// such field (hundreds each), with the exponent of the growth from 10,000 to 100,000.
 #include "bench/timed_reporter.h"
 #include "core/clock.h"
 #include "core/component_manager.h"
@@ -15,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -33,26 +36,33 @@ public:
   TFont* DefaultTextFont() const override { return nullptr; }
 };
 
-// Models at random in a square field, about AreaPerModel square units each, moving at up to 3 units
-// per second; each pass starts from the same positions and velocities.
+// Where a flock's models start: at random in a field of Width x Height centred on the origin.
+struct TFieldSize {
+  float Width, Height;
+};
+
+// Models at random in a field, moving at up to 3 units per second; each pass starts from the same
+// positions and velocities.
 class TFlockScene {
 public:
-  TFlockScene(int Count, bool Separating, bool Grids, float AvoidRadius = 0.2f) {
+  // A square field of about 1 square unit per model (a few neighbours within 4 x 0.2 each).
+  TFlockScene(int Count, bool Separating, bool Grids, float AvoidRadius = 0.2f)
+      : TFlockScene(Count, Separating, Grids, AvoidRadius, SquareField(Count)) {}
+  TFlockScene(int Count, bool Separating, bool Grids, float AvoidRadius, TFieldSize Field) {
     Models.SeparationGrids.Enabled = Grids;
     Clock.DeltaTime = 1.0f / 60;
     Clock.Time = 1;
     SetClock(&Clock);
     SetRunningApplication(&Application);
     SetModels(&Models);
-    constexpr float AreaPerModel = 1.0f;  // a few neighbours within 4 x 0.2 each
-    const float Half = std::sqrt(AreaPerModel * float(Count)) / 2;
     TModel* Leader = CreateComponent<TModel>(&Root.Children);
     std::mt19937 Random(7);
-    std::uniform_real_distribution<float> Place(-Half, Half), Speed(-3, 3);
+    std::uniform_real_distribution<float> PlaceX(-Field.Width / 2, Field.Width / 2),
+        PlaceY(-Field.Height / 2, Field.Height / 2), Speed(-3, 3);
     for (int I = 0; I < Count; ++I) {
       TModel* Model = CreateComponent<TModel>(&Root.Children);
       Model->Category = FlockCategory;
-      Model->Position = {Place(Random), Place(Random), 0};
+      Model->Position = {PlaceX(Random), PlaceY(Random), 0};
       Model->Velocity = {Speed(Random), Speed(Random), 0};
       Model->Active = true;
       Model->KeepOnRemove = true;
@@ -88,6 +98,10 @@ public:
   }
 
 private:
+  static TFieldSize SquareField(int Count) {
+    const float Side = std::sqrt(float(Count));
+    return {Side, Side};
+  }
   struct TMotion {
     TVector3 Position, Velocity;
   };
@@ -140,6 +154,28 @@ void BM_SeparationRadius(benchmark::State& State) {
 }
 BENCHMARK(BM_SeparationRadius)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
+// 1,000 models in a 20 x 15 field: the flock.
+constexpr TFieldSize FlockField = {20, 15};
+
+std::string FlockName(int Count, bool Crowded) {
+  return "flock of " + std::to_string(Count) + (Crowded ? " crowded" : " at constant density");
+}
+
+void BM_Flock(benchmark::State& State) {
+  const int Count = static_cast<int>(State.range(0));
+  const bool Crowded = State.range(1) != 0;
+  const float Scale = Crowded ? 1 : std::sqrt(float(Count) / 1000);
+  TFlockScene Scene(Count, true, true, 0.2f, {FlockField.Width * Scale, FlockField.Height * Scale});
+  for (auto _ : State) {
+    Scene.UpdatePass();
+    State.PauseTiming();
+    Scene.Rewind();
+    State.ResumeTiming();
+  }
+  State.SetLabel(FlockName(Count, Crowded));
+}
+BENCHMARK(BM_Flock)->ArgsProduct({{1000, 10000, 100000}, {0}})->Args({10000, 1})->Args({100000, 1})->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace quor
 
@@ -159,5 +195,12 @@ int main(int argc, char** argv) {
     for (const float AvoidRadius : {quor::AvoidRadii[1], quor::AvoidRadii[2]})
       Reporter.PrintRatio(quor::RadiusName(AvoidRadius) + " / at 0.2", quor::RadiusName(AvoidRadius), quor::RadiusName(0.2f), "%.2f");
     Reporter.PrintRatio(quor::RadiusName(1e30f) + " / at 1000", quor::RadiusName(1e30f), quor::RadiusName(1e3f), "%.2f");
+    for (const bool Crowded : {false, true}) {
+      const std::optional<double> Small = Reporter.TimeOf(quor::FlockName(10000, Crowded)),
+                                  Large = Reporter.TimeOf(quor::FlockName(100000, Crowded));
+      if (Small && Large)
+        std::printf("%s: growth exponent from 10,000 to 100,000 models %.2f\n", quor::FlockName(100000, Crowded).c_str(),
+                    std::log10(*Large / *Small));
+    }
   });
 }

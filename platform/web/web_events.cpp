@@ -80,7 +80,9 @@ TFrameLoop Loop;
 
 void RunLoopFrame(void*) {
   if (Platform().DispatchPendingEvents() && Loop.Function(Loop.Context)) return;
+  // The game has ended (Escape): its sound ends with it.
   emscripten_cancel_main_loop();
+  Platform().StopSoundOutput();
   EM_ASM({ QuorPage.ended(); });
 }
 

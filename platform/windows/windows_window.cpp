@@ -1,6 +1,7 @@
 // The one window on Win32 with its WGL context, its window procedure and the message loop.
 #include "platform/windows/windows_platform.h"
 
+#include "platform/extension_list.h"
 #include "platform/fatal_error.h"
 #include "platform/keyboard.h"
 #include "platform/termination_signals.h"
@@ -8,7 +9,6 @@
 #include <GL/gl.h>
 
 #include <cstdint>
-#include <cstring>
 
 namespace quor {
 namespace {
@@ -173,13 +173,7 @@ void* TWindowsPlatform::GLFunction(const char* Name) const {
 }
 
 bool TWindowsPlatform::GLExtensionSupported(const char* Name) const {
-  const auto* const Extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-  if (!Extensions) return false;
-  // A whole name in the space-separated list, not the start of a longer one.
-  const std::size_t Length = std::strlen(Name);
-  for (const char* Found = std::strstr(Extensions, Name); Found; Found = std::strstr(Found + 1, Name))
-    if ((Found == Extensions || Found[-1] == ' ') && (Found[Length] == ' ' || Found[Length] == '\0')) return true;
-  return false;
+  return ExtensionListHas(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), Name);
 }
 
 bool TWindowsPlatform::DispatchPendingEvents() {

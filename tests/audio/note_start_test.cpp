@@ -35,6 +35,31 @@ TEST_F(SynthTest, AChangeToTheSoundAfterItsNoteIsQueuedIsHeard) {
   EXPECT_NEAR(Voice.Osc1Frequency, 440, 0.001f) << "note 57 twelve semitones up";
 }
 
+// Every queued note starts in one pass, each with its own sound as the pass left it; a sound that
+// goes away keeps, for each of its notes, the state it had then, whatever its memory holds later.
+TEST_F(SynthTest, EveryQueuedNoteStartsWithItsSoundAsThePassLeftItAndAFreedOneAsItWent) {
+  TVoice Kept = PlainVoice(), Freed = PlainVoice();
+  const float Notes[] = {57, 60, 64, 67};
+  for (const float Note : Notes) Synth->EmitNote(Note == 57 || Note == 64 ? Kept : Freed, 0, Note, 0);
+  Kept.BaseNoteNr = 12;
+  Freed.BaseNoteNr = 5;
+  Synth->DetachTemplate(Freed);
+  Freed.BaseNoteNr = 99;  // the freed memory in other hands
+  Kept.Length = 0.5f;
+  Synth->StartPendingNotes();
+  EXPECT_EQ(Synth->PendingNoteCount(), 0);
+  const struct {
+    float NoteNr, BaseNoteNr, Length;
+  } Expected[] = {{57, 12, 0.5f}, {60, 5, 1}, {64, 12, 0.5f}, {67, 5, 1}};
+  for (std::int32_t I = 0; I < 4; ++I) {
+    const TVoice& Voice = Synth->GetVoice(I);
+    EXPECT_TRUE(Voice.Active) << "voice " << I;
+    EXPECT_EQ(Voice.NoteNr, Expected[I].NoteNr) << "voice " << I;
+    EXPECT_EQ(Voice.BaseNoteNr, Expected[I].BaseNoteNr) << "voice " << I;
+    EXPECT_EQ(Voice.Length, Expected[I].Length) << "voice " << I;
+  }
+}
+
 TEST(NoteQueue, ASoundFreedWhileItsNoteIsQueuedLeavesItsLastStateWithTheNote) {
   Synthesizer().DiscardPendingNotes();
   auto* Sound = CreateComponent<TSound>();

@@ -204,12 +204,20 @@ TEST_F(ExpressionTest, CodeRunsItsInstructionsAsTheyAreWhenReached) {
   EXPECT_TRUE(StackAsFound());
 }
 
+// Each run of a command list runs the whole code of each expression command, in list order,
+// reading what the one before it wrote: V := V x 3, then V := V + 1.
 TEST_F(ExpressionTest, ExpressionCommandRunsItsCode) {
   TQuorComponentList Commands;
-  auto* Expression = CreateComponent<TQuorExpression>(&Commands);
-  TCodeBuilder(Expression->Expression).Store(VariableRef(), 8);
-  Commands.ExecuteAll();
-  EXPECT_EQ(Variable->Value, 8);
+  TCodeBuilder(CreateComponent<TQuorExpression>(&Commands)->Expression)
+      .Ptr(VariableRef()).Value(VariableRef()).Constant(3).Op(OpMultiply).Op(OpAssign);
+  TCodeBuilder(CreateComponent<TQuorExpression>(&Commands)->Expression)
+      .Ptr(VariableRef()).Value(VariableRef()).Constant(1).Op(OpPlus).Op(OpAssign);
+  Variable->Value = 1;
+  for (const float After : {4.0f, 13.0f, 40.0f}) {
+    Commands.ExecuteAll();
+    EXPECT_EQ(Variable->Value, After);
+    EXPECT_TRUE(StackAsFound());
+  }
 }
 
 TEST_F(ExpressionTest, ClassesAndVariablesFollowTheProjectFormat) {

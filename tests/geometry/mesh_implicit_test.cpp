@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <utility>
@@ -225,12 +226,22 @@ TEST_F(MeshImplicitTest, ASearchThatFindsNoSignChangeGivesAnEmptyMesh) {
   EXPECT_EQ(RandomGenerator().GetSeed(), Expected.GetSeed());
 }
 
+// Without a function the producer leaves the mesh below it as it was, and draws no random number.
 TEST_F(MeshImplicitTest, WithoutAFunctionNothingIsPushed) {
-  TMesh Boxed;
+  TMesh Box, Boxed;
+  CreateComponent<TMeshBox>(&Box.Producers);
+  Box.MakeCurrent();
   CreateComponent<TMeshBox>(&Boxed.Producers);
   CreateComponent<TMeshImplicit>(&Boxed.Producers);
+  const std::uint32_t Seed = RandomGenerator().GetSeed();
   Boxed.MakeCurrent();
-  EXPECT_EQ(Boxed.VertexCount(), 8);
+  EXPECT_EQ(RandomGenerator().GetSeed(), Seed);
+  ASSERT_EQ(Boxed.VertexCount(), Box.VertexCount());
+  const auto Bytes = [](const std::vector<TVector3>& Values) { return Values.size() * sizeof(TVector3); };
+  EXPECT_EQ(std::memcmp(Boxed.Vertices.data(), Box.Vertices.data(), Bytes(Box.Vertices)), 0);
+  EXPECT_EQ(std::memcmp(Boxed.Normals.data(), Box.Normals.data(), Bytes(Box.Normals)), 0);
+  EXPECT_EQ(Boxed.Normals.size(), Box.Normals.size());
+  EXPECT_EQ(Boxed.Indices, Box.Indices);
 }
 
 TEST_F(MeshImplicitTest, CornersOfValueZeroCountAsNegativeAndVerticesFindTheSurface) {

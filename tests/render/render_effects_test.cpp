@@ -366,6 +366,28 @@ TEST_F(RenderEffects, AllCommandsTogetherStopAtAMillionParticlesAndAMillionBeams
   EXPECT_EQ(BeamBudget().GetHeld(), 1000000u);
 }
 
+// Emitters destroyed (a removed model's copies) give their particles back to the ones made after.
+TEST_F(RenderEffects, AnEmitterThatGoesGivesItsParticlesBack) {
+  const auto Emitter = [this] {
+    std::unique_ptr<TRenderParticles> Made(CreateComponent<TRenderParticles>());
+    Made->ParticlesPerSecond = 1e12f;
+    Made->ParticleLifetime = 100;
+    Step(*Made, 0.1f);
+    return Made;
+  };
+  std::vector<std::unique_ptr<TRenderParticles>> Emitters;
+  for (int I = 0; I < 10; ++I) Emitters.push_back(Emitter());
+  EXPECT_EQ(ParticleBudget().GetHeld(), 1000000u);
+  for (int Round = 0; Round < 3; ++Round) {
+    Emitters.pop_back();
+    EXPECT_EQ(ParticleBudget().GetHeld(), 900000u);
+    Emitters.push_back(Emitter());
+    EXPECT_EQ(Emitters.back()->GetParticles().size(), TRenderParticles::MaxParticles) << "round " << Round;
+  }
+  Emitters.clear();
+  EXPECT_EQ(ParticleBudget().GetHeld(), 0u);
+}
+
 TEST_F(RenderEffects, TheModelAdvancesEffectsInItsListAndInGroupsAndClonesStartAfresh) {
   TRenderBeams& Direct = Add<TRenderBeams>();
   Direct.BeamCount = 2;

@@ -164,16 +164,18 @@ TEST_F(StopModelSearch, KeepsTheFirstTryThatClearsTheWall) {
 }
 
 TEST_F(StopModelSearch, SearchesXWithYHeldBackThenY) {
-  // Moving up and right into a wall on the right: x is stopped short, y then keeps its full step.
-  TModel* Wall = MakeLiveModel(1, {5.8f, 0, 0}, {10, 100});
+  // Moving up and right into a wall whose lower left corner (0.8, 0.7) lies ahead: with y held
+  // back x clears the wall and keeps its full step, then y is stopped short. Searched at y's full
+  // step, x would be stopped at 0.25 instead and y would keep its step.
+  TModel* Wall = MakeLiveModel(1, {5.8f, 5.7f, 0}, {10, 10});
   TModel* Mover = MakeLiveModel(0, {0, 0, 0}, {1, 1});
   Mover->Velocity = {10, 10, 0};
   AddLog(Mover->OnCollision, "mover");
   AddLog(Wall->OnCollision, "wall");
   Checks->AddCheck(0, 1, CollisionStopFirst);
   RunFrame(0.1f);
-  EXPECT_FLOAT_EQ(Mover->Position.X, 0.25f);
-  EXPECT_FLOAT_EQ(Mover->Position.Y, 1);
+  EXPECT_FLOAT_EQ(Mover->Position.X, 1);
+  EXPECT_FLOAT_EQ(Mover->Position.Y, 0.125f);
   EXPECT_EQ(Tags(), (std::vector<std::string>{"mover"}));
 }
 

@@ -1,6 +1,7 @@
 // Separation through the neighbour grid gives what the walk over the whole category gives, bit for
-// bit, also while code teleports models, animators move them and models are spawned mid-pass, and
-// at a scale so small that the squared distances are subnormal.
+// bit, also while code teleports models, animators move them and models are spawned mid-pass, at a
+// scale so small that the squared distances are subnormal, in a crowd of hundreds of neighbours
+// each, and at reaches whose cells span a good part of the field, all of it, and more.
 #include "expr/code_builder.h"
 #include "expr/quor_expression.h"
 #include "tests/world/world_fixture.h"
@@ -42,16 +43,16 @@ protected:
 
   // A flock of 400 in category 1 and 100 in category 2 (separating from category 1 with a wider
   // reach), a leader, and models that code, an animator and a spawner move behind the grid's back;
-  // every length times Scale.
+  // every length times Scale, the flock in a square Spread units either way from the origin.
   void BuildWorld() {
     std::mt19937 Random(11);
-    std::uniform_real_distribution<float> Place(-10 * Scale, 10 * Scale), Speed(-3 * Scale, 3 * Scale);
+    std::uniform_real_distribution<float> Place(-Spread * Scale, Spread * Scale), Speed(-3 * Scale, 3 * Scale);
     TModel* Leader = MakeLiveModel(0, {1 * Scale, 2 * Scale, 0});
     for (int I = 0; I < 500; ++I) {
       const std::uint8_t Category = I < 400 ? 1 : 2;
       TModel* Model = MakeLiveModel(Category, {Place(Random), Place(Random), Place(Random) * 0.05f});
       Model->Velocity = {Speed(Random), Speed(Random), 0};
-      AddController(*Model, *Leader, 1, Category == 1 ? 0.3f : 0.45f);
+      AddController(*Model, *Leader, 1, (Category == 1 ? 0.3f : 0.45f) * Radius);
     }
     TModelList& Flock = Models->GetCategory(1);
     Flock.Get(7)->Position = {std::numeric_limits<float>::quiet_NaN(), 0, 0};
@@ -71,7 +72,7 @@ protected:
     Ramp->AutoStart = 255;
     // Model 100 spawns a copy (which steers too) near the leader every frame.
     TModel* Template = MakeModel(1, {});
-    AddController(*Template, *Leader, 1, 0.3f);
+    AddController(*Template, *Leader, 1, 0.3f * Radius);
     auto* Spawn = CreateComponent<TSpawnModel>(&Flock.Get(100)->OnUpdate);
     Spawn->Model = Template;
     Spawn->Position = {1.1f * Scale, 2.1f * Scale, 0};
@@ -106,25 +107,39 @@ protected:
   }
 
   float Scale = 1;
+  float Spread = 10;
+  float Radius = 1;  // times every avoid radius
   bool GridServed = false;
 };
 
 TEST_F(SeparationGridTest, GivesTheListWalksResultBitForBit) {
-  // 1e-20: the squares of the radius and of most distances are subnormal floats.
-  for (const float WorldScale : {1.0f, 1e-20f}) {
+  struct TCase {
+    float Scale, Spread, Radius;
+  };
+  // 1e-20: the squares of the radius and of most distances are subnormal floats; a spread of 1.5:
+  // hundreds of neighbours each, and models beyond the field the grid was built over. The flock
+  // spans 20 units: at radii 8 and 16.5 times the first the cells are about half the field and
+  // just wider than it; at 100 times they are far wider.
+  for (const TCase Case : {TCase{1, 10, 1}, TCase{1e-20f, 10, 1}, TCase{1, 1.5f, 1}, TCase{1, 10, 8},
+                           TCase{1, 10, 16.5f}, TCase{1, 10, 100}}) {
     Rebuild();
-    Scale = WorldScale;
+    Scale = Case.Scale;
+    Spread = Case.Spread;
+    Radius = Case.Radius;
     GridServed = false;
     const std::vector<TSnapshot> Walked = Run(false);
     EXPECT_FALSE(GridServed);
     Rebuild();
+    GridServed = false;
     const std::vector<TSnapshot> Gridded = Run(true);
-    EXPECT_TRUE(GridServed);
+    if (Case.Radius == 1) {
+      EXPECT_TRUE(GridServed);
+    }
     ASSERT_EQ(Walked.size(), Gridded.size());
     for (std::size_t Frame = 0; Frame < Walked.size(); ++Frame) {
       ASSERT_EQ(Walked[Frame].size(), Gridded[Frame].size()) << "frame " << Frame + 1;
       EXPECT_EQ(std::memcmp(Walked[Frame].data(), Gridded[Frame].data(), Walked[Frame].size()), 0)
-          << "scale " << Scale << ", frame " << Frame + 1;
+          << "scale " << Scale << ", spread " << Spread << ", radius times " << Radius << ", frame " << Frame + 1;
     }
   }
 }

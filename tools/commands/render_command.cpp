@@ -10,9 +10,9 @@
 #include "tools/commands/command_arguments.h"
 #include "tools/commands/project_building.h"
 #include "tools/commands/property_watch.h"
-#include "tools/script/script_arguments.h"
 #include "tools/commands/tool_command.h"
 #include "tools/pictures/png_file.h"
+#include "tools/script/scripted_run_options.h"
 
 #include <cstdio>
 #include <optional>
@@ -65,22 +65,13 @@ struct TPictureNames {
 
 struct TRenderRequest {
   std::string Input;
-  THeadlessScript Script;
-  std::string Out;
+  TScriptedRunOptions Run;
   std::int32_t Every = 0;
   std::vector<std::string> Watches;
-  // The step exactly as given, for the sound's frame counts.
-  double Step = 1.0 / 60;
-  std::string Audio;
   bool NoSound = false;
 };
 
 [[noreturn]] void Refuse(const std::string& Text) { ShowFatalError(Text); }
-
-const std::string& ParseFileName(const std::string& Text, const std::string& Option) {
-  if (Text.empty()) Refuse(Option + " needs a file name");
-  return Text;
-}
 
 // A pattern holds exactly one %d (with an optional zero flag and width) and no other
 // conversion; "%%" is a percent sign. Nothing of it reaches a printf.
@@ -116,44 +107,35 @@ TPictureNames ParsePictureNames(const std::string& Out, bool Numbered) {
 
 TRenderRequest ParseRequest(const std::vector<std::string>& Arguments) {
   TRenderRequest Request;
+  TScriptedRunReader Options(TOptionSource::CommandLine);
   for (std::size_t I = 0; I < Arguments.size(); ++I) {
     const std::string& Argument = Arguments[I];
-    const auto Value = [&]() -> const std::string& {
-      if (I + 1 >= Arguments.size()) Refuse(Argument + " needs a value");
-      return Arguments[++I];
-    };
-    if (Argument == "--frames") Request.Script.Frames = ParseCount(Value(), "--frames", 1);
-    else if (Argument == "--dt") Request.Step = ParseStep(Value());
-    else if (Argument == "--out") Request.Out = ParseFileName(Value(), Argument);
-    else if (Argument == "--audio") Request.Audio = ParseFileName(Value(), Argument);
-    else if (Argument == "--every") Request.Every = ParseCount(Value(), "--every", 1);
-    else if (Argument == "--key") Request.Script.Keys.push_back(ParseKeyHold(Value()));
-    else if (Argument == "--mouse") Request.Script.MouseMoves.push_back(ParseMouseMove(Value()));
+    if (Options.Read(Arguments, I)) continue;
+    if (Argument == "--every") Request.Every = ParseCount(OptionValue(Arguments, I), "--every", 1);
     else if (Argument == "--no-sound") Request.NoSound = true;
-    else if (Argument == "--watch") Request.Watches.push_back(Value());
-    else if (Argument.starts_with("-") && Argument.size() > 1) Refuse("unknown option " + Argument);
+    else if (Argument == "--watch") Request.Watches.push_back(OptionValue(Arguments, I));
+    else if (Argument.starts_with("-") && Argument.size() > 1) Options.RefuseUnknown(Argument, {"--every", "--no-sound", "--watch"});
     else if (!Request.Input.empty()) Refuse("one INPUT only, but '" + Request.Input + "' and '" + Argument + "' were given");
     else Request.Input = Argument;
   }
+  Request.Run = Options.Options();
   if (Request.Input.empty()) Refuse("no INPUT given\n" + std::string(Usage));
-  if (Request.Every > 0 && Request.Out.empty()) Refuse("--every needs --out");
-  if (Request.NoSound && !Request.Audio.empty()) Refuse("--audio and --no-sound contradict each other");
-  Request.Script.Step = static_cast<float>(Request.Step);
-  Request.Script.CaptureSound = !Request.Audio.empty();
+  if (Request.Every > 0 && Request.Run.Out.empty()) Refuse("--every needs --out");
+  if (Request.NoSound && !Request.Run.Audio.empty()) Refuse("--audio and --no-sound contradict each other");
   return Request;
 }
 
 // What would fail only after the run fails before its first frame: an output that cannot be
 // written, a sound too long for a WAV file.
 void RefuseUnwritableOutputs(const TRenderRequest& Request, const TPictureNames& Names) {
-  if (!Request.Out.empty()) RefuseUnwritableOutput(Names.For(Request.Every > 0 ? Request.Every : 1));
-  if (Request.Audio.empty()) return;
-  RefuseUnwritableOutput(Request.Audio);
-  const std::int32_t LastFrame = LastScriptedFrame(Request.Script);
-  if (TSoundCapture::FramesDueAfter(LastFrame, Request.Step) <= MostWavSoundFrames) return;
+  if (!Request.Run.Out.empty()) RefuseUnwritableOutput(Names.For(Request.Every > 0 ? Request.Every : 1));
+  if (Request.Run.Audio.empty()) return;
+  RefuseUnwritableOutput(Request.Run.Audio);
+  const std::int32_t LastFrame = LastScriptedFrame(Request.Run.Script);
+  if (TSoundCapture::FramesDueAfter(LastFrame, Request.Run.Step) <= MostWavSoundFrames) return;
   char Run[64];
-  std::snprintf(Run, sizeof Run, "%d frames of %g seconds", LastFrame, Request.Step);
-  Refuse("cannot write " + Request.Audio + ": " + Run + " make more sound than a WAV file holds (" +
+  std::snprintf(Run, sizeof Run, "%d frames of %g seconds", LastFrame, Request.Run.Step);
+  Refuse("cannot write " + Request.Run.Audio + ": " + Run + " make more sound than a WAV file holds (" +
          std::to_string(MostWavSoundFrames) + " sound frames, about 13.5 hours)");
 }
 
@@ -163,13 +145,13 @@ int RunRender(const std::vector<std::string>& Arguments) {
   for (const std::string& Argument : Arguments)
     if (Argument == "--help" || Argument == "-h") return PrintCommandHelp(Usage);
   TRenderRequest Request = ParseRequest(Arguments);
-  const TPictureNames Names = ParsePictureNames(Request.Out, Request.Every > 0);
-  if (!Request.Audio.empty()) RefuseOutputOverInput(Request.Audio, Request.Input);
+  const TPictureNames Names = ParsePictureNames(Request.Run.Out, Request.Every > 0);
+  if (!Request.Run.Audio.empty()) RefuseOutputOverInput(Request.Run.Audio, Request.Input);
   RefuseUnwritableOutputs(Request, Names);
   std::int32_t LastPicture = 0;
-  if (!Request.Out.empty()) {
-    Request.Script.PictureEvery = Request.Every;
-    Request.Script.OnPicture = [&](std::int32_t Frame, const TRgbImage& Picture) {
+  if (!Request.Run.Out.empty()) {
+    Request.Run.Script.PictureEvery = Request.Every;
+    Request.Run.Script.OnPicture = [&](std::int32_t Frame, const TRgbImage& Picture) {
       const std::string Name = Names.For(Frame);
       RefuseOutputOverInput(Name, Request.Input);
       WritePngFile(Name, Picture);
@@ -181,14 +163,14 @@ int RunRender(const std::vector<std::string>& Arguments) {
   for (const std::string& Reference : Request.Watches) Watch.Add(Reference, Project.Names);
   const std::unique_ptr<TQuorApplication> Application = AdoptProject(std::move(Project.Root));
   if (!Watch.IsEmpty()) Watch.PrintHeader(stdout);
-  TSoundCapture Capture(Synthesizer(), Request.Step);
-  Request.Script.OnFrame = [&](std::int32_t Frame) {
-    if (Request.Script.CaptureSound) Capture.CatchUp(Frame);
+  TSoundCapture Capture(Synthesizer(), Request.Run.Step);
+  Request.Run.Script.OnFrame = [&](std::int32_t Frame) {
+    if (Request.Run.Script.CaptureSound) Capture.CatchUp(Frame);
     if (!Watch.IsEmpty()) Watch.PrintRow(stdout, Frame, Application->Time);
   };
-  const std::int32_t FramesRun = RunHeadless(*Application, Request.Script);
-  if (Request.Script.CaptureSound) WriteWavFile(Request.Audio, Capture.Samples(), SampleRate);
-  if (!Request.Out.empty() && Request.Every == 0 && LastPicture != FramesRun)
+  const std::int32_t FramesRun = RunHeadless(*Application, Request.Run.Script);
+  if (Request.Run.Script.CaptureSound) WriteWavFile(Request.Run.Audio, Capture.Samples(), SampleRate);
+  if (!Request.Run.Out.empty() && Request.Every == 0 && LastPicture != FramesRun)
     Refuse("the run ended after frame " + std::to_string(FramesRun) + ", before its last frame's picture");
   return 0;
 }

@@ -7,7 +7,7 @@
 #include "tools/commands/game_watch_loop.h"
 #include "tools/commands/playground_export.h"
 #include "tools/commands/project_building.h"
-#include "tools/script/script_arguments.h"
+#include "tools/script/scripted_run_options.h"
 #include "tools/commands/tool_command.h"
 #include "tools/commands/web_export.h"
 #include "tools/commands/web_server.h"

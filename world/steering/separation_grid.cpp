@@ -1,132 +1,189 @@
-// Bucketing models by cell and gathering the neighbours of a point.
+// Bucketing models by cell and keeping their entries where they are during the pass.
 #include "world/steering/separation_grid.h"
 
 #include <algorithm>
-#include <cmath>
+#include <limits>
 
 namespace quor {
 namespace {
 
-// Cells hold coordinates up to 2^30 cell widths from the origin, where the cell index of a
-// coordinate is off by far less than one cell.
-constexpr double CellRange = 1073741824.0;
 // Wider than the reach by far more than the 32-bit offsets can round.
 constexpr double CellMargin = 1.01;
-// Cells are at least this fraction of the farthest coordinate at the start, so that models can move
-// a thousand times as far out before they leave the cells' range.
+// Cells are at least this fraction of the farthest coordinate at the start, so that a cell
+// coordinate of any model in the field is exact to far better than the margin.
 constexpr double SmallestCellPerCoordinate = 0x1p-20;
-
-std::uint64_t PackCell(std::int64_t X, std::int64_t Y) {
-  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(X)) << 32) | static_cast<std::uint32_t>(Y);
-}
+// Cells per model at most (and a few more for small lists): a sparse field gets wider cells.
+constexpr std::int64_t CellsPerModel = 4;
 
 // Where the list's models lie in x and y (finite coordinates only).
 struct TField {
+  double Low[2] = {INFINITY, INFINITY}, High[2] = {-INFINITY, -INFINITY};
   double Farthest = 0;  // the largest |x| or |y|
-  double Extent = 0;    // the larger of the widths in x and in y
+  // The larger of the widths in x and in y.
+  double Extent() const {
+    double Widest = 0;
+    for (int Axis = 0; Axis < 2; ++Axis)
+      if (Low[Axis] <= High[Axis]) Widest = std::max(Widest, High[Axis] - Low[Axis]);
+    return Widest;
+  }
 };
 
 TField FieldOf(const TModelList& List) {
-  double Low[2] = {INFINITY, INFINITY}, High[2] = {-INFINITY, -INFINITY};
   TField Field;
   for (const TModel* Model : List) {
     const float Coordinates[2] = {Model->Position.X, Model->Position.Y};
     for (int Axis = 0; Axis < 2; ++Axis) {
       const double Coordinate = Coordinates[Axis];
       if (!std::isfinite(Coordinate)) continue;
-      Low[Axis] = std::min(Low[Axis], Coordinate);
-      High[Axis] = std::max(High[Axis], Coordinate);
+      Field.Low[Axis] = std::min(Field.Low[Axis], Coordinate);
+      Field.High[Axis] = std::max(Field.High[Axis], Coordinate);
       Field.Farthest = std::max(Field.Farthest, std::fabs(Coordinate));
     }
   }
-  for (int Axis = 0; Axis < 2; ++Axis)
-    if (Low[Axis] <= High[Axis]) Field.Extent = std::max(Field.Extent, High[Axis] - Low[Axis]);
   return Field;
+}
+
+bool IsFinite(const TVector3& Position) {
+  return std::isfinite(Position.X) && std::isfinite(Position.Y) && std::isfinite(Position.Z);
 }
 
 } // namespace
 
-TSeparationGrid::TSeparationGrid(const TModelList& List, double Reach) : List(List), Reach(Reach) {
+TSeparationGrid::TSeparationGrid(const TModelList& List, double Reach, const TModel* Walking)
+    : List(List), Reach(Reach), Indices(List) {
   const TField Field = FieldOf(List);
   CellSize = std::max(Reach * CellMargin, Field.Farthest * SmallestCellPerCoordinate);
-  // Cells as wide as the field leave every model a candidate of every query: the walk is quicker.
-  if (CellSize >= Field.Extent) {
-    IsUsable = false;
-    return;
+  const std::int64_t MostCells = CellsPerModel * List.GetCount() + 16;
+  for (;;) {
+    // Cells as wide as the field leave every model a candidate of every query: the walk is quicker.
+    if (CellSize >= Field.Extent()) {
+      IsUsable = false;
+      return;
+    }
+    OriginColumn = std::floor(Field.Low[0] / CellSize);
+    OriginRow = std::floor(Field.Low[1] / CellSize);
+    const double Across = std::floor(Field.High[0] / CellSize) - OriginColumn + 1;
+    const double Down = std::floor(Field.High[1] / CellSize) - OriginRow + 1;
+    if (Across * Down <= double(MostCells)) {
+      Columns = static_cast<std::int32_t>(Across);
+      Rows = static_cast<std::int32_t>(Down);
+      break;
+    }
+    CellSize *= 2;
   }
-  for (std::int32_t Index = 0; Index < List.GetCount() && IsUsable; ++Index) Enter(*List.Get(Index), Index);
-}
-
-void TSeparationGrid::Enter(const TModel& Model, std::int32_t Index) {
-  const auto [Slot, Added] = Entries.try_emplace(&Model, TEntry{Index, false, 0});
-  if (!Added) {
-    IsUsable = false;  // listed twice: one entry per model cannot say where each copy is
-    return;
+  const std::int32_t Count = List.GetCount();
+  const std::size_t Cells = std::size_t(Columns) * std::size_t(Rows);
+  Places.resize(std::size_t(Count));
+  CellStart.assign(Cells + 1, 0);
+  ExtraHead.assign(Cells, -1);
+  for (std::int32_t Index = 0; Index < Count; ++Index) {
+    const TModel& Model = *List.Get(Index);
+    if (!Indices.Insert(Index)) {
+      IsUsable = false;  // listed twice: one entry per model cannot say where each copy is
+      return;
+    }
+    if (&Model == Walking) NextMoving = Index + 1;
+    TPlace& Place = Places[std::size_t(Index)];
+    if (Model.PositionStoredByCode)
+      AddUnbound(Place, Index);
+    else if ((Place.Cell = CellOf(Model.Position)) >= 0)
+      ++CellStart[std::size_t(Place.Cell) + 1];
   }
-  if (Model.PositionStoredByCode)
-    Unbound.push_back(Index);
-  else
-    Place(Model, Slot->second);
+  for (std::size_t Cell = 0; Cell < Cells; ++Cell) CellStart[Cell + 1] += CellStart[Cell];
+  Slots.resize(std::size_t(CellStart[Cells]));
+  std::vector<std::int32_t> Filled(CellStart.begin(), CellStart.end() - 1);
+  for (std::int32_t Index = 0; Index < Count; ++Index) {
+    TPlace& Place = Places[std::size_t(Index)];
+    if (Place.Cell < 0) continue;
+    Place.Slot = Filled[std::size_t(Place.Cell)]++;
+    Slots[std::size_t(Place.Slot)] = {List.Get(Index)->Position, Index};
+  }
 }
 
-void TSeparationGrid::Appended(const TModel& Model) {
-  if (IsUsable) Enter(Model, List.GetCount() - 1);
+std::int32_t TSeparationGrid::CellOf(const TVector3& Position) const {
+  return IsFinite(Position) ? Row(Position.Y) * Columns + Column(Position.X) : -1;
 }
 
-void TSeparationGrid::Unbind(const TModel& Model) {
-  const auto Found = Entries.find(&Model);
-  if (Found == Entries.end() || !Found->second.Bucketed) return;
-  Unplace(Found->second);
-  Found->second.Bucketed = false;
-  Unbound.push_back(Found->second.Index);
+void TSeparationGrid::GatherCandidates(const TVector3& Around, std::vector<TListedPosition>& Candidates) const {
+  for (const std::int32_t Index : Unbound) Candidates.push_back({List.Get(Index)->Position, Index});
+  if (!IsFinite(Around)) return;
+  const std::int32_t X = Column(Around.X), Y = Row(Around.Y);
+  for (std::int32_t Near = std::max(Y - 1, 0); Near <= std::min(Y + 1, Rows - 1); ++Near) {
+    const std::int32_t First = Near * Columns + std::max(X - 1, 0), Last = Near * Columns + std::min(X + 1, Columns - 1);
+    // The row's three cells are one run of slots.
+    Candidates.insert(Candidates.end(), Slots.begin() + CellStart[std::size_t(First)], Slots.begin() + CellStart[std::size_t(Last) + 1]);
+    for (std::int32_t Cell = First; Cell <= Last; ++Cell)
+      for (std::int32_t Extra = ExtraHead[std::size_t(Cell)]; Extra >= 0; Extra = Extras[std::size_t(Extra)].Next)
+        Candidates.push_back(Extras[std::size_t(Extra)].Entry);
+  }
 }
 
-bool TSeparationGrid::CellOf(const TVector3& Position, TCellKey& Key, bool& Finite) const {
-  Finite = std::isfinite(Position.X) && std::isfinite(Position.Y) && std::isfinite(Position.Z);
-  if (!Finite) return false;
-  const double X = std::floor(double(Position.X) / CellSize), Y = std::floor(double(Position.Y) / CellSize);
-  if (!(std::fabs(X) < CellRange && std::fabs(Y) < CellRange)) return false;
-  Key = PackCell(static_cast<std::int64_t>(X), static_cast<std::int64_t>(Y));
-  return true;
+std::int32_t TSeparationGrid::IndexOf(const TModel& Model) {
+  // The model pass moves the list's models one after the other.
+  if (NextMoving < List.GetCount() && List.Get(NextMoving) == &Model) return NextMoving++;
+  const std::int32_t Index = Indices.Find(Model);
+  if (Index >= 0) NextMoving = Index + 1;
+  return Index;
 }
 
-void TSeparationGrid::Place(const TModel& Model, TEntry& Entry) {
-  bool Finite = false;
-  Entry.Bucketed = CellOf(Model.Position, Entry.Cell, Finite);
-  if (Entry.Bucketed)
-    Cells[Entry.Cell].push_back(Entry.Index);
-  else if (Finite)
-    IsUsable = false;  // too far out for the cells
+void TSeparationGrid::Leave(TPlace& Place) {
+  if (Place.Slot != -1) {
+    constexpr float NotANumber = std::numeric_limits<float>::quiet_NaN();
+    SlotOf(Place) = {{NotANumber, NotANumber, NotANumber}, -1};
+  }
+  Place.Slot = Place.Cell = -1;
 }
 
-void TSeparationGrid::Unplace(const TEntry& Entry) {
-  if (!Entry.Bucketed) return;
-  std::vector<std::int32_t>& Cell = Cells[Entry.Cell];
-  *std::find(Cell.begin(), Cell.end(), Entry.Index) = Cell.back();
-  Cell.pop_back();
+void TSeparationGrid::Enter(TPlace& Place, const TVector3& Position, std::int32_t Index) {
+  std::int32_t& Head = ExtraHead[std::size_t(Place.Cell)];
+  Extras.push_back({{Position, Index}, Head});
+  Head = static_cast<std::int32_t>(Extras.size() - 1);
+  Place.Slot = -2 - Head;
+}
+
+void TSeparationGrid::AddUnbound(TPlace& Place, std::int32_t Index) {
+  if (Place.Unbound) return;
+  Place.Unbound = true;
+  Unbound.push_back(Index);
 }
 
 void TSeparationGrid::Moved(const TModel& Model) {
-  const auto Found = Entries.find(&Model);
-  if (Found == Entries.end() || Model.PositionStoredByCode) return;
-  TEntry& Entry = Found->second;
-  Unplace(Entry);
-  Place(Model, Entry);
+  if (!IsUsable) return;
+  const std::int32_t Index = IndexOf(Model);
+  if (Index < 0) return;
+  TPlace& Place = Places[std::size_t(Index)];
+  if (Place.Unbound) return;
+  const std::int32_t Cell = CellOf(Model.Position);
+  if (Cell >= 0 && Cell == Place.Cell) {
+    SlotOf(Place).Position = Model.Position;
+    return;
+  }
+  Leave(Place);
+  Place.Cell = Cell;
+  if (Cell >= 0) Enter(Place, Model.Position, Index);
 }
 
-bool TSeparationGrid::Gather(const TVector3& Position, std::vector<std::int32_t>& Indices) const {
-  Indices = Unbound;
-  TCellKey Key = 0;
-  bool Finite = false;
-  if (!CellOf(Position, Key, Finite)) return !Finite;
-  const auto CellX = static_cast<std::int32_t>(Key >> 32), CellY = static_cast<std::int32_t>(Key);
-  for (std::int64_t X = std::int64_t{CellX} - 1; X <= CellX + 1; ++X)
-    for (std::int64_t Y = std::int64_t{CellY} - 1; Y <= CellY + 1; ++Y) {
-      const auto Cell = Cells.find(PackCell(X, Y));
-      if (Cell != Cells.end()) Indices.insert(Indices.end(), Cell->second.begin(), Cell->second.end());
-    }
-  std::sort(Indices.begin(), Indices.end());
-  return true;
+void TSeparationGrid::Appended(const TModel& Model) {
+  if (!IsUsable) return;
+  const std::int32_t Index = List.GetCount() - 1;
+  if (!Indices.Insert(Index)) {
+    IsUsable = false;
+    return;
+  }
+  TPlace& Place = Places.emplace_back();
+  if (Model.PositionStoredByCode)
+    AddUnbound(Place, Index);
+  else if ((Place.Cell = CellOf(Model.Position)) >= 0)
+    Enter(Place, Model.Position, Index);
+}
+
+void TSeparationGrid::Unbind(const TModel& Model) {
+  if (!IsUsable) return;
+  const std::int32_t Index = Indices.Find(Model);
+  if (Index < 0) return;
+  TPlace& Place = Places[std::size_t(Index)];
+  Leave(Place);
+  AddUnbound(Place, Index);
 }
 
 } // namespace quor

@@ -1,6 +1,8 @@
 // Building, finding and dropping the grids of a pass.
 #include "world/steering/separation_grids.h"
 
+#include "world/current_model.h"
+
 #include <cmath>
 
 namespace quor {
@@ -26,7 +28,7 @@ const TSeparationGrid* TSeparationGrids::For(const TModelList& List, double Reac
   if (!(Reach > 0 && std::isfinite(Reach))) return nullptr;
   for (const std::unique_ptr<TSeparationGrid>& Grid : Grids)
     if (&Grid->GetList() == &List && Grid->GetReach() == Reach) return Grid->Usable() ? Grid.get() : nullptr;
-  Grids.push_back(std::make_unique<TSeparationGrid>(List, Reach));
+  Grids.push_back(std::make_unique<TSeparationGrid>(List, Reach, CurrentModel()));
   return Grids.back()->Usable() ? Grids.back().get() : nullptr;
 }
 

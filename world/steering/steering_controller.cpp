@@ -39,6 +39,18 @@ double NeighbourReach(float NearSquared, float FarSquared) {
   return std::sqrt(double(std::max(NearSquared, FarSquared)) * (1 + 0x1p-20) + 0x1p-146);
 }
 
+// Separation's candidates from the grid, and the neighbours among them, put in list order before
+// their forces are summed: working storage that every controller shares (steering runs on the
+// main thread only), so that its capacity serves every model of the pass.
+struct TSeparationScratch {
+  std::vector<TListedPosition> Candidates, Ring, Neighbours, Sorting;
+};
+
+TSeparationScratch& SeparationScratch() {
+  static TSeparationScratch Scratch;
+  return Scratch;
+}
+
 } // namespace
 
 void TSteeringController::DeclareProperties(TQuorPropertyList& List) {
@@ -89,10 +101,9 @@ TVector3 TSteeringController::SeparationForce(std::int32_t Category) {
   const float NearSquared = Near * Near, FarSquared = Far * Far;
   TVector3 Force;
   std::int32_t Count = 0;
-  const auto Push = [&](const TModel& Other) {
-    if (!IsNeighbour(Other, NearSquared, FarSquared, BehindCos)) return;
+  const auto Push = [&](const TVector3& Other) {
     TVector3 Offset, Away;
-    VecSub(Other.Position, Model->Position, Offset);
+    VecSub(Other, Model->Position, Offset);
     VecDivScalar(Offset, Away, -VecLengthSquared(Offset));  // away from Other, of length 1/distance
     VecAdd(Force, Away, Force);
     ++Count;
@@ -101,12 +112,17 @@ TVector3 TSteeringController::SeparationForce(std::int32_t Category) {
   const TModelList& Others = Live.GetCategory(Category, "TSteeringBehaviour.TargetCategory");
   // Squares that round to 0 leave no model near enough (one at the very same place never counts).
   if (NearSquared == 0 && FarSquared == 0) return Force;
-  // The grid yields a superset of the neighbours in list order, so the sum is the list walk's, bit for bit.
-  const TSeparationGrid* const Grid = Live.SeparationGrids.For(Others, NeighbourReach(NearSquared, FarSquared));
-  if (Grid && Grid->Gather(Model->Position, Candidates)) {
-    for (const std::int32_t Index : Candidates) Push(*Others.Get(Index));
+  // The grid yields a superset of the neighbours; summed in list order, they give the list walk's sum, bit for bit.
+  if (const TSeparationGrid* const Grid = Live.SeparationGrids.For(Others, NeighbourReach(NearSquared, FarSquared))) {
+    TSeparationScratch& Scratch = SeparationScratch();
+    Scratch.Candidates.clear();
+    Grid->GatherCandidates(Model->Position, Scratch.Candidates);
+    KeepNeighbours(Scratch.Candidates, Scratch.Ring, Scratch.Neighbours, NearSquared, FarSquared);
+    SortByIndex(Scratch.Neighbours, Scratch.Sorting);
+    for (const TListedPosition& Neighbour : Scratch.Neighbours) Push(Neighbour.Position);
   } else {
-    for (const TModel* Other : Others) Push(*Other);
+    for (const TModel* Other : Others)
+      if (Other != Model && IsNeighbour(Other->Position, NearSquared, FarSquared, BehindCos)) Push(Other->Position);
   }
   if (Count > 0) {
     VecDivScalar(Force, Force, static_cast<float>(Count));
@@ -115,10 +131,36 @@ TVector3 TSteeringController::SeparationForce(std::int32_t Category) {
   return Force;
 }
 
-bool TSteeringController::IsNeighbour(const TModel& Other, float NearSquared, float FarSquared, float MinCos) const {
-  if (&Other == Model) return false;
+// IsNeighbour for every candidate, without a branch on where each one lies: those nearer than Near
+// first, then the test of direction for those in the ring out to Far.
+void TSteeringController::KeepNeighbours(const std::vector<TListedPosition>& Candidates, std::vector<TListedPosition>& Ring,
+                                         std::vector<TListedPosition>& Neighbours, float NearSquared, float FarSquared) const {
+  const std::size_t Count = Candidates.size();
+  Neighbours.resize(Count);
+  Ring.resize(Count);
+  std::size_t Kept = 0, InRing = 0;
+  const TVector3 Position = Model->Position;
+  for (const TListedPosition& Candidate : Candidates) {
+    TVector3 Offset;
+    VecSub(Candidate.Position, Position, Offset);
+    const float DistanceSquared = VecLengthSquared(Offset);
+    const bool Inner = NearSquared > DistanceSquared;
+    // A distance that is not a number is in the ring, where the direction rules it out.
+    Neighbours[Kept] = Candidate;
+    Kept += Inner && DistanceSquared != 0;
+    Ring[InRing] = Candidate;
+    InRing += !Inner && !(FarSquared < DistanceSquared) && DistanceSquared != 0;
+  }
+  for (std::size_t I = 0; I < InRing; ++I) {
+    Neighbours[Kept] = Ring[I];
+    Kept += IsNeighbour(Ring[I].Position, NearSquared, FarSquared, BehindCos);
+  }
+  Neighbours.resize(Kept);
+}
+
+bool TSteeringController::IsNeighbour(const TVector3& Other, float NearSquared, float FarSquared, float MinCos) const {
   TVector3 Offset;
-  VecSub(Other.Position, Model->Position, Offset);
+  VecSub(Other, Model->Position, Offset);
   const float DistanceSquared = VecLengthSquared(Offset);
   // At the same position there is no direction to push in.
   if (DistanceSquared == 0) return false;

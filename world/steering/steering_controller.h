@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/command.h"
+#include "world/steering/listed_position.h"
 #include "world/steering/steering_behaviour.h"
 
 #include <vector>
@@ -29,16 +30,18 @@ private:
   // Changes the model's Velocity by Force over the frame, within MaxForce and MaxSpeed, and
   // turns the model to face its travel when AdjustHeading is set.
   void ApplyForce(const TVector3& Force) const;
-  // Whether Other counts for separation: nearer than Near, or up to Far when its direction is
-  // within the cone whose cosine to the heading exceeds MinCos. Never the model itself, nor one
-  // at exactly its position. Takes the squares of Near and Far, rounded to 32 bits, which a tiny
-  // radius makes subnormal and slow to compute for every pair.
-  bool IsNeighbour(const TModel& Other, float NearSquared, float FarSquared, float MinCos) const;
+  // Whether a model at Other counts for separation: nearer than Near, or up to Far when its
+  // direction is within the cone whose cosine to the heading exceeds MinCos. Never one at exactly
+  // the model's position (the model itself among them). Takes the squares of Near and Far, rounded
+  // to 32 bits, which a tiny radius makes subnormal and slow to compute for every pair.
+  bool IsNeighbour(const TVector3& Other, float NearSquared, float FarSquared, float MinCos) const;
 
   // Run-time fields, set anew at each Execute.
   TModel* Model = nullptr;
   TVector3 Heading;  // the model's velocity normalised; zero while it stands still
-  std::vector<std::int32_t> Candidates;  // separation's neighbours found by the grid
+  // Keeps in Neighbours the Candidates that IsNeighbour accepts.
+  void KeepNeighbours(const std::vector<TListedPosition>& Candidates, std::vector<TListedPosition>& Ring,
+                      std::vector<TListedPosition>& Neighbours, float NearSquared, float FarSquared) const;
 };
 
 } // namespace quor

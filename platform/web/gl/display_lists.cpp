@@ -2,7 +2,7 @@
 #include "platform/web/gl/display_lists.h"
 
 #include "platform/fatal_error.h"
-#include "platform/web/gl/fixed_function_api.h"
+#include "platform/web/gl/fixed_function_contract.h"
 
 #include <unordered_map>
 #include <vector>

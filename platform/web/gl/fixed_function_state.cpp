@@ -34,10 +34,9 @@ void BeginContext(GLsizei Width, GLsizei Height) {
 }
 
 void ApplyToContext(const TAttributeState& State) {
-  SetCapability(GL_CULL_FACE, State.CullFace);
-  SetCapability(GL_DEPTH_TEST, State.DepthTest);
-  SetCapability(GL_BLEND, State.Blend);
-  SetCapability(GL_SCISSOR_TEST, State.ScissorTest);
+#define QUOR_SEND_CAPABILITY(Name, Flag) SetCapability(Name, State.Flag);
+  QUOR_WEBGL_CONTEXT_CAPABILITIES(QUOR_SEND_CAPABILITY)
+#undef QUOR_SEND_CAPABILITY
   glBlendFunc(State.BlendSource, State.BlendDestination);
   glDepthFunc(State.DepthFunction);
   glDepthMask(State.DepthWrite);

@@ -2,7 +2,7 @@
 // stacks that save and restore it.
 #pragma once
 
-#include "platform/web/gl/fixed_function_api.h"
+#include "platform/web/gl/fixed_function_contract.h"
 #include "platform/web/gl/matrix4.h"
 
 #include <cstdint>

@@ -16,23 +16,18 @@ TAttributeState& Attributes() { return FixedFunctionState().Attributes; }
 bool* CapabilityFlag(GLenum Capability, bool& InContext) {
   TAttributeState& State = Attributes();
   InContext = false;
-  switch (Capability) {
-  case GL_LIGHTING: return &State.Lighting;
-  case GL_LIGHT0: return &State.Light0;
-  case GL_COLOR_MATERIAL: return &State.ColorMaterial;
-  case GL_TEXTURE_2D: return &State.Texture2D;
-  case GL_TEXTURE_GEN_S: return &State.TextureGenS;
-  case GL_TEXTURE_GEN_T: return &State.TextureGenT;
-  default: break;
-  }
+#define QUOR_CAPABILITY_FLAG(Name, Flag) \
+  if (Capability == (Name)) return &State.Flag;
+  QUOR_WEBGL_LAYER_CAPABILITIES(QUOR_CAPABILITY_FLAG)
   InContext = true;
-  switch (Capability) {
-  case GL_CULL_FACE: return &State.CullFace;
-  case GL_DEPTH_TEST: return &State.DepthTest;
-  case GL_BLEND: return &State.Blend;
-  case GL_SCISSOR_TEST: return &State.ScissorTest;
-  default: return nullptr;
-  }
+  QUOR_WEBGL_CONTEXT_CAPABILITIES(QUOR_CAPABILITY_FLAG)
+#undef QUOR_CAPABILITY_FLAG
+  return nullptr;
+}
+
+void KeepTrackedColor(TAttributeState& State) {
+  if (State.ColorMaterialMode != GL_DIFFUSE) State.Material.Ambient = State.Color;
+  if (State.ColorMaterialMode != GL_AMBIENT) State.Material.Diffuse = State.Color;
 }
 
 void SetCapability(GLenum Capability, bool On) {
@@ -41,11 +36,7 @@ void SetCapability(GLenum Capability, bool On) {
   bool* const Flag = CapabilityFlag(Capability, InContext);
   if (!Flag) ShowFatalError("The web player does not support OpenGL capability " + std::to_string(Capability));
   // Colour material stops tracking: the material keeps the colour it last tracked.
-  if (Capability == GL_COLOR_MATERIAL && *Flag && !On) {
-    TAttributeState& State = Attributes();
-    if (State.ColorMaterialMode != GL_DIFFUSE) State.Material.Ambient = State.Color;
-    if (State.ColorMaterialMode != GL_AMBIENT) State.Material.Diffuse = State.Color;
-  }
+  if (Capability == GL_COLOR_MATERIAL && *Flag && !On) KeepTrackedColor(Attributes());
   *Flag = On;
   if (InContext) {
     if (On) glEnable(Capability);
@@ -129,6 +120,11 @@ void LightModelfv(GLenum Name, const GLfloat* Values) {
 
 void ColorMaterial(GLenum Face, GLenum Mode) {
   if (CompiledIntoList([=] { ColorMaterial(Face, Mode); })) return;
+  if (Mode != GL_AMBIENT && Mode != GL_DIFFUSE && Mode != GL_AMBIENT_AND_DIFFUSE)
+    ShowFatalError("The web player's colour material tracks ambient and diffuse only, not " + std::to_string(Mode));
+  if (Face == GL_BACK) ShowFatalError("The web player's colour material tracks the front material");
+  // A change of mode while tracking leaves the material with the colour it tracked last.
+  if (Attributes().ColorMaterial) KeepTrackedColor(Attributes());
   Attributes().ColorMaterialMode = Mode;
 }
 
@@ -159,6 +155,8 @@ void TexGeni(GLenum Coordinate, GLenum Name, GLint Mode) {
   if (CompiledIntoList([=] { TexGeni(Coordinate, Name, Mode); })) return;
   if (Name != GL_TEXTURE_GEN_MODE || (Coordinate != GL_S && Coordinate != GL_T))
     ShowFatalError("The web player generates only s and t texture coordinates");
+  if (Mode != GL_SPHERE_MAP && Mode != GL_EYE_LINEAR)
+    ShowFatalError("The web player generates texture coordinates as a sphere map or eye-linear only");
   (Coordinate == GL_S ? Attributes().TextureGenModeS : Attributes().TextureGenModeT) = Mode;
 }
 

@@ -28,8 +28,8 @@ std::array<float, 2> SphereMapCoordinates(const TVector4& Eye, const TVector3& N
 TVertexPipeline::TVertexPipeline(const TFixedFunctionState& State)
     : Attributes(State.Attributes), ModelView(State.ModelView.back()), Projection(State.Projection.back()),
       TextureMatrix(State.TextureMatrix.back()), Normals(NormalMatrix(ModelView)),
-      SphereMapS(State.Attributes.TextureGenS && State.Attributes.TextureGenModeS == GL_SPHERE_MAP),
-      SphereMapT(State.Attributes.TextureGenT && State.Attributes.TextureGenModeT == GL_SPHERE_MAP) {}
+      GenerateS(State.Attributes.TextureGenS ? State.Attributes.TextureGenModeS : 0),
+      GenerateT(State.Attributes.TextureGenT ? State.Attributes.TextureGenModeT : 0) {}
 
 TVector4 TVertexPipeline::VertexColor(const TVector4& Color, const TVector3& EyeNormal) const {
   TVector4 Result = Color;
@@ -55,14 +55,16 @@ TVector4 TVertexPipeline::VertexColor(const TVector4& Color, const TVector3& Eye
 
 TClipVertex TVertexPipeline::Process(const TInputVertex& Vertex) const {
   const TVector4 Eye = Transform(ModelView, Vertex.Position);
-  const bool NeedsNormal = Attributes.Lighting || SphereMapS || SphereMapT;
+  const bool SphereMap = GenerateS == GL_SPHERE_MAP || GenerateT == GL_SPHERE_MAP;
+  const bool NeedsNormal = Attributes.Lighting || SphereMap;
   const TVector3 EyeNormal = NeedsNormal ? TransformNormal(Normals, Vertex.Normal) : TVector3{0, 0, 1};
   TVector4 TexCoord = Vertex.TexCoord;
-  if (SphereMapS || SphereMapT) {
-    const std::array<float, 2> Sphere = SphereMapCoordinates(Eye, EyeNormal);
-    if (SphereMapS) TexCoord[0] = Sphere[0];
-    if (SphereMapT) TexCoord[1] = Sphere[1];
-  }
+  const std::array<float, 2> Sphere = SphereMap ? SphereMapCoordinates(Eye, EyeNormal) : std::array<float, 2>{};
+  // Eye-linear generation with the default planes: s is the eye-space x, t the eye-space y.
+  if (GenerateS == GL_SPHERE_MAP) TexCoord[0] = Sphere[0];
+  else if (GenerateS == GL_EYE_LINEAR) TexCoord[0] = Eye[0];
+  if (GenerateT == GL_SPHERE_MAP) TexCoord[1] = Sphere[1];
+  else if (GenerateT == GL_EYE_LINEAR) TexCoord[1] = Eye[1];
   return {Transform(Projection, Eye), VertexColor(Vertex.Color, EyeNormal), Transform(TextureMatrix, TexCoord)};
 }
 

@@ -1,4 +1,4 @@
-// Per-vertex fixed-function work: transformation, lighting with light 0, sphere-map texture
+// Per-vertex fixed-function work: transformation, lighting with light 0, generated texture
 // coordinates and the texture matrix.
 #pragma once
 
@@ -33,8 +33,8 @@ private:
   TMatrix4 Projection;
   TMatrix4 TextureMatrix;
   std::array<float, 9> Normals;
-  bool SphereMapS;
-  bool SphereMapT;
+  GLint GenerateS;  // the generation mode of s, or 0 when s is not generated
+  GLint GenerateT;
 };
 
 } // namespace quor::webgl

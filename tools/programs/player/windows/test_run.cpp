@@ -6,49 +6,12 @@
 #include "audio/sound_capture.h"
 #include "audio/wav_file.h"
 #include "platform/fatal_error.h"
-#include "tools/script/script_arguments.h"
 #include "tools/programs/player/windows/ppm_file.h"
+#include "tools/script/scripted_run_options.h"
 
 #include <memory>
 
 namespace quor::tools {
-namespace {
-
-struct TTestRequest {
-  THeadlessScript Script;
-  double Step = 1.0 / 60;
-  std::string Out;
-  std::string Audio;
-};
-
-const std::string& ParseFileName(const std::string& Text, const std::string& Option) {
-  if (Text.empty()) ShowFatalError(Option + " needs a file name");
-  return Text;
-}
-
-TTestRequest ParseRequest(const std::vector<std::string>& Arguments) {
-  TTestRequest Request;
-  for (std::size_t I = 1; I < Arguments.size(); ++I) {
-    const std::string& Argument = Arguments[I];
-    const auto Value = [&]() -> const std::string& {
-      if (I + 1 >= Arguments.size()) ShowFatalError(Argument + " needs a value");
-      return Arguments[++I];
-    };
-    if (Argument == "--frames") Request.Script.Frames = ParseCount(Value(), "--frames", 1);
-    else if (Argument == "--dt") Request.Step = ParseStep(Value());
-    else if (Argument == "--out") Request.Out = ParseFileName(Value(), Argument);
-    else if (Argument == "--audio") Request.Audio = ParseFileName(Value(), Argument);
-    else if (Argument == "--key") Request.Script.Keys.push_back(ParseKeyHold(Value()));
-    else if (Argument == "--mouse") Request.Script.MouseMoves.push_back(ParseMouseMove(Value()));
-    else ShowFatalError("unknown option " + Argument +
-                        " (a test run takes --frames N --dt D --out FILE.ppm --audio FILE.wav --key SPEC --mouse SPEC)");
-  }
-  Request.Script.Step = static_cast<float>(Request.Step);
-  Request.Script.CaptureSound = !Request.Audio.empty();
-  return Request;
-}
-
-} // namespace
 
 bool IsTestRun(const std::vector<std::string>& Arguments) {
   return Arguments.size() > 1 && Arguments[1].starts_with("--");
@@ -57,7 +20,8 @@ bool IsTestRun(const std::vector<std::string>& Arguments) {
 int RunTest(const std::vector<std::string>& Arguments) {
   // Boxes would wait for a click that an unattended run never gets.
   ShowFatalErrorsInMessageBox(false);
-  TTestRequest Request = ParseRequest(Arguments);
+  // The program's path comes first.
+  TScriptedRunOptions Request = ReadScriptedRunOptions(Arguments, 1, TOptionSource::CommandLine);
   bool PictureWritten = false;
   if (!Request.Out.empty()) {
     Request.Script.OnPicture = [&](std::int32_t, const TRgbImage& Picture) {

@@ -1,0 +1,138 @@
+// The recording WebGL: each entry point the web GL layer calls, keeping what a context would.
+#include "tests/web_gl/recording_webgl/recording_webgl.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace quor::test {
+
+TRecordedWebGL& RecordedWebGL() {
+  static TRecordedWebGL WebGL;
+  return WebGL;
+}
+
+namespace {
+
+std::vector<std::uint8_t>& BoundBuffer(GLenum Target) {
+  TRecordedWebGL& WebGL = RecordedWebGL();
+  return WebGL.Buffers[Target == GL_ELEMENT_ARRAY_BUFFER ? WebGL.ElementBuffer : WebGL.ArrayBuffer];
+}
+
+std::array<float, 4> AttributeOf(const TRecordedWebGL::TAttribute& Attribute, std::size_t Vertex) {
+  std::array<float, 4> Value{0, 0, 0, 1};
+  if (!Attribute.Enabled) return Value;
+  const std::vector<std::uint8_t>& Data = RecordedWebGL().Buffers[Attribute.Buffer];
+  const std::size_t Stride =
+      Attribute.Stride != 0 ? static_cast<std::size_t>(Attribute.Stride) : sizeof(float) * static_cast<std::size_t>(Attribute.Size);
+  const std::size_t Start = Attribute.Offset + Vertex * Stride;
+  for (std::size_t I = 0; I < static_cast<std::size_t>(Attribute.Size); ++I)
+    if (Start + (I + 1) * sizeof(float) <= Data.size()) std::memcpy(&Value[I], &Data[Start + I * sizeof(float)], sizeof(float));
+  return Value;
+}
+
+void RecordCorners(const std::vector<std::size_t>& Vertices) {
+  TRecordedWebGL& WebGL = RecordedWebGL();
+  TRecordedDraw Draw{{}, WebGL.Viewport};
+  for (const std::size_t Vertex : Vertices)
+    Draw.Corners.push_back({AttributeOf(WebGL.Attributes[0], Vertex), AttributeOf(WebGL.Attributes[1], Vertex),
+                            AttributeOf(WebGL.Attributes[2], Vertex)});
+  WebGL.Draws.push_back(std::move(Draw));
+}
+
+} // namespace
+} // namespace quor::test
+
+using quor::test::RecordedWebGL;
+
+extern "C" {
+
+void glEnable(GLenum Capability) { RecordedWebGL().Enabled.insert(Capability); }
+void glDisable(GLenum Capability) { RecordedWebGL().Enabled.erase(Capability); }
+void glBlendFunc(GLenum Source, GLenum Destination) {
+  RecordedWebGL().BlendSource = Source;
+  RecordedWebGL().BlendDestination = Destination;
+}
+void glDepthFunc(GLenum Function) { RecordedWebGL().DepthFunction = Function; }
+void glDepthMask(GLboolean Flag) { RecordedWebGL().DepthWrite = Flag != GL_FALSE; }
+void glColorMask(GLboolean Red, GLboolean Green, GLboolean Blue, GLboolean Alpha) {
+  RecordedWebGL().ColorWrite = {Red != GL_FALSE, Green != GL_FALSE, Blue != GL_FALSE, Alpha != GL_FALSE};
+}
+void glClearColor(GLfloat Red, GLfloat Green, GLfloat Blue, GLfloat Alpha) {
+  RecordedWebGL().ClearColor = {Red, Green, Blue, Alpha};
+}
+void glViewport(GLint X, GLint Y, GLsizei Width, GLsizei Height) { RecordedWebGL().Viewport = {X, Y, Width, Height}; }
+void glBindTexture(GLenum, GLuint Texture) { RecordedWebGL().BoundTexture = Texture; }
+
+GLuint glCreateShader(GLenum) { return RecordedWebGL().NextName++; }
+void glShaderSource(GLuint, GLsizei, const GLchar* const*, const GLint*) {}
+void glCompileShader(GLuint) {}
+void glGetShaderiv(GLuint, GLenum, GLint* Value) { *Value = GL_TRUE; }
+void glGetShaderInfoLog(GLuint, GLsizei, GLsizei*, GLchar* Log) { Log[0] = 0; }
+void glDeleteShader(GLuint) {}
+GLuint glCreateProgram() { return RecordedWebGL().NextName++; }
+void glAttachShader(GLuint, GLuint) {}
+void glLinkProgram(GLuint) {}
+void glGetProgramiv(GLuint, GLenum, GLint* Value) { *Value = GL_TRUE; }
+GLint glGetUniformLocation(GLuint, const GLchar*) { return 0; }
+void glUseProgram(GLuint) {}
+void glUniform1i(GLint, GLint) {}
+
+void glGenVertexArrays(GLsizei Count, GLuint* Names) {
+  for (GLsizei I = 0; I < Count; ++I) Names[I] = RecordedWebGL().NextName++;
+}
+void glBindVertexArray(GLuint) {}
+void glGenBuffers(GLsizei Count, GLuint* Names) {
+  for (GLsizei I = 0; I < Count; ++I) Names[I] = RecordedWebGL().NextName++;
+}
+void glBindBuffer(GLenum Target, GLuint Buffer) {
+  (Target == GL_ELEMENT_ARRAY_BUFFER ? RecordedWebGL().ElementBuffer : RecordedWebGL().ArrayBuffer) = Buffer;
+}
+void glBufferData(GLenum Target, GLsizeiptr Size, const void* Data, GLenum) {
+  std::vector<std::uint8_t>& Buffer = quor::test::BoundBuffer(Target);
+  Buffer.assign(static_cast<std::size_t>(Size), 0);
+  if (Data) std::memcpy(Buffer.data(), Data, Buffer.size());
+}
+void glBufferSubData(GLenum Target, GLintptr Offset, GLsizeiptr Size, const void* Data) {
+  std::vector<std::uint8_t>& Buffer = quor::test::BoundBuffer(Target);
+  const auto End = static_cast<std::size_t>(Offset + Size);
+  if (Buffer.size() < End) Buffer.resize(End);
+  std::memcpy(Buffer.data() + Offset, Data, static_cast<std::size_t>(Size));
+}
+void glEnableVertexAttribArray(GLuint Index) { RecordedWebGL().Attributes.at(Index).Enabled = true; }
+void glVertexAttribPointer(GLuint Index, GLint Size, GLenum, GLboolean, GLsizei Stride, const void* Offset) {
+  quor::test::TRecordedWebGL::TAttribute& Attribute = RecordedWebGL().Attributes.at(Index);
+  Attribute.Size = Size;
+  Attribute.Stride = Stride;
+  Attribute.Offset = reinterpret_cast<std::uintptr_t>(Offset);
+  Attribute.Buffer = RecordedWebGL().ArrayBuffer;
+}
+
+void glDrawElements(GLenum Mode, GLsizei Count, GLenum Type, const void* Offset) {
+  if (Mode != GL_TRIANGLES) return;
+  const std::vector<std::uint8_t>& Elements = quor::test::BoundBuffer(GL_ELEMENT_ARRAY_BUFFER);
+  const std::size_t Size = Type == GL_UNSIGNED_INT ? 4 : 2;
+  std::vector<std::size_t> Vertices;
+  for (GLsizei I = 0; I < Count; ++I) {
+    const std::size_t At = reinterpret_cast<std::uintptr_t>(Offset) + static_cast<std::size_t>(I) * Size;
+    std::uint32_t Index32 = 0;
+    std::uint16_t Index16 = 0;
+    std::memcpy(Size == 4 ? static_cast<void*>(&Index32) : static_cast<void*>(&Index16), &Elements.at(At), Size);
+    Vertices.push_back(Size == 4 ? Index32 : Index16);
+  }
+  quor::test::RecordCorners(Vertices);
+}
+
+void glGenTextures(GLsizei Count, GLuint* Names) {
+  for (GLsizei I = 0; I < Count; ++I) Names[I] = RecordedWebGL().NextName++;
+}
+void glTexParameteri(GLenum, GLenum, GLint) {}
+void glTexImage2D(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*) {}
+void glPixelStorei(GLenum, GLint) {}
+void glReadPixels(GLint, GLint, GLsizei Width, GLsizei Height, GLenum, GLenum, void* Pixels) {
+  std::memset(Pixels, 0, static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height) * 4);
+}
+void glGetFloatv(GLenum, GLfloat* Values) { Values[0] = 0; }
+
+} // extern "C"

@@ -1,0 +1,55 @@
+// A stand-in for WebGL 2 under the web GL layer's native tests: it keeps the state the layer sets
+// and records the triangles it draws, vertex by vertex, as they were sent.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace quor::test {
+
+// One vertex as the layer hands it to WebGL: attribute 0 (clip position), 1 (colour), 2 (texture
+// coordinates).
+struct TRecordedVertex {
+  std::array<float, 4> Clip;
+  std::array<float, 4> Color;
+  std::array<float, 4> TexCoord;
+};
+
+// One draw call: its triangles' corners in order, and the viewport it was drawn in.
+struct TRecordedDraw {
+  std::vector<TRecordedVertex> Corners;
+  std::array<int, 4> Viewport;
+};
+
+struct TRecordedWebGL {
+  std::set<unsigned> Enabled;
+  unsigned BlendSource = 1;  // GL_ONE
+  unsigned BlendDestination = 0;
+  unsigned DepthFunction = 0x0201;  // GL_LESS
+  bool DepthWrite = true;
+  std::array<bool, 4> ColorWrite{true, true, true, true};
+  std::array<float, 4> ClearColor{};
+  std::array<int, 4> Viewport{};
+  unsigned BoundTexture = 0;
+  std::vector<TRecordedDraw> Draws;
+  // What the draws read from.
+  struct TAttribute {
+    bool Enabled = false;
+    int Size = 4;
+    int Stride = 0;
+    std::uintptr_t Offset = 0;
+    unsigned Buffer = 0;
+  };
+  std::array<TAttribute, 3> Attributes{};
+  std::map<unsigned, std::vector<std::uint8_t>> Buffers;
+  unsigned ArrayBuffer = 0;
+  unsigned ElementBuffer = 0;
+  unsigned NextName = 1;
+};
+
+TRecordedWebGL& RecordedWebGL();
+
+} // namespace quor::test
