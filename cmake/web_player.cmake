@@ -19,12 +19,10 @@ target_link_libraries(quor_engine PUBLIC quor_engine_interface)
 # fatal error does.
 target_compile_options(quor_engine PRIVATE ${QUOR_WARNINGS} -fno-exceptions)
 
-# The playground's compiler reads the text format with pugixml, built here from Debian's source
-# package (cmake/web_export.cmake fetches it).
-add_library(quor_pugixml STATIC ${QUOR_PUGIXML_SOURCE}/src/pugixml.cpp)
-target_include_directories(quor_pugixml SYSTEM PUBLIC ${QUOR_PUGIXML_SOURCE}/src)
-target_compile_definitions(quor_pugixml PUBLIC PUGIXML_NO_EXCEPTIONS)
-target_compile_options(quor_pugixml PRIVATE -fno-exceptions)
-add_library(pugixml::pugixml ALIAS quor_pugixml)
+# The playground's compiler reads the text format with pugixml, built here by its own build from
+# Debian's source package (cmake/web_export.cmake fetches it), without exceptions or XPath.
+set(PUGIXML_NO_EXCEPTIONS ON CACHE BOOL "" FORCE)
+set(PUGIXML_NO_XPATH ON CACHE BOOL "" FORCE)
+add_subdirectory(${QUOR_PUGIXML_SOURCE} ${CMAKE_BINARY_DIR}/pugixml EXCLUDE_FROM_ALL)
 
 add_subdirectory(tools)
