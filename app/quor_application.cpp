@@ -14,6 +14,7 @@
 #include "render/frame.h"
 #include "render/render_model.h"
 #include "render/render_state.h"
+#include "world/world_state.h"
 
 #include <cstdio>
 #include <string>
@@ -42,11 +43,9 @@ TQuorApplication::TQuorApplication()
 
 TQuorApplication::~TQuorApplication() {
   Terminating = true;
-  if (GetClock() == Clock.get()) SetClock(nullptr);
+  RemoveWorld(World());
   Clock.reset();
-  if (GetModels() == Models.get()) SetModels(nullptr);
   Models.reset();  // frees every live copy; no OnRemove runs while terminating
-  if (GetCollisionChecks() == Collisions.get()) SetCollisionChecks(nullptr);
   Collisions.reset();
   DefaultFont.reset();
   if (!ShutDownDone) Shutdown();
@@ -122,11 +121,9 @@ void TQuorApplication::RenderPass() {
 bool TQuorApplication::ModelUpdatesAllowed() const { return !CurrentState || CurrentState->ModelUpdatesEnabled; }
 bool TQuorApplication::CollisionsAllowed() const { return !CurrentState || CurrentState->CollisionsEnabled; }
 
-void TQuorApplication::MakeWorldCurrent() {
-  SetClock(Clock.get());
-  SetModels(Models.get());
-  SetCollisionChecks(Collisions.get());
-}
+TWorldState TQuorApplication::World() { return {this, Clock.get(), Models.get(), Collisions.get()}; }
+
+void TQuorApplication::MakeWorldCurrent() { InstallWorld(World()); }
 
 void TQuorApplication::Terminate() {
   Terminating = true;

@@ -71,6 +71,22 @@ void InstallHandlers() {
   emscripten_set_mouseup_callback(Canvas, nullptr, EM_FALSE, HandleMouse);
 }
 
+} // namespace
+
+// The page's touch controls (quor_touch.js): a button held is its key held, a touch on the canvas
+// is the mouse there with its left button down.
+extern "C" EMSCRIPTEN_KEEPALIVE void QuorTouchKey(int Code, int Down) {
+  if (const std::optional<std::uint8_t> Key = VirtualKeyFromBrowser(static_cast<unsigned long>(Code)))
+    RecordKeyTransition(*Key, Down != 0);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void QuorTouchPointer(int X, int Y, int Down) {
+  SetMousePosition(std::max(0, X), std::max(0, Y));
+  SetKeyState(KeyMouseLeft, Down != 0);
+}
+
+namespace {
+
 struct TFrameLoop {
   TFrameFunction Function = nullptr;
   void* Context = nullptr;

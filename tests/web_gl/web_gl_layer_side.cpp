@@ -34,6 +34,7 @@ public:
   void Record() override { RecordedWebGL().Draws.clear(); }
 
   std::vector<TDrawnVertex> Drawn() override {
+    gl::FlushDraws();
     std::vector<TDrawnVertex> Vertices;
     for (const TRecordedDraw& Draw : RecordedWebGL().Draws)
       for (const TRecordedVertex& Corner : Draw.Corners) {

@@ -24,7 +24,10 @@ const std::string Quor = QUOR_BUILD_DIR "/quor";
 // 1/60 s, spelt the same for both players.
 const std::string Step = "0.016666666666666666";
 
-std::string ExamplePath(const std::string& Example) { return QUOR_SOURCE_DIR "/examples/" + Example + ".xml"; }
+// An example by its name, or another project by its path.
+std::string ExamplePath(const std::string& Example) {
+  return Example.ends_with(".xml") ? Example : QUOR_SOURCE_DIR "/examples/" + Example + ".xml";
+}
 
 // The share of pixels whose channels all lie within 16 of the other picture's.
 double AgreeingShare(const TRgbImage& First, const TRgbImage& Second) {
@@ -102,6 +105,13 @@ INSTANTIATE_TEST_SUITE_P(Every, ExamplePage, ::testing::ValuesIn(Examples()),
                            std::replace(Name.begin(), Name.end(), '/', '_');
                            return Name;
                          });
+
+// No example blends with every function; the saturate blend reads the picture's alpha, which the
+// page's canvas must have for it (while the page still shows the picture opaque).
+TEST_F(WebExport, EveryBlendModeAndMaterialSettingDrawsWhatTheNativePlayerDraws) {
+  const std::string Project = QUOR_SOURCE_DIR "/tests/web/projects/blend_modes.xml";
+  EXPECT_GE(AgreeingShare(WebPicture(Project, 3, ""), NativePicture(Project, 3, {})), 0.99);
+}
 
 // The samples of a WAV file as quor render writes it: the data chunk after a 44-byte header.
 std::string WavSamples(const std::string& Path) {

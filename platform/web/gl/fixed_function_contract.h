@@ -30,10 +30,19 @@
 //   glPushClientAttrib of the pixel storage.
 // - Display lists: compiled (GL_COMPILE only) as recorded calls and replayed, nested up to 64 deep.
 // - Pixels: RGBA textures from bytes or floats (stored as 8-bit), glReadPixels of RGB or RGBA bytes.
+// - The picture: an RGBA canvas, as the desktop window has 8 alpha bits (the saturate blend reads
+//   them), made opaque at the end of each frame.
 //
-// Passed to WebGL unchanged (the engine calls them by their own names): glClear, glFlush,
-// glGetIntegerv, glGenTextures, glDeleteTextures, glTexParameteri, glCopyTexSubImage2D, and the
-// framebuffer and renderbuffer calls of the back-buffer reads.
+// Drawing is batched: the triangles of consecutive draws wait in one queue and become a single
+// WebGL draw, until something changes the WebGL state they are drawn with (a capability, the
+// blend function, depth, masks, viewport or bound texture, to a value it does not have already) or
+// reads or shows what they draw (a clear, a read-back, a framebuffer call, the end of a frame).
+//
+// Passed to WebGL unchanged, after the queued triangles are drawn (declared last below):
+// glClear, glFlush, glTexParameteri, glDeleteTextures, glCopyTexSubImage2D, and the framebuffer
+// and renderbuffer calls the platform hands out for the back-buffer reads. Passed straight
+// through: glGetIntegerv, glGenTextures and the framebuffer and renderbuffer calls that draw
+// nothing (generating, binding a renderbuffer, checking status).
 //
 // Refused with a fatal error that names what is missing ("The web player ..."): any other
 // capability, primitive mode, matrix mode, material parameter, colour-material mode, light-model
@@ -171,6 +180,26 @@ void RasterPos2f(GLfloat X, GLfloat Y);
 void Bitmap(GLsizei Width, GLsizei Height, GLfloat OriginX, GLfloat OriginY, GLfloat MoveX, GLfloat MoveY,
             const GLubyte* Bits);
 
+void Clear(GLbitfield Buffers);
+void Flush();
+void TexParameteri(GLenum Target, GLenum Name, GLint Value);
+void DeleteTextures(GLsizei Count, const GLuint* Textures);
+void CopyTexSubImage2D(GLenum Target, GLint Level, GLint OffsetX, GLint OffsetY, GLint X, GLint Y, GLsizei Width,
+                       GLsizei Height);
+void BindFramebuffer(GLenum Target, GLuint Framebuffer);
+void DeleteFramebuffers(GLsizei Count, const GLuint* Framebuffers);
+void FramebufferRenderbuffer(GLenum Target, GLenum Attachment, GLenum RenderbufferTarget, GLuint Renderbuffer);
+void BlitFramebuffer(GLint SourceX0, GLint SourceY0, GLint SourceX1, GLint SourceY1, GLint X0, GLint Y0, GLint X1,
+                     GLint Y1, GLbitfield Buffers, GLenum Filter);
+void RenderbufferStorage(GLenum Target, GLenum Format, GLsizei Width, GLsizei Height);
+void DeleteRenderbuffers(GLsizei Count, const GLuint* Renderbuffers);
+
+// Draws the queued triangles.
+void FlushDraws();
+// The end of a frame: draws the queued triangles, then sets the picture's alpha to one, so that the
+// page shows it opaque while the drawing had the canvas's alpha channel to read.
+void FinishFrame();
+
 } // namespace quor::webgl
 
 #ifdef QUOR_WEBGL_ENGINE_NAMES
@@ -232,4 +261,9 @@ void Bitmap(GLsizei Width, GLsizei Height, GLfloat OriginX, GLfloat OriginY, GLf
 #define glCallList ::quor::webgl::CallList
 #define glRasterPos2f ::quor::webgl::RasterPos2f
 #define glBitmap ::quor::webgl::Bitmap
+#define glClear ::quor::webgl::Clear
+#define glFlush ::quor::webgl::Flush
+#define glTexParameteri ::quor::webgl::TexParameteri
+#define glDeleteTextures ::quor::webgl::DeleteTextures
+#define glCopyTexSubImage2D ::quor::webgl::CopyTexSubImage2D
 #endif

@@ -98,9 +98,12 @@ void End() {
   TImmediateMode& Batch = Immediate();
   if (!Batch.Inside) return;
   Batch.Inside = false;
-  std::vector<std::uint32_t> Indices(Batch.Vertices.size());
-  std::iota(Indices.begin(), Indices.end(), 0u);
-  DrawPolygons(Batch.Mode, Batch.Vertices, Indices);
+  static std::vector<std::uint32_t> Indices;
+  if (Indices.size() < Batch.Vertices.size()) {
+    Indices.resize(Batch.Vertices.size());
+    std::iota(Indices.begin(), Indices.end(), 0u);
+  }
+  DrawPolygons(Batch.Mode, Batch.Vertices, std::span(Indices).first(Batch.Vertices.size()));
 }
 
 void EnableClientState(GLenum Array) { ClientArray(Array)->Enabled = true; }
@@ -128,14 +131,18 @@ void DrawElements(GLenum Mode, GLsizei Count, GLenum Type, const void* Indices) 
   const auto* const Elements = static_cast<const std::uint16_t*>(Indices);
   const std::size_t Highest = *std::max_element(Elements, Elements + Count);
   const TAttributeState& Current = State.Attributes;
-  std::vector<TInputVertex> Vertices(Highest + 1);
+  // Kept from draw to draw: meshes draw every frame.
+  static std::vector<TInputVertex> Vertices;
+  static std::vector<std::uint32_t> Corners;
+  Vertices.resize(Highest + 1);
   for (std::size_t I = 0; I <= Highest; ++I) {
     const std::array<float, 3> Position = ArrayElement<3>(State.VertexArray, I, {0, 0, 0});
     const std::array<float, 2> TexCoord = ArrayElement<2>(State.TexCoordArray, I, {Current.TexCoord[0], Current.TexCoord[1]});
     Vertices[I] = {{Position[0], Position[1], Position[2], 1}, Current.Color,
                    ArrayElement<3>(State.NormalArray, I, Current.Normal), {TexCoord[0], TexCoord[1], 0, 1}};
   }
-  DrawPolygons(Mode, Vertices, std::vector<std::uint32_t>(Elements, Elements + Count));
+  Corners.assign(Elements, Elements + Count);
+  DrawPolygons(Mode, Vertices, Corners);
 }
 
 } // namespace quor::webgl

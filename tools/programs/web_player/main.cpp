@@ -1,5 +1,6 @@
 // quor-web-player: the player in a browser page: runs the project data the page loaded, or with
 // test settings in the page's address a scripted run (web_test_run.h).
+#include "app/game_keys.h"
 #include "app/program_entry.h"
 #include "core/frame_time_limit.h"
 #include "core/project_reader.h"
@@ -7,6 +8,8 @@
 #include "platform/platform.h"
 #include "platform/web/web_platform.h"
 #include "tools/programs/web_player/web_test_run.h"
+
+#include <emscripten.h>
 
 #include <new>
 #include <string>
@@ -30,6 +33,9 @@ int main(int ArgumentCount, char** Arguments) {
     tools::StartTestRun(*Application, Settings);
     return 0;
   }
+  // For a touch screen, buttons for the keys the game reads.
+  const std::vector<std::uint8_t> Keys = KeysTheProjectReads(*GetProjectRoot());
+  EM_ASM({ QuorTouch.start(Array.from(HEAPU8.subarray($0, $0 + $1))); }, Keys.data(), Keys.size());
   Application->Run();
   return 0;
 }
