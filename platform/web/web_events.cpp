@@ -66,7 +66,9 @@ EM_BOOL HandleMouse(int EventType, const EmscriptenMouseEvent* Event, void*) {
   return EM_FALSE;
 }
 
-const bool HandlersInstalled = [] {
+// Installed when the frames start, not at program start: a program built on this backend without a
+// canvas (the playground's compiler, in a worker) never asks for them.
+void InstallHandlers() {
   constexpr const char* Canvas = "#canvas";
   emscripten_set_keydown_callback(Canvas, nullptr, EM_FALSE, HandleKey);
   emscripten_set_keyup_callback(Canvas, nullptr, EM_FALSE, HandleKey);
@@ -75,8 +77,23 @@ const bool HandlersInstalled = [] {
   emscripten_set_mousemove_callback(Canvas, nullptr, EM_FALSE, HandleMouse);
   emscripten_set_mousedown_callback(Canvas, nullptr, EM_FALSE, HandleMouse);
   emscripten_set_mouseup_callback(Canvas, nullptr, EM_FALSE, HandleMouse);
-  return true;
-}();
+}
+
+} // namespace
+
+// The page's touch controls (quor_touch.js): a button held is its key held, a touch on the canvas
+// is the mouse there with its left button down.
+extern "C" EMSCRIPTEN_KEEPALIVE void QuorTouchKey(int Code, int Down) {
+  if (const std::optional<std::uint8_t> Key = VirtualKeyFromBrowser(static_cast<unsigned long>(Code)))
+    RecordKeyTransition(*Key, Down != 0);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void QuorTouchPointer(int X, int Y, int Down) {
+  SetMousePosition(std::max(0, X), std::max(0, Y));
+  SetKeyState(KeyMouseLeft, Down != 0);
+}
+
+namespace {
 
 struct TFrameLoop {
   TFrameFunction Function = nullptr;
@@ -100,6 +117,8 @@ bool TWebPlatform::DispatchPendingEvents() { return !TakeQuitRequest(); }
 
 // The browser calls the frames from now on; the caller's stack is left behind, never returned to.
 void TWebPlatform::RunEventLoop(TFrameFunction FrameFunction, void* Context) {
+  static const bool HandlersInstalled = (InstallHandlers(), true);
+  static_cast<void>(HandlersInstalled);
   Loop = {FrameFunction, Context};
   emscripten_set_main_loop_arg(RunLoopFrame, nullptr, 0, EM_TRUE);
 }
