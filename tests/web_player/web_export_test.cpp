@@ -1,5 +1,5 @@
 // The web player in headless Chromium: every example runs its frames and draws what quor render
-// draws, the bounce example sounds the same sample for sample, scripted keys and the mouse move
+// draws, and so do coloured particles and beams; the bounce example sounds the same sample for sample, scripted keys and the mouse move
 // games as they do natively, a damaged project shows its error in the page, and quor run --web
 // serves a game.
 #include "tests/support/child_process.h"
@@ -105,6 +105,12 @@ INSTANTIATE_TEST_SUITE_P(Every, ExamplePage, ::testing::ValuesIn(Examples()),
                            std::replace(Name.begin(), Name.end(), '/', '_');
                            return Name;
                          });
+
+TEST_F(WebExport, ColouredParticlesAndBeamsDrawAsTheyDoNatively) {
+  const std::string Project = QUOR_SOURCE_DIR "/tests/web_player/effects.xml";
+  constexpr std::int32_t Frames = 40;
+  EXPECT_GE(AgreeingShare(WebPicture(Project, Frames, ""), NativePicture(Project, Frames, {})), 0.97);
+}
 
 // No example blends with every function; the saturate blend reads the picture's alpha, which the
 // page's canvas must have for it (while the page still shows the picture opaque).

@@ -35,7 +35,7 @@ std::uint8_t ParseKeyName(std::string_view Name) {
   if (const std::optional<std::uint8_t> Code = KeyCodeForName(Name)) return *Code;
   std::vector<std::string> Names;
   for (const TNamedKey& Key : NamedKeys()) Names.emplace_back(Key.Name);
-  ShowFatalError("unknown key '" + std::string(Name) + "' (one character, or space, enter, escape, tab, backspace, shift, ctrl, "
+  ShowFatalError("unknown key '" + ShownName(Name) + "' (one character, or space, enter, escape, tab, backspace, shift, ctrl, "
          "left, right, up, down, insert, delete, f1-f12, mouse)" + DidYouMean(Name, Names));
 }
 

@@ -23,8 +23,9 @@
 // - Texture coordinates: glTexCoord2f, a texture-coordinate array, generation of s and t in
 //   sphere-map mode or eye-linear mode with the default planes (s = x, t = y in eye space), and
 //   the texture matrix.
-// - Drawing: glBegin/glEnd and glDrawElements (16-bit indices, float arrays) with GL_TRIANGLES
-//   or GL_QUADS; flat and smooth shading; polygon mode GL_LINE as wide, non-antialiased lines;
+// - Colours: glColor*, or a colour array of floats (glColorPointer) for the array draws.
+// - Drawing: glBegin/glEnd, glDrawElements (16-bit indices) and glDrawArrays, from float
+//   arrays, with GL_TRIANGLES or GL_QUADS; flat and smooth shading; polygon mode GL_LINE as wide, non-antialiased lines;
 //   glBitmap at the raster position with the pixel storage in force.
 // - Attribute stacks: glPushAttrib of all attributes, or of the colour-buffer and scissor bits;
 //   glPushClientAttrib of the pixel storage.
@@ -92,6 +93,7 @@ typedef double GLdouble;
 #define GL_VERTEX_ARRAY 0x8074
 #define GL_NORMAL_ARRAY 0x8075
 #define GL_TEXTURE_COORD_ARRAY 0x8078
+#define GL_COLOR_ARRAY 0x8076
 
 // The capabilities the layer keeps itself: X(capability, flag in TAttributeState).
 #define QUOR_WEBGL_LAYER_CAPABILITIES(X) \
@@ -150,6 +152,8 @@ void VertexPointer(GLint Size, GLenum Type, GLsizei Stride, const void* Pointer)
 void NormalPointer(GLenum Type, GLsizei Stride, const void* Pointer);
 void TexCoordPointer(GLint Size, GLenum Type, GLsizei Stride, const void* Pointer);
 void DrawElements(GLenum Mode, GLsizei Count, GLenum Type, const void* Indices);
+void ColorPointer(GLint Size, GLenum Type, GLsizei Stride, const void* Pointer);
+void DrawArrays(GLenum Mode, GLint First, GLsizei Count);
 
 void LightModelfv(GLenum Name, const GLfloat* Values);
 void ColorMaterial(GLenum Face, GLenum Mode);
@@ -239,6 +243,8 @@ void FinishFrame();
 #define glNormalPointer ::quor::webgl::NormalPointer
 #define glTexCoordPointer ::quor::webgl::TexCoordPointer
 #define glDrawElements ::quor::webgl::DrawElements
+#define glColorPointer ::quor::webgl::ColorPointer
+#define glDrawArrays ::quor::webgl::DrawArrays
 #define glLightModelfv ::quor::webgl::LightModelfv
 #define glColorMaterial ::quor::webgl::ColorMaterial
 #define glMaterialfv ::quor::webgl::Materialfv
