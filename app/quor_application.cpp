@@ -5,6 +5,7 @@
 #include "app/program_entry.h"
 #include "audio/device_sound_source.h"
 #include "audio/music.h"
+#include "core/frame_time_limit.h"
 #include "audio/synthesizer.h"
 #include "core/component_manager.h"
 #include "core/screen_size.h"
@@ -68,6 +69,7 @@ void TQuorApplication::Run() {
 }
 
 void TQuorApplication::StartUp(bool FullScreen) {
+  StartFrameTime();
   MakeWorldCurrent();
   Platform().OpenWindow(ScreenWidth, ScreenHeight, FullScreen, Caption ? Caption : UntitledCaption);
   WindowOpened = true;
@@ -89,6 +91,7 @@ void TQuorApplication::StartSoundDevice() {
 }
 
 bool TQuorApplication::Frame() {
+  StartFrameTime();
   Clock->Update();
   Time = Clock->Time;
   DeltaTime = Clock->DeltaTime;

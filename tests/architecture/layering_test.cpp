@@ -25,7 +25,8 @@ const std::vector<std::vector<std::string>> Layers = {
     {"platform"}, {"core"}, {"math"}, {"expr"}, {"geometry"}, {"bitmap", "world", "audio"}, {"render"}, {"app"},
     {"tools/script"}, {"tools/schema"}, {"tools/language"}, {"tools/format"}, {"tools/reference", "tools/pictures"},
     {"tools/commands"},
-    {"tools/programs/quor", "tools/programs/player", "tools/programs/web_player", "tools/programs/font_baker"},
+    {"tools/programs/quor", "tools/programs/player", "tools/programs/web_player", "tools/programs/font_baker",
+     "tools/programs/playground_compiler", "tools/programs/playground"},
 };
 
 // Folders outside the engine and its tools.

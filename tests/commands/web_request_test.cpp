@@ -1,4 +1,4 @@
-// quor run --web's request parsing: the folder's four files and nothing else, however a request spells a path.
+// quor run --web's request parsing: the folder's files and nothing else, however a request spells a path.
 #include "tools/commands/web_request.h"
 
 #include <gtest/gtest.h>
@@ -24,9 +24,17 @@ TEST(WebRequest, ServesTheFolderFilesOnly) {
       {"GET /game.quor", std::nullopt},
       {"GET /game.quor FTP/1.0\r\n\r\n", std::nullopt},
       {"", std::nullopt},
+      // A playground's folder has subfolders.
+      {"GET /examples/bounce.xml HTTP/1.1\r\n\r\n", "examples/bounce.xml"},
+      {"GET /examples/../game.quor HTTP/1.1\r\n\r\n", std::nullopt},
+      {"GET /examples/ HTTP/1.1\r\n\r\n", std::nullopt},
+      {"GET /examples HTTP/1.1\r\n\r\n", std::nullopt},
+      {"GET /examples/bounce.xml/ HTTP/1.1\r\n\r\n", std::nullopt},
   };
+  const std::set<std::string, std::less<>> Served = {"index.html", "quor-web-player.js", "quor-web-player.wasm", "game.quor",
+                                                     "examples/bounce.xml"};
   for (const auto& [Head, File] : Cases) {
-    const std::optional<TWebRequest> Request = RequestedWebFile(Head);
+    const std::optional<TWebRequest> Request = RequestedWebFile(Head, Served);
     EXPECT_EQ(Request ? std::optional(Request->File) : std::nullopt, File) << Head;
     if (Request) {
       EXPECT_EQ(Request->WithBody, std::string_view(Head).starts_with("GET")) << Head;

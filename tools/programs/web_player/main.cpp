@@ -2,6 +2,7 @@
 // test settings in the page's address a scripted run (web_test_run.h).
 #include "app/game_keys.h"
 #include "app/program_entry.h"
+#include "core/frame_time_limit.h"
 #include "core/project_reader.h"
 #include "platform/fatal_error.h"
 #include "platform/platform.h"
@@ -14,9 +15,15 @@
 #include <string>
 #include <vector>
 
+namespace {
+constexpr float WebFrameTimeLimit = 3;  // seconds
+} // namespace
+
 int main(int ArgumentCount, char** Arguments) {
   using namespace quor;
   ShowFatalErrorsInMessageBox(true);
+  // A frame that never ends would hold the page (and all else on its thread) for good.
+  SetFrameTimeLimit(WebFrameTimeLimit);
   std::set_new_handler(FailOutOfMemory);
   const std::vector<std::string> Settings(Arguments + 1, Arguments + ArgumentCount);
   const std::vector<std::uint8_t> Data = Platform().ReadWholeFile(WebProjectPath);
