@@ -1,4 +1,5 @@
-// The page's key and mouse events into the shared input state, and the browser-driven frame loop.
+// The page's key, mouse and touch events into the shared input state, and the browser-driven frame
+// loop.
 #include "platform/keyboard.h"
 #include "platform/web/web_platform.h"
 

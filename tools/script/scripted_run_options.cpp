@@ -127,7 +127,11 @@ void TScriptedRunReader::RefuseUnknown(std::string_view Argument, const std::vec
   std::vector<std::string> Candidates = OwnOptions;
   for (const std::string_view Option : OptionNames)
     if (!Page || Option != "out") Candidates.push_back(Named(Option));
-  ShowFatalError("unknown option " + std::string(Name) + DidYouMean(Name, Candidates));
+  const char* const Taken =
+      !OwnOptions.empty() ? ""
+      : Page ? " (a test page takes frames=N, dt=SECONDS, key=FROM[-TO]:KEY, mouse=FRAME:X,Y, audio=1)"
+             : " (a test run takes --frames N, --dt SECONDS, --key FROM[-TO]:KEY, --mouse FRAME:X,Y, --out FILE, --audio FILE)";
+  ShowFatalError("unknown option " + std::string(Name) + DidYouMean(Name, Candidates) + Taken);
 }
 
 TScriptedRunOptions TScriptedRunReader::Options() const {
