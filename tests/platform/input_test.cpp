@@ -149,6 +149,23 @@ TEST_F(InputEvents, ReleasingEscapeEndsTheLoopAfterTheEventsAheadOfIt) {
   EXPECT_EQ(Frames, 0);
 }
 
+// Closing the window ends the loop; buttons other than the left one leave its slot alone.
+TEST_F(InputEvents, ClosingTheWindowEndsTheLoopAndOnlyTheLeftButtonIsRecorded) {
+  for (const Uint8 Button : {SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE}) {
+    SDL_Event Event{};
+    Event.type = SDL_MOUSEBUTTONDOWN;
+    Event.button.button = Button;
+    SDL_PushEvent(&Event);
+  }
+  ASSERT_TRUE(Platform().DispatchPendingEvents());
+  EXPECT_EQ(IsKeyDown('{'), 0);
+  SDL_Event Quit{};
+  Quit.type = SDL_QUIT;
+  SDL_PushEvent(&Quit);
+  EXPECT_FALSE(Platform().DispatchPendingEvents());
+  EXPECT_TRUE(Platform().DispatchPendingEvents()) << "the quit was taken";
+}
+
 TEST(CommandLineFlags, FlagsComeFromTheArgumentsOnly) {
   const struct {
     std::vector<const char*> CommandLine;
