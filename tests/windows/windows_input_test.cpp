@@ -125,12 +125,7 @@ private:
 };
 
 TEST(WindowsPlayer, TheShownWindowTakesRealKeysAndMouseAndAReleaseStopsWhatThePressStarted) {
-  std::string WhyNot;
-  const std::unique_ptr<test::TWineSession> Wine = test::TWineSession::Start(WhyNot);
-  if (!Wine) {
-    if (!HasFailure()) GTEST_SKIP() << WhyNot;
-    return;
-  }
+  START_WINE_SESSION(Wine);
   const std::string Source = Wine->File("input.xml"), Game = Wine->File("input.exe");
   std::ofstream(Source) << InputGame;
   const test::TProgramResult Build = test::RunProgram({QUOR_BUILD_DIR "/quor", "build", "--windows", Source, "-o", Game});

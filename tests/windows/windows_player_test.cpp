@@ -19,14 +19,6 @@ using ::testing::HasSubstr;
 const std::string Tool = QUOR_BUILD_DIR "/quor";
 const std::string Examples = QUOR_SOURCE_DIR "/examples";
 
-#define START_WINE_SESSION(Session)                                    \
-  std::string WhyNot;                                                  \
-  const std::unique_ptr<test::TWineSession> Session = test::TWineSession::Start(WhyNot); \
-  if (!Session) {                                                      \
-    if (!HasFailure()) GTEST_SKIP() << WhyNot;                         \
-    return;                                                            \
-  }
-
 // A binary PPM as the test mode writes it; none when the file is not one of 8-bit RGB.
 std::optional<TRgbImage> ReadPpmFile(const std::string& Path) {
   std::ifstream File(Path, std::ios::binary);

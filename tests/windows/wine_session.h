@@ -40,3 +40,12 @@ private:
 };
 
 } // namespace quor::test
+
+// In a test body: a Wine session named Session, or the test skipped (saying why) or failed.
+#define START_WINE_SESSION(Session)                                                              \
+  std::string WhyNot;                                                                            \
+  const std::unique_ptr<::quor::test::TWineSession> Session = ::quor::test::TWineSession::Start(WhyNot); \
+  if (!Session) {                                                                                \
+    if (!HasFailure()) GTEST_SKIP() << WhyNot;                                                   \
+    return;                                                                                      \
+  }
