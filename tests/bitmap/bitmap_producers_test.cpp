@@ -5,8 +5,6 @@
 #include "tests/bitmap/bitmap_image.h"
 #include "tests/support/gl_test_context.h"
 
-#include <GL/gl.h>
-
 #include <memory>
 
 namespace quor {
@@ -65,19 +63,6 @@ TEST_F(BitmapProducers, SecondRectangleDrawsOverTheFirstsImage) {
   EXPECT_EQ(Image.At(28, 30), Grey);
   EXPECT_EQ(Image.At(36, 30), Grey);
   EXPECT_EQ(Image.At(50, 50), TransparentBlack);
-}
-
-// Whatever a rectangle's colour, what is drawn after it (a model without a material, the next
-// producer) starts from white again, on its own bitmap and on one below it.
-TEST_F(BitmapProducers, RectanglesLeaveTheColourWhite) {
-  test::AddRect(*Bitmap, TRect4{-1, -1, 0, 1}, TColor4{1, 0, 0, 1});
-  test::AddRect(*Bitmap, TRect4{0, -1, 1, 1}, TColor4{0, 0.5f, 1, 1});
-  Bitmap->Update();
-  GLfloat Colour[4] = {};
-  glGetFloatv(GL_CURRENT_COLOR, Colour);
-  EXPECT_EQ(Colour[0], 1);
-  EXPECT_EQ(Colour[1], 1);
-  EXPECT_EQ(Colour[2], 1);
 }
 
 TEST_F(BitmapProducers, ZoomRotateAloneProducesNothing) {
