@@ -166,6 +166,35 @@ TEST_F(InputEvents, ClosingTheWindowEndsTheLoopAndOnlyTheLeftButtonIsRecorded) {
   EXPECT_TRUE(Platform().DispatchPendingEvents()) << "the quit was taken";
 }
 
+// Every letter names its key in either case; other characters name the key of their own code.
+TEST(InputState, LettersNameTheirKeyInEitherCaseFromAToZ) {
+  for (char Letter = 'a'; Letter <= 'z'; ++Letter) {
+    const auto Upper = static_cast<std::uint8_t>(Letter - 'a' + 'A');
+    SetKeyState(Upper, true);
+    EXPECT_EQ(IsKeyDown(static_cast<std::uint8_t>(Letter)), 1) << Letter;
+    EXPECT_EQ(IsKeyDown(Upper), 1) << Letter;
+    EXPECT_EQ(KeyCodeForCharacter(static_cast<std::uint8_t>(Letter)), Upper) << Letter;
+    SetKeyState(Upper, false);
+  }
+  for (const std::uint8_t Other : {std::uint8_t{'`'}, std::uint8_t{'{'}, std::uint8_t{'@'}, std::uint8_t{'['}, std::uint8_t{200}})
+    EXPECT_EQ(KeyCodeForCharacter(Other), Other) << int(Other);
+}
+
+// A reset (a run starting afresh in the same process) releases every key and puts the pointer
+// back at the top left.
+TEST(InputState, AResetReleasesEveryKeyAndReturnsThePointer) {
+  SetKeyState('A', true);
+  SetKeyState(KeyMouseLeft, true);
+  SetMousePosition(300, 200);
+  ResetInputState();
+  EXPECT_EQ(IsKeyDown('a'), 0);
+  EXPECT_EQ(IsKeyDown(KeyMouseLeft), 0);
+  std::int32_t X = -1, Y = -1;
+  GetMousePosition(X, Y);
+  EXPECT_EQ(X, 0);
+  EXPECT_EQ(Y, 0);
+}
+
 TEST(CommandLineFlags, FlagsComeFromTheArgumentsOnly) {
   const struct {
     std::vector<const char*> CommandLine;
