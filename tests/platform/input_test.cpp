@@ -31,7 +31,8 @@ TEST(KeyTranslation, SdlKeysBecomeVirtualKeyCodes) {
       {SDLK_LSHIFT, 16},    {SDLK_RSHIFT, 16},   {SDLK_LCTRL, 17},    {SDLK_RCTRL, 17}, {SDLK_LEFT, 37},
       {SDLK_UP, 38},        {SDLK_RIGHT, 39},    {SDLK_DOWN, 40},     {SDLK_INSERT, 45}, {SDLK_DELETE, 46},
       {SDLK_KP_0, 96},      {SDLK_KP_1, 97},     {SDLK_KP_9, 105},    {SDLK_F1, 112},   {SDLK_F10, 121},
-      {SDLK_F12, 123},      {SDLK_PAGEUP, 33},   {SDLK_HOME, 36},     {SDLK_KP_PLUS, 107},
+      {SDLK_F12, 123},      {SDLK_PAGEUP, 33},   {SDLK_HOME, 36},     {SDLK_KP_PLUS, 107}, {SDLK_F13, 124},
+      {SDLK_F24, 135},      {SDLK_KP_DIVIDE, 111}, {SDLK_NUMLOCKCLEAR, 144}, {SDLK_SCROLLLOCK, 145}, {SDLK_PAUSE, 19},
   };
   for (const auto& Case : Cases) {
     const std::optional<std::uint8_t> Code = VirtualKeyFromSdl(Keysym(Case.Key));
