@@ -5,6 +5,7 @@
 #include "app/program_entry.h"
 #include "audio/device_sound_source.h"
 #include "audio/music.h"
+#include "core/frame_time_limit.h"
 #include "audio/synthesizer.h"
 #include "core/component_manager.h"
 #include "core/screen_size.h"
@@ -13,6 +14,7 @@
 #include "render/frame.h"
 #include "render/render_model.h"
 #include "render/render_state.h"
+#include "world/world_state.h"
 
 #include <cstdio>
 #include <string>
@@ -41,11 +43,9 @@ TQuorApplication::TQuorApplication()
 
 TQuorApplication::~TQuorApplication() {
   Terminating = true;
-  if (GetClock() == Clock.get()) SetClock(nullptr);
+  RemoveWorld(World());
   Clock.reset();
-  if (GetModels() == Models.get()) SetModels(nullptr);
   Models.reset();  // frees every live copy; no OnRemove runs while terminating
-  if (GetCollisionChecks() == Collisions.get()) SetCollisionChecks(nullptr);
   Collisions.reset();
   DefaultFont.reset();
   if (!ShutDownDone) Shutdown();
@@ -69,6 +69,7 @@ void TQuorApplication::Run() {
 }
 
 void TQuorApplication::StartUp(bool FullScreen) {
+  StartFrameTime();
   MakeWorldCurrent();
   Platform().OpenWindow(ScreenWidth, ScreenHeight, FullScreen, Caption ? Caption : UntitledCaption);
   WindowOpened = true;
@@ -90,6 +91,7 @@ void TQuorApplication::StartSoundDevice() {
 }
 
 bool TQuorApplication::Frame() {
+  StartFrameTime();
   Clock->Update();
   Time = Clock->Time;
   DeltaTime = Clock->DeltaTime;
@@ -119,11 +121,9 @@ void TQuorApplication::RenderPass() {
 bool TQuorApplication::ModelUpdatesAllowed() const { return !CurrentState || CurrentState->ModelUpdatesEnabled; }
 bool TQuorApplication::CollisionsAllowed() const { return !CurrentState || CurrentState->CollisionsEnabled; }
 
-void TQuorApplication::MakeWorldCurrent() {
-  SetClock(Clock.get());
-  SetModels(Models.get());
-  SetCollisionChecks(Collisions.get());
-}
+TWorldState TQuorApplication::World() { return {this, Clock.get(), Models.get(), Collisions.get()}; }
+
+void TQuorApplication::MakeWorldCurrent() { InstallWorld(World()); }
 
 void TQuorApplication::Terminate() {
   Terminating = true;

@@ -7,6 +7,7 @@
 #include "render/font.h"
 #include "world/collision/collision_checks.h"
 #include "world/models.h"
+#include "world/world_state.h"
 
 #include <memory>
 
@@ -74,7 +75,9 @@ public:
   bool Terminating = false;
 
 private:
-  // Makes the clock, the models and the collision checks the ones every component reaches.
+  // The application, its clock, its models and their collision checks: the world every component
+  // reaches once MakeWorldCurrent installed it, with no model current.
+  TWorldState World();
   void MakeWorldCurrent();
   void StartSoundDevice();
   void Shutdown();

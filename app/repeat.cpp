@@ -2,6 +2,7 @@
 #include "app/repeat.h"
 
 #include "core/component_manager.h"
+#include "core/frame_time_limit.h"
 #include "expr/exp_base.h"
 #include "expr/expression_machine.h"
 
@@ -17,10 +18,14 @@ void TRepeat::DeclareProperties(TQuorPropertyList& List) {
 
 void TRepeat::Execute() {
   if (WhileExp.GetCount() == 0) {
-    for (std::int32_t I = 0; I < RepeatCount; ++I) OnIteration.ExecuteAll();
+    for (std::int32_t I = 0; I < RepeatCount; ++I) {
+      CountLoopStep();
+      OnIteration.ExecuteAll();
+    }
     return;
   }
   for (Iteration = 0;; Iteration = Iteration + 1) {
+    CountLoopStep();
     RunCode(WhileExp);
     if (!ResultHolds()) break;
     OnIteration.ExecuteAll();

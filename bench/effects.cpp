@@ -1,11 +1,13 @@
 // Effects speed: one headless frame (update plus draw) with a net of 64 x 64 cells displaced by a
 // three-line vertex expression, and with 5,000 live particles that run an emission expression,
 // each against the same effect without its expression and against the expression alone; the
-// ratios say what part of a frame the expression machine takes.
+// ratios say what part of a frame the expression machine takes. And frames with 100,000 live
+// particles and with 100,000 beams, where drawing is most of the frame.
 #include "app/program_entry.h"
 #include "bench/timed_reporter.h"
 #include "expr/expression_machine.h"
 #include "platform/headless/headless_platform.h"
+#include "render/render_beams.h"
 #include "render/render_net.h"
 #include "render/render_particles.h"
 #include "tools/format/xml_project_reader.h"
@@ -105,6 +107,25 @@ void EmitCodeAlone(benchmark::State& State) {
   State.SetLabel("emit code alone");
 }
 BENCHMARK(EmitCodeAlone)->Unit(benchmark::kMillisecond);
+
+// 100,000 a second that live a second, small and faint, added up: the frame draws 100,000.
+void ManyParticlesFrame(benchmark::State& State) {
+  THeadlessScene Scene(R"(<RenderParticles Name="Effect" ParticlesPerSecond="100000" ParticleLifetime="1" Speed="0.01"
+                          Spread="3.1416" Radius="2" ParticleWidth="0.05" ParticleHeight="0.05" AnimateAlpha="-0.5"/>)");
+  for (int Frame = 0; Frame < 70; ++Frame) Scene.Frame();
+  for (auto _ : State) Scene.Frame();
+  State.counters["live"] = static_cast<double>(Scene.Effect<TRenderParticles>().GetParticles().size());
+  State.SetLabel("100000 particles");
+}
+BENCHMARK(ManyParticlesFrame)->Unit(benchmark::kMillisecond);
+
+void ManyBeamsFrame(benchmark::State& State) {
+  THeadlessScene Scene(R"(<RenderBeams Name="Effect" BeamCount="100000" Length="0.5" BeamWidth="0.001"/>)");
+  for (auto _ : State) Scene.Frame();
+  State.counters["beams"] = static_cast<double>(Scene.Effect<TRenderBeams>().GetBeams().size());
+  State.SetLabel("100000 beams");
+}
+BENCHMARK(ManyBeamsFrame)->Unit(benchmark::kMillisecond);
 
 void EmptyFrame(benchmark::State& State) {
   THeadlessScene Scene("");

@@ -2,7 +2,7 @@
 # font system (the browser, Windows): quor-font-baker (tools/programs/font_baker/), a host program
 # on the desktop backend, writes the glyphs this machine's FreeType makes as a C++ source. A cross build cannot run a host
 # program: it compiles the source a desktop build made, named by QUOR_BAKED_FONT_SOURCE.
-set(QUOR_BAKED_FONT_LIBRARY_SOURCES ${CMAKE_SOURCE_DIR}/platform/baked_font/baked_font.cpp)
+file(GLOB QUOR_BAKED_FONT_LIBRARY_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/baked_font/*.cpp)
 
 if(NOT QUOR_CROSS_BUILD)
   set(QUOR_BAKED_FONT_SOURCE ${CMAKE_BINARY_DIR}/generated/default_font_glyphs.cpp)

@@ -1,37 +1,37 @@
 # The sources frames spend their time in (per pixel, vertex, model, sample or instruction): the
-# players keep the build type's optimisation for them and optimise the rest for size.
-set(QUOR_FRAME_SOURCES
-  audio/synth_control.cpp audio/synthesizer.cpp audio/voice_render.cpp
-  bitmap/bitmap_expression.cpp bitmap/bitmap_rect.cpp bitmap/bitmap_zoom_rotate.cpp
-  core/quor_array_list.cpp core/quor_component_list.cpp
-  expr/expression_machine.cpp
-  geometry/imp_cell_table.cpp geometry/imp_process.cpp geometry/implicit_combine.cpp
-  geometry/implicit_expression.cpp geometry/implicit_function.cpp geometry/implicit_primitive.cpp
-  geometry/mesh.cpp geometry/mesh_expression.cpp geometry/mesh_noise.cpp geometry/mesh_sphere.cpp
-  math/noise.cpp math/quor_math.cpp math/random.cpp
-  render/render_beams.cpp render/render_net.cpp render/render_particles.cpp
-  world/collision/collision_rect.cpp world/collision/collision_sweep.cpp world/model.cpp world/models.cpp
-  world/steering/separation_grid.cpp world/steering/separation_grids.cpp
-  world/steering/steering_behaviour.cpp world/steering/steering_controller.cpp)
+# players keep the build type's optimisation for them and optimise the rest for size. Each engine
+# folder names its own in its frame_sources.cmake, beside them.
+set(QUOR_FRAME_SOURCES)
+# Called by each engine folder's frame_sources.cmake with names in that folder.
+function(quor_frame_sources)
+  foreach(source IN LISTS ARGN)
+    list(APPEND QUOR_FRAME_SOURCES ${CMAKE_CURRENT_LIST_DIR}/${source})
+  endforeach()
+  set(QUOR_FRAME_SOURCES ${QUOR_FRAME_SOURCES} PARENT_SCOPE)
+endfunction()
+foreach(dir IN LISTS QUOR_SUBSYSTEMS)
+  file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/frame_sources.cmake)
+  foreach(list IN LISTS lists)
+    include(${list})
+  endforeach()
+endforeach()
 
 # Splits Sources (absolute paths) into those QUOR_FRAME_SOURCES names and the rest.
 function(quor_split_frame_sources sources frame_var other_var)
   set(frame)
   set(other)
-  set(named)
   foreach(source IN LISTS sources)
-    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
-    list(APPEND named ${relative})
-    if(relative IN_LIST QUOR_FRAME_SOURCES)
+    if(source IN_LIST QUOR_FRAME_SOURCES)
       list(APPEND frame ${source})
     else()
       list(APPEND other ${source})
     endif()
   endforeach()
   # So that renaming a file does not quietly leave its code optimised for size.
-  foreach(relative IN LISTS QUOR_FRAME_SOURCES)
-    if(NOT relative IN_LIST named)
-      message(FATAL_ERROR "QUOR_FRAME_SOURCES names ${relative}, which is not an engine source")
+  foreach(source IN LISTS QUOR_FRAME_SOURCES)
+    if(NOT source IN_LIST sources)
+      file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
+      message(FATAL_ERROR "quor_frame_sources names ${relative}, which is not an engine source")
     endif()
   endforeach()
   set(${frame_var} ${frame} PARENT_SCOPE)

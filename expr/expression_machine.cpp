@@ -2,6 +2,7 @@
 #include "expr/expression_machine.h"
 
 #include "core/component_manager.h"
+#include "core/frame_time_limit.h"
 #include "expr/code_translation.h"
 #include "expr/exp_op_binary.h"
 #include "expr/exp_prop_ptr.h"
@@ -485,6 +486,7 @@ Jump: {
   // A taken jump continues after (its index + Destination); at or past the end the run is over.
   const std::int64_t Next = (Op - Operations) + std::int64_t{*Op->Destination} + 1;
   if (Next < 0) FailBadIndex();
+  if (Next <= Op - Operations) CountLoopStep();
   if (Next >= Count) goto End;
   Op = Operations + Next;
   goto *Labels[static_cast<int>(Op->Code)];

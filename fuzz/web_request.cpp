@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -17,8 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     Received.append(Sent.substr(Received.size(), Piece));
   // The server stops reading once a head is whole, and never before the most it reads.
   if (Received.size() >= Piece + quor::tools::MostRequestHeadBytes) std::abort();
-  const std::optional<quor::tools::TWebRequest> Request = quor::tools::RequestedWebFile(Received);
-  if (Request && Request->File.find('/') != std::string::npos) std::abort();
+  static const std::set<std::string, std::less<>> Served = {"index.html", "game.quor", "examples/bounce.xml"};
+  const std::optional<quor::tools::TWebRequest> Request = quor::tools::RequestedWebFile(Received, Served);
+  if (Request && !Served.contains(Request->File)) std::abort();
   if (Request && Request->WithBody != Received.starts_with("GET ")) std::abort();
   return 0;
 }

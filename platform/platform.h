@@ -89,7 +89,7 @@ public:
   virtual bool CanShowMessageBox() const = 0;
   // A modal message box over everything. Where none can be shown (no display, no fonts for it),
   // says why; an empty text means it was shown.
-  virtual std::string ShowMessageBox(const char* Caption, const char* Text) = 0;
+  [[nodiscard]] virtual std::string ShowMessageBox(const char* Caption, const char* Text) = 0;
 
   // --- Sound device ---
   // Opens the device (SoundDeviceRate, 16-bit stereo) and starts a mixing thread that pulls from

@@ -6,6 +6,7 @@
 #include "math/quor_math.h"
 #include "math/random.h"
 #include "render/effect_budget.h"
+#include "render/effect_vertices.h"
 
 #include <GL/gl.h>
 
@@ -22,10 +23,9 @@ float TurnedAngle(float Angle, float Speed, float DeltaTime) {
   return static_cast<float>(std::fmod(double(Angle) + double(Speed) * DeltaTime, 2 * std::numbers::pi));
 }
 
-void EdgeVertex(float Angle, float Length) {
+TTexturedVertex EdgeVertex(float Angle, float Length) {
   const float Cos = std::cos(Angle), Sin = std::sin(Angle);
-  glTexCoord2f(0.5f + Cos / 2, 0.5f + Sin / 2);
-  glVertex3f(Cos * Length, Sin * Length, 0);
+  return {Cos * Length, Sin * Length, 0.5f + Cos / 2, 0.5f + Sin / 2};
 }
 
 } // namespace
@@ -64,14 +64,16 @@ void TRenderBeams::AddBeam() {
 }
 
 void TRenderBeams::Execute() {
-  glBegin(GL_TRIANGLES);
+  std::vector<TTexturedVertex>& Vertices = DrawnVertices<TTexturedVertex>();
+  Vertices.resize(3 * Beams.size());
+  TTexturedVertex* Corner = Vertices.data();
   for (const TBeam& Beam : Beams) {
-    glTexCoord2f(0.52f, 0.52f);
-    glVertex3f(0, 0, 0);
-    EdgeVertex(Beam.Angle - Beam.Width / 2, Length);
-    EdgeVertex(Beam.Angle + Beam.Width / 2, Length);
+    *Corner++ = {0, 0, 0.52f, 0.52f};
+    *Corner++ = EdgeVertex(Beam.Angle - Beam.Width / 2, Length);
+    *Corner++ = EdgeVertex(Beam.Angle + Beam.Width / 2, Length);
   }
-  glEnd();
+  const TTexturedVertex Last = Vertices.empty() ? TTexturedVertex{} : Vertices.back();
+  DrawVertexArrays(GL_TRIANGLES, Vertices, Last.S, Last.T);
 }
 
 QUOR_REGISTER_CLASS(TRenderBeams);

@@ -7,8 +7,8 @@
 #include "expr/expression_machine.h"
 #include "math/quor_math.h"
 #include "math/random.h"
-#include "render/draw.h"
 #include "render/effect_budget.h"
+#include "render/effect_vertices.h"
 
 #include <GL/gl.h>
 
@@ -99,21 +99,17 @@ void TRenderParticles::EmitOne() {
 }
 
 void TRenderParticles::Execute() {
-  glBegin(GL_QUADS);
+  std::vector<TColoredVertex>& Vertices = DrawnVertices<TColoredVertex>();
+  Vertices.resize(4 * Particles.size());
+  TColoredVertex* Corner = Vertices.data();
   for (const TParticle& Particle : Particles) {
-    glColor4fv(&Particle.Color.R);
     const float W = Particle.Width * 0.5f, H = Particle.Height * 0.5f;
-    glTexCoord2f(0, 0);
-    glVertex2f(Particle.X - W, Particle.Y - H);
-    glTexCoord2f(1, 0);
-    glVertex2f(Particle.X + W, Particle.Y - H);
-    glTexCoord2f(1, 1);
-    glVertex2f(Particle.X + W, Particle.Y + H);
-    glTexCoord2f(0, 1);
-    glVertex2f(Particle.X - W, Particle.Y + H);
+    *Corner++ = {Particle.X - W, Particle.Y - H, 0, 0, Particle.Color};
+    *Corner++ = {Particle.X + W, Particle.Y - H, 1, 0, Particle.Color};
+    *Corner++ = {Particle.X + W, Particle.Y + H, 1, 1, Particle.Color};
+    *Corner++ = {Particle.X - W, Particle.Y + H, 0, 1, Particle.Color};
   }
-  glEnd();
-  SetColorWhite();
+  DrawVertexArrays(GL_QUADS, Vertices, 0, 1);
 }
 
 QUOR_REGISTER_CLASS(TRenderParticles);

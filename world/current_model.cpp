@@ -16,11 +16,6 @@ void SetCurrentModel(TModel* Model) {
   TReachWatch::NoteTouched(Model);
 }
 
-void RunWithCurrentModel(TModel* Model, TQuorComponentList& List) {
-  TModel* const Previous = Current;
-  SetCurrentModel(Model);
-  List.ExecuteAll();
-  Current = Previous;
-}
+void PutBackCurrentModel(TModel* Previous) { Current = Previous; }
 
 } // namespace quor

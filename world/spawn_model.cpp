@@ -21,9 +21,13 @@ void TSpawnModel::DeclareProperties(TQuorPropertyList& List) {
   List.AddProperty<&TSpawnModel::SpawnAsChild>("SpawnAsChild", PropBoolean);
 }
 
-void TSpawnModel::Execute() {
+// Out of line, so that only Execute's small frame stays on the stack while OnSpawn runs: spawns
+// inside OnSpawn nest it thousands deep, and a browser page's stack is the browser's, smaller than
+// a program's. Virtual, because the web build's optimizer inlines any function called once, and
+// ignores noinline, but not one called through the class's table.
+TModel* TSpawnModel::MakeLive() {
   TModel* const Spawner = CurrentModel();
-  if (!Model || ((UseSpawnerPosition || SpawnAsChild) && !Spawner)) return;
+  if (!Model || ((UseSpawnerPosition || SpawnAsChild) && !Spawner)) return nullptr;
   TModel* Spawned = Model;
   // A copy belongs to nobody once live; until then, a fatal error on the way frees it.
   std::unique_ptr<TModel> Copy;
@@ -38,7 +42,11 @@ void TSpawnModel::Execute() {
   GetModels()->AddModel(Spawned);
   Copy.release();
   if (SpawnAsChild) Spawner->AdoptChild(Spawned);
-  RunWithCurrentModel(Spawned, Spawned->OnSpawn);
+  return Spawned;
+}
+
+void TSpawnModel::Execute() {
+  if (TModel* const Spawned = MakeLive()) RunWithCurrentModel(Spawned, Spawned->OnSpawn);
 }
 
 } // namespace quor

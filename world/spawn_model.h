@@ -18,6 +18,10 @@ public:
   TQuorBool UseSpawnerPosition = 0;
   TQuorBool SpawnActive = 0;
   TQuorBool SpawnAsChild = 0;
+
+private:
+  // The spawned model, live, or none when there is nothing to spawn.
+  virtual TModel* MakeLive();
 };
 
 } // namespace quor

@@ -1,5 +1,8 @@
 // The default font's glyphs baked into the program at build time, for backends with no font
 // system of their own (the browser, Windows): the desktop's glyphs, bit for bit.
+//
+// Implements TPlatform::RasteriseGlyphs for those backends; no TPlatform of its own.
+// Does not: rasterise a size or a character the build did not bake (a fatal error).
 #pragma once
 
 #include "platform/platform.h"

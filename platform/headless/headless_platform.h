@@ -1,4 +1,10 @@
 // THeadlessPlatform: the desktop backend on SDL's offscreen display, for unattended runs.
+//
+// Implements, over TSdlPlatform: windows on the offscreen display, a hook before each present that
+// reads the pictures, presents paced one frame behind. Everything else, the sound device
+// included, is the desktop backend's (unattended runs open none: they render the synthesizer
+// themselves).
+// Does not: show anything on a display.
 #pragma once
 
 #include "platform/headless/present_pacing.h"

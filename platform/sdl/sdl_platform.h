@@ -1,4 +1,13 @@
-// TSdlPlatform: the desktop backend: an SDL2 window and OpenGL context, its events and sound device, FreeType glyphs.
+// TSdlPlatform: the desktop backend: an SDL2 window and OpenGL context, its events and sound device.
+//
+// Implements every operation of TPlatform, on Linux: a window, windowed or full screen, on the
+// display the environment names; keys and the mouse; the SDL audio device with a mixing thread;
+// SDL's message box; files by Linux path. With posix/ beside it for signals, output files and the
+// ELF image. Its glyphs come from one of two subfolders, which the build picks: freetype/
+// (fontconfig's font rasterised by FreeType, for the development build) or baked_glyphs/ (the
+// glyphs baked at build time, for the portable player that games are packed from).
+// Does not: open on SDL's offscreen driver (headless/ does), wait for a display that is missing
+// (OpenWindow fails at once), or show a message box where no display is named.
 #pragma once
 
 #include "platform/platform.h"
@@ -28,7 +37,7 @@ public:
   // (DISPLAY or WAYLAND_DISPLAY) that OpenWindow has not found missing.
   float Seconds() const override;
   bool CanShowMessageBox() const override;
-  std::string ShowMessageBox(const char* Caption, const char* Text) override;
+  [[nodiscard]] std::string ShowMessageBox(const char* Caption, const char* Text) override;
 
   // Files (sdl_files.cpp): Linux paths, the program's own file through /proc/self/exe.
   std::vector<std::uint8_t> ReadWholeFile(const std::string& Path) const override;
@@ -41,7 +50,7 @@ public:
   void StopSoundOutput() override;
   bool SoundOutputRunning() const override;
 
-  // fontconfig finds the font, FreeType rasterises it (freetype_glyphs.cpp).
+  // The default font's one-bit glyphs (freetype/ or baked_glyphs/).
   std::vector<TGlyphBitmap> RasteriseGlyphs(std::int32_t Size, std::int32_t First, std::int32_t End) override;
 
 private:

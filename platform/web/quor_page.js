@@ -1,9 +1,10 @@
 // The page side of the web player, compiled into its .js: the settings in the page's address,
-// the project data the page loads, the message over the canvas and the Web Audio node.
+// the project data the page loads, the message over the canvas, the test mode's results and the
+// end of the game.
 var QuorPage = (function () {
   var query = new URLSearchParams(location.search);
   var testMode = query.has('frames');
-  var sound = null;
+  var halted = false;
 
   // index.html?frames=N&dt=D&audio=1&key=SPEC&mouse=SPEC, as the player's arguments.
   function testArguments() {
@@ -20,8 +21,8 @@ var QuorPage = (function () {
 
   function canvas() { return document.getElementById('canvas'); }
 
+  // The player's messages are on the console already (its standard error).
   function showMessage(caption, text) {
-    console.error(caption + ': ' + text);
     var box = document.getElementById('quor-message');
     if (!box) {
       box = document.createElement('div');
@@ -63,49 +64,34 @@ var QuorPage = (function () {
     canvas().style.cursor = '';
   }
 
-  // Pulls 16-bit stereo from the player on the main thread whenever the node needs more.
-  function startSound(rate, frames) {
-    var AudioContextClass = window.AudioContext || window.webkitAudioContext;
-    if (!AudioContextClass) return 0;
-    var context = new AudioContextClass({ sampleRate: rate });
-    var node = context.createScriptProcessor(frames, 0, 2);
-    node.onaudioprocess = function (event) {
-      var left = event.outputBuffer.getChannelData(0);
-      var right = event.outputBuffer.getChannelData(1);
-      var count = left.length;
-      var first = Module._QuorPullSound(count) >> 1;
-      for (var i = 0; i < count; ++i) {
-        left[i] = HEAP16[first + 2 * i] / 32768;
-        right[i] = HEAP16[first + 2 * i + 1] / 32768;
-      }
-    };
-    node.connect(context.destination);
-    // Browsers start sound only after a key press or a click on the page.
-    var resume = function () { if (context.state === 'suspended') context.resume(); };
-    document.addEventListener('keydown', resume);
-    document.addEventListener('mousedown', resume);
-    sound = { context: context, node: node, resume: resume };
-    resume();
-    return 1;
-  }
-
-  function stopSound() {
-    if (!sound) return;
-    sound.node.disconnect();
-    sound.context.close();
-    document.removeEventListener('keydown', sound.resume);
-    document.removeEventListener('mousedown', sound.resume);
-    sound = null;
+  // A fatal error (the player ends with status 1) or an error the player did not catch (a trap,
+  // the browser's stack exhausted) ends the game as it ends the desktop player: no further frame
+  // runs, the sound stops and the message stays over the canvas.
+  function halt(thrown) {
+    if (halted) return;
+    halted = true;
+    Module.pauseMainLoop();
+    QuorSound.stop();
+    ended();
+    if (document.getElementById('quor-message')) return;
+    var text = String(thrown && thrown.message || thrown);
+    console.error('QUOR Error: ' + text);
+    showMessage('QUOR Error', text);
   }
 
   if (testMode) document.documentElement.className = 'quor-test';
   return {
     testMode: testMode, testArguments: testArguments, showMessage: showMessage, windowOpened: windowOpened,
-    report: report, ended: ended, startSound: startSound, stopSound: stopSound
+    report: report, ended: ended, halt: halt
   };
 })();
 
 if (QuorPage.testMode) Module['arguments'] = QuorPage.testArguments();
+// Every end of the player passes here; main returning (status 0) leaves the frames running.
+Module['quit'] = function (status, thrown) {
+  if (status !== 0) QuorPage.halt(thrown);
+  throw thrown;
+};
 Module['preRun'] = (Module['preRun'] || []).concat([function () {
   addRunDependency('quor-project');
   fetch('game.quor').then(function (response) {
@@ -115,6 +101,6 @@ Module['preRun'] = (Module['preRun'] || []).concat([function () {
     FS.writeFile('/game.quor', new Uint8Array(data));
     removeRunDependency('quor-project');
   }).catch(function (error) {
-    QuorPage.showMessage('QUOR Error', String(error.message || error));
+    QuorPage.halt(error);
   });
 }]);

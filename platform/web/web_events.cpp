@@ -1,4 +1,5 @@
-// The page's key and mouse events into the shared input state, and the browser-driven frame loop.
+// The page's key, mouse and touch events into the shared input state, and the browser-driven frame
+// loop.
 #include "platform/keyboard.h"
 #include "platform/web/web_platform.h"
 
@@ -50,6 +51,12 @@ EM_BOOL HandleKey(int EventType, const EmscriptenKeyboardEvent* Event, void*) {
   return EM_TRUE;
 }
 
+// Keys released while the canvas or the page has no focus reach no handler here.
+EM_BOOL HandleBlur(int, const EmscriptenFocusEvent*, void*) {
+  ReleaseAllKeys();
+  return EM_FALSE;
+}
+
 EM_BOOL HandleMouse(int EventType, const EmscriptenMouseEvent* Event, void*) {
   if (EventType == EMSCRIPTEN_EVENT_MOUSEMOVE) {
     SetMousePosition(std::max(0L, Event->targetX), std::max(0L, Event->targetY));
@@ -60,15 +67,34 @@ EM_BOOL HandleMouse(int EventType, const EmscriptenMouseEvent* Event, void*) {
   return EM_FALSE;
 }
 
-const bool HandlersInstalled = [] {
+// Installed when the frames start, not at program start: a program built on this backend without a
+// canvas (the playground's compiler, in a worker) never asks for them.
+void InstallHandlers() {
   constexpr const char* Canvas = "#canvas";
   emscripten_set_keydown_callback(Canvas, nullptr, EM_FALSE, HandleKey);
   emscripten_set_keyup_callback(Canvas, nullptr, EM_FALSE, HandleKey);
+  emscripten_set_blur_callback(Canvas, nullptr, EM_FALSE, HandleBlur);
+  emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, HandleBlur);
   emscripten_set_mousemove_callback(Canvas, nullptr, EM_FALSE, HandleMouse);
   emscripten_set_mousedown_callback(Canvas, nullptr, EM_FALSE, HandleMouse);
   emscripten_set_mouseup_callback(Canvas, nullptr, EM_FALSE, HandleMouse);
-  return true;
-}();
+}
+
+} // namespace
+
+// The page's touch controls (quor_touch.js): a button held is its key held, a touch on the canvas
+// is the mouse there with its left button down.
+extern "C" EMSCRIPTEN_KEEPALIVE void QuorTouchKey(int Code, int Down) {
+  if (const std::optional<std::uint8_t> Key = VirtualKeyFromBrowser(static_cast<unsigned long>(Code)))
+    RecordKeyTransition(*Key, Down != 0);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void QuorTouchPointer(int X, int Y, int Down) {
+  SetMousePosition(std::max(0, X), std::max(0, Y));
+  SetKeyState(KeyMouseLeft, Down != 0);
+}
+
+namespace {
 
 struct TFrameLoop {
   TFrameFunction Function = nullptr;
@@ -79,7 +105,9 @@ TFrameLoop Loop;
 
 void RunLoopFrame(void*) {
   if (Platform().DispatchPendingEvents() && Loop.Function(Loop.Context)) return;
+  // The game has ended (Escape): its sound ends with it.
   emscripten_cancel_main_loop();
+  Platform().StopSoundOutput();
   EM_ASM({ QuorPage.ended(); });
 }
 
@@ -90,6 +118,8 @@ bool TWebPlatform::DispatchPendingEvents() { return !TakeQuitRequest(); }
 
 // The browser calls the frames from now on; the caller's stack is left behind, never returned to.
 void TWebPlatform::RunEventLoop(TFrameFunction FrameFunction, void* Context) {
+  static const bool HandlersInstalled = (InstallHandlers(), true);
+  static_cast<void>(HandlersInstalled);
   Loop = {FrameFunction, Context};
   emscripten_set_main_loop_arg(RunLoopFrame, nullptr, 0, EM_TRUE);
 }

@@ -16,7 +16,7 @@ const double StartMilliseconds = emscripten_get_now();
 float TWebPlatform::Seconds() const { return static_cast<float>((emscripten_get_now() - StartMilliseconds) / 1000); }
 
 std::vector<std::uint8_t> TWebPlatform::ReadWholeFile(const std::string& Path) const {
-  return ReadWholeFileThroughStreams(Path);
+  return ReadWholeFileOrFail(Path);
 }
 
 // The page stands for the program: its project data is the file the page loaded.

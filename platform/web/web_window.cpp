@@ -15,15 +15,16 @@ namespace {
 EMSCRIPTEN_WEBGL_CONTEXT_HANDLE Context = 0;
 bool Open = false;
 
-// Like the desktop's window: 8-bit RGBA with a depth buffer, no multisampling. The page's canvas
-// is opaque. In the test mode it keeps its picture after a frame, for the screenshots; while a
+// Like the desktop's window: 8-bit RGBA with a depth buffer, no multisampling. The alpha is there
+// for the drawing (the saturate blend reads it); composited premultiplied over the canvas's black
+// background (tools/commands/web_export.cpp), the picture shows opaque. In the test mode it keeps its picture after a frame, for the screenshots; while a
 // game plays the browser may swap buffers instead of copying them.
 EMSCRIPTEN_WEBGL_CONTEXT_HANDLE CreateContext() {
   EmscriptenWebGLContextAttributes Attributes;
   emscripten_webgl_init_context_attributes(&Attributes);
   Attributes.majorVersion = 2;
   Attributes.minorVersion = 0;
-  Attributes.alpha = EM_FALSE;
+  Attributes.alpha = EM_TRUE;
   Attributes.depth = EM_TRUE;
   Attributes.stencil = EM_FALSE;
   Attributes.antialias = EM_FALSE;
@@ -36,19 +37,20 @@ struct TNamedFunction {
   void* Function;
 };
 
-// What the engine asks for beyond OpenGL 1.1: WebGL 2 has framebuffer objects of its own.
+// What the engine asks for beyond OpenGL 1.1: WebGL 2 has framebuffer objects of its own. Those
+// that draw into or read from a framebuffer first draw the GL layer's queued triangles.
 const TNamedFunction GLFunctions[] = {
     {"glGenFramebuffers", reinterpret_cast<void*>(&glGenFramebuffers)},
-    {"glDeleteFramebuffers", reinterpret_cast<void*>(&glDeleteFramebuffers)},
+    {"glDeleteFramebuffers", reinterpret_cast<void*>(&webgl::DeleteFramebuffers)},
     {"glIsFramebuffer", reinterpret_cast<void*>(&glIsFramebuffer)},
-    {"glBindFramebuffer", reinterpret_cast<void*>(&glBindFramebuffer)},
-    {"glFramebufferRenderbuffer", reinterpret_cast<void*>(&glFramebufferRenderbuffer)},
+    {"glBindFramebuffer", reinterpret_cast<void*>(&webgl::BindFramebuffer)},
+    {"glFramebufferRenderbuffer", reinterpret_cast<void*>(&webgl::FramebufferRenderbuffer)},
     {"glCheckFramebufferStatus", reinterpret_cast<void*>(&glCheckFramebufferStatus)},
-    {"glBlitFramebuffer", reinterpret_cast<void*>(&glBlitFramebuffer)},
+    {"glBlitFramebuffer", reinterpret_cast<void*>(&webgl::BlitFramebuffer)},
     {"glGenRenderbuffers", reinterpret_cast<void*>(&glGenRenderbuffers)},
-    {"glDeleteRenderbuffers", reinterpret_cast<void*>(&glDeleteRenderbuffers)},
+    {"glDeleteRenderbuffers", reinterpret_cast<void*>(&webgl::DeleteRenderbuffers)},
     {"glBindRenderbuffer", reinterpret_cast<void*>(&glBindRenderbuffer)},
-    {"glRenderbufferStorage", reinterpret_cast<void*>(&glRenderbufferStorage)},
+    {"glRenderbufferStorage", reinterpret_cast<void*>(&webgl::RenderbufferStorage)},
 };
 
 } // namespace
@@ -68,7 +70,7 @@ void TWebPlatform::OpenWindow(std::int32_t Width, std::int32_t Height, bool, con
 void TWebPlatform::CloseWindow() { Open = false; }
 
 // The browser shows the canvas when the task that drew it ends.
-void TWebPlatform::SwapWindowBuffers() {}
+void TWebPlatform::SwapWindowBuffers() { webgl::FlushDraws(); }
 
 const void* TWebPlatform::CurrentGLContext() const {
   return Open ? reinterpret_cast<const void*>(static_cast<std::intptr_t>(Context)) : nullptr;

@@ -1,4 +1,12 @@
 // TWindowsPlatform: the Windows backend: a Win32 window with a WGL context, its messages, DirectSound, baked glyphs.
+//
+// Implements every operation of TPlatform with the Win32 API: a window, windowed or full screen,
+// with a WGL context; its message loop for keys and the mouse; the performance counter; files by
+// UTF-8 path; DirectSound with a mixing thread; the message box; an unseen window for test runs.
+// Beside it, the Windows forms of what posix/ holds elsewhere: the console's Ctrl-C as termination
+// signals, output files, the PE image's size, the floating-point masks.
+// Does not: rasterise fonts (the glyphs are those the build baked, baked_font/), or read ELF
+// images (the tools, which read Linux players, do not run on Windows).
 #pragma once
 
 #include "platform/platform.h"
@@ -28,14 +36,14 @@ public:
   float Seconds() const override;
   // Windows always has a desktop to show a box on.
   bool CanShowMessageBox() const override { return true; }
-  std::string ShowMessageBox(const char* Caption, const char* Text) override;
+  [[nodiscard]] std::string ShowMessageBox(const char* Caption, const char* Text) override;
 
   // Files (windows_files.cpp): UTF-8 paths, the program's own file from GetModuleFileNameW.
   std::vector<std::uint8_t> ReadWholeFile(const std::string& Path) const override;
   std::string ExecutablePath() const override;
 
   // DirectSound and the mixing thread (windows_sound_output.cpp).
-  std::string StartSoundOutput(TSoundSource Source) override;
+  [[nodiscard]] std::string StartSoundOutput(TSoundSource Source) override;
   void StopSoundOutput() override;
   bool SoundOutputRunning() const override;
 

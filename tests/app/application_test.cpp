@@ -9,6 +9,7 @@
 #include "render/back_buffer.h"
 #include "tests/support/class_layout.h"
 #include "tests/support/fatal_error_capture.h"
+#include "world/world_state.h"
 
 #include <GL/gl.h>
 #include <SDL.h>
@@ -116,6 +117,21 @@ TEST_F(Application, StartUpUpdatesTheTreeThenRunsOnLoadedBeforeTheFirstFrame) {
   EXPECT_TRUE(App->Frame());
   // The switch made while loading is in force in the first frame; the state's list runs first.
   EXPECT_EQ(Log, (std::vector<std::string>{"intro updates", "application updates"}));
+}
+
+TEST_F(Application, StartUpInstallsItsWorldAndGoingAwayLeavesNoPointerToIt) {
+  Adopt();
+  App->StartUp(false);
+  const TWorldState World = InstalledWorld();
+  EXPECT_EQ(World.Application, App);
+  EXPECT_EQ(World.Clock, App->Clock.get());
+  EXPECT_EQ(World.Models, App->Models.get());
+  EXPECT_EQ(World.Collisions, App->Collisions.get());
+  Running.reset();
+  EXPECT_EQ(GetRunningApplication(), nullptr);
+  EXPECT_EQ(GetClock(), nullptr);
+  EXPECT_EQ(GetModels(), nullptr);
+  EXPECT_EQ(GetCollisionChecks(), nullptr);
 }
 
 TEST_F(Application, AStateSwitchGovernsTheRestOfTheSameFrame) {

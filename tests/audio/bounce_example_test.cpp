@@ -59,7 +59,8 @@ TEST(BounceExample, AudioAndNoSoundContradictEachOther) {
 }
 
 // Games are packed into the player without symbols or debug information; where the player is built
-// for size, the example ships as one file of at most 400 KiB.
+// for size, the example ships as one file of at most 400 KiB, or 1 MiB where the player carries SDL2
+// and the C++ library inside.
 TEST(BounceExample, BuildsIntoASmallGame) {
   const TTemporaryDirectory Directory;
   const std::string Game = Directory.File("quor-bounce");
@@ -69,7 +70,7 @@ TEST(BounceExample, BuildsIntoASmallGame) {
   EXPECT_THAT(Sections.Output, ::testing::Not(::testing::HasSubstr(".symtab")));
   EXPECT_THAT(Sections.Output, ::testing::Not(::testing::HasSubstr(".debug_")));
   if (QUOR_SMALL_PLAYER) {
-    EXPECT_LE(std::filesystem::file_size(Game), 400u * 1024);
+    EXPECT_LE(std::filesystem::file_size(Game), (QUOR_PORTABLE_PLAYER ? 1024u : 400u) * 1024);
   }
 }
 

@@ -1,8 +1,10 @@
-// The function table: argument order, the edge rules of each function and unknown kinds.
+// The function table: argument order, the edge rules of each function, repeated arguments and
+// unknown kinds.
 #include "math/noise.h"
 #include "math/random.h"
 #include "tests/expr/expression_fixture.h"
 
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -67,6 +69,25 @@ TEST_F(FunctionTable, ResultsAndArgumentOrder) {
       EXPECT_TRUE(std::isnan(Result)) << "kind " << int(C.Kind);
     else
       EXPECT_FLOAT_EQ(Result, C.Result) << "kind " << int(C.Kind);
+  }
+}
+
+TEST_F(FunctionTable, SineAndCosineOfRepeatedArgumentsAreComputedOnesBitForBit) {
+  struct Case {
+    std::uint8_t Kind;
+    float Argument;
+  };
+  // In this order: the same argument twice, zeros of either sign, the other function of the same
+  // argument, and back.
+  const Case Cases[] = {{FuncSin, 1}, {FuncSin, 1}, {FuncCos, 1}, {FuncSin, 0},  {FuncSin, -0.0f}, {FuncSin, 0},
+                        {FuncCos, 1}, {FuncSin, 1}, {FuncCos, 0}, {FuncCos, 2}, {FuncSin, 2},     {FuncSin, 0x1p63f}};
+  for (const Case& C : Cases) {
+    const double Argument = C.Argument;
+    const float Expected = std::fabs(C.Argument) >= 0x1p63f ? 0.0f
+                           : C.Kind == FuncSin             ? static_cast<float>(std::sin(Argument))
+                                                           : static_cast<float>(std::cos(Argument));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(Call(C.Kind, {C.Argument})), std::bit_cast<std::uint32_t>(Expected))
+        << "kind " << int(C.Kind) << " of " << C.Argument;
   }
 }
 

@@ -115,6 +115,19 @@ TEST_F(InputEvents, KeysPressedWithAltAreNotRecordedButReleasesAre) {
   EXPECT_EQ(IsKeyDown('b'), 0);
 }
 
+TEST_F(InputEvents, LosingTheFocusReleasesEveryKeyButEndsNothing) {
+  PushKey(SDLK_LEFT, true);
+  PushKey(SDLK_ESCAPE, true);
+  PushMouseButton(true);
+  ASSERT_TRUE(Platform().DispatchPendingEvents());
+  SDL_Event Event{};
+  Event.type = SDL_WINDOWEVENT;
+  Event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  SDL_PushEvent(&Event);
+  EXPECT_TRUE(Platform().DispatchPendingEvents()) << "a released Escape ends the game, a lost focus does not";
+  for (const std::uint8_t Key : {KeyLeft, KeyEscape, KeyMouseLeft}) EXPECT_EQ(IsKeyDown(Key), 0) << int(Key);
+}
+
 TEST_F(InputEvents, MousePositionIsInPixelsAndNeverNegative) {
   std::int32_t X = -1, Y = -1;
   GetMousePosition(X, Y);

@@ -20,6 +20,7 @@ constexpr TFixedFunctionCalls DesktopCalls{
     .Begin = &glBegin, .End = &glEnd, .EnableClientState = &glEnableClientState,
     .DisableClientState = &glDisableClientState, .VertexPointer = &glVertexPointer,
     .NormalPointer = &glNormalPointer, .TexCoordPointer = &glTexCoordPointer, .DrawElements = &glDrawElements,
+    .ColorPointer = &glColorPointer, .DrawArrays = &glDrawArrays,
     .LightModelfv = &glLightModelfv, .ColorMaterial = &glColorMaterial, .Materialfv = &glMaterialfv,
     .TexGeni = &glTexGeni, .BindTexture = &glBindTexture, .PushAttrib = &glPushAttrib, .PopAttrib = &glPopAttrib,
     .GenLists = &glGenLists, .DeleteLists = &glDeleteLists, .NewList = &glNewList, .EndList = &glEndList,

@@ -50,6 +50,28 @@ void LitElements(const TCalls& GL) {
   GL.DisableClientState(GL_TEXTURE_COORD_ARRAY);
 }
 
+// Two quads and a triangle from one interleaved array of positions, texture coordinates and
+// colours, the way the effects hand them over, drawn from the second quad on.
+void ColouredArrays(const TCalls& GL, unsigned Mode) {
+  static const float Vertices[][8] = {
+      {9, 9, 0, 0, 1, 1, 1, 1},                 {-0.9f, -0.9f, 0, 0, 1, 0, 0, 1},
+      {-0.1f, -0.9f, 1, 0, 1, 0, 0, 1},         {-0.1f, -0.1f, 1, 1, 0, 1, 0, 0.5f},
+      {-0.9f, -0.1f, 0, 1, 0, 1, 0, 0.5f},      {0.1f, 0.1f, 0.2f, 0.3f, 0.2f, 0.3f, 0.9f, 1},
+      {0.9f, 0.2f, 0.7f, 0.1f, 0.9f, 0.8f, 0.1f, 1}, {0.5f, 0.9f, 0.5f, 0.9f, 0.4f, 0.4f, 0.4f, 0.7f},
+      {0.2f, 0.8f, 0.1f, 0.6f, 1, 1, 1, 1}};
+  constexpr int Stride = sizeof Vertices[0];
+  GL.EnableClientState(GL_VERTEX_ARRAY);
+  GL.EnableClientState(GL_TEXTURE_COORD_ARRAY);
+  GL.EnableClientState(GL_COLOR_ARRAY);
+  GL.VertexPointer(2, GL_FLOAT, Stride, &Vertices[0][0]);
+  GL.TexCoordPointer(2, GL_FLOAT, Stride, &Vertices[0][2]);
+  GL.ColorPointer(4, GL_FLOAT, Stride, &Vertices[0][4]);
+  GL.DrawArrays(Mode, 1, Mode == GL_QUADS ? 8 : 6);
+  GL.DisableClientState(GL_VERTEX_ARRAY);
+  GL.DisableClientState(GL_TEXTURE_COORD_ARRAY);
+  GL.DisableClientState(GL_COLOR_ARRAY);
+}
+
 void LightZero(const TCalls& GL) {
   GL.Enable(GL_LIGHTING);
   GL.Enable(GL_LIGHT0);
@@ -155,6 +177,8 @@ const TScenario Scenarios[] = {
        GL.Vertex3f(-0.5f, 0.5f, 0);
        GL.End();
      }},
+    {"QuadsFromArraysWithAColourEach", [](const TCalls& GL) { ColouredArrays(GL, GL_QUADS); }},
+    {"TrianglesFromArraysWithAColourEach", [](const TCalls& GL) { ColouredArrays(GL, GL_TRIANGLES); }},
     {"ColoursBeyondTheRangeAreClamped",
      [](const TCalls& GL) {
        GL.Color4f(2, -1, 0.5f, 1.5f);

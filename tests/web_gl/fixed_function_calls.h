@@ -40,6 +40,8 @@ struct TFixedFunctionCalls {
   void (*NormalPointer)(unsigned Type, int Stride, const void* Pointer);
   void (*TexCoordPointer)(int Size, unsigned Type, int Stride, const void* Pointer);
   void (*DrawElements)(unsigned Mode, int Count, unsigned Type, const void* Indices);
+  void (*ColorPointer)(int Size, unsigned Type, int Stride, const void* Pointer);
+  void (*DrawArrays)(unsigned Mode, int First, int Count);
   void (*LightModelfv)(unsigned Name, const float* Values);
   void (*ColorMaterial)(unsigned Face, unsigned Mode);
   void (*Materialfv)(unsigned Face, unsigned Name, const float* Values);

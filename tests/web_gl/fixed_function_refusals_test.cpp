@@ -23,7 +23,7 @@ struct TRefusal {
 
 // Desktop constants WebGL's header lacks.
 constexpr GLenum Fog = 0x0B60, Lines = 0x0001, ColorMatrix = 0x80B1, Emission = 0x1600, ObjectLinear = 0x2401;
-constexpr GLenum LightModelTwoSide = 0x0B52, R = 0x2002, ColorArray = 0x8076, CompileAndExecute = 0x1301;
+constexpr GLenum LightModelTwoSide = 0x0B52, R = 0x2002, IndexArray = 0x8077, CompileAndExecute = 0x1301;
 constexpr GLbitfield LightingBit = 0x00000040, ClientVertexArrayBit = 0x00000002;
 
 const TRefusal Refusals[] = {
@@ -41,7 +41,7 @@ const TRefusal Refusals[] = {
      "only the light model's ambient colour"},
     {"GenerationMode", [] { gl::TexGeni(GL_S, GL_TEXTURE_GEN_MODE, ObjectLinear); }, "as a sphere map or eye-linear"},
     {"GeneratedCoordinate", [] { gl::TexGeni(R, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP); }, "only s and t"},
-    {"ClientArray", [] { gl::EnableClientState(ColorArray); }, "no client array 32886"},
+    {"ClientArray", [] { gl::EnableClientState(IndexArray); }, "no client array 32887"},
     {"ArrayType", [] { gl::VertexPointer(3, GL_SHORT, 0, nullptr); }, "floats only"},
     {"IndexType", [] { gl::DrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr); }, "16-bit indices only"},
     {"PixelStorage", [] { gl::PixelStorei(GL_UNPACK_SKIP_ROWS, 1); }, "no pixel storage parameter"},

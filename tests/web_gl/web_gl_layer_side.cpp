@@ -20,6 +20,7 @@ constexpr TFixedFunctionCalls LayerCalls{
     .Vertex3f = &gl::Vertex3f, .Begin = &gl::Begin, .End = &gl::End, .EnableClientState = &gl::EnableClientState,
     .DisableClientState = &gl::DisableClientState, .VertexPointer = &gl::VertexPointer,
     .NormalPointer = &gl::NormalPointer, .TexCoordPointer = &gl::TexCoordPointer, .DrawElements = &gl::DrawElements,
+    .ColorPointer = &gl::ColorPointer, .DrawArrays = &gl::DrawArrays,
     .LightModelfv = &gl::LightModelfv, .ColorMaterial = &gl::ColorMaterial, .Materialfv = &gl::Materialfv,
     .TexGeni = &gl::TexGeni, .BindTexture = &gl::BindTexture, .PushAttrib = &gl::PushAttrib,
     .PopAttrib = &gl::PopAttrib, .GenLists = &gl::GenLists, .DeleteLists = &gl::DeleteLists,
@@ -34,6 +35,7 @@ public:
   void Record() override { RecordedWebGL().Draws.clear(); }
 
   std::vector<TDrawnVertex> Drawn() override {
+    gl::FlushDraws();
     std::vector<TDrawnVertex> Vertices;
     for (const TRecordedDraw& Draw : RecordedWebGL().Draws)
       for (const TRecordedVertex& Corner : Draw.Corners) {

@@ -23,11 +23,7 @@ void WorldFixture::SetUp() {
   Root = CreateComponent<TQuorParentComponent>();
   Models = new TModels(11);
   Checks = new TCollisionChecks(*Models);
-  SetModels(Models);
-  SetCollisionChecks(Checks);
-  SetClock(&Clock);
-  SetRunningApplication(&Application);
-  SetCurrentModel(nullptr);
+  InstallWorld({&Application, &Clock, Models, Checks});
   Clock.DeltaTime = Application.DeltaTime = 0.1f;
   TDestructionCounter::Destroyed = 0;
 }
@@ -36,11 +32,7 @@ void WorldFixture::TearDown() {
   delete Checks;
   delete Models;
   delete Root;
-  SetModels(nullptr);
-  SetCollisionChecks(nullptr);
-  SetClock(nullptr);
-  SetRunningApplication(nullptr);
-  SetCurrentModel(nullptr);
+  InstallWorld({});
   Hooks.clear();
   ThrowingFatalErrors::TearDown();
 }

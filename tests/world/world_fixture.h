@@ -10,6 +10,7 @@
 #include "world/collision/collision_checks.h"
 #include "world/current_model.h"
 #include "world/models.h"
+#include "world/world_state.h"
 
 #include <functional>
 #include <string>

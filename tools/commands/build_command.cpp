@@ -3,6 +3,7 @@
 #include "platform/fatal_error.h"
 #include "platform/output_file.h"
 #include "tools/commands/command_arguments.h"
+#include "tools/commands/playground_export.h"
 #include "tools/commands/project_building.h"
 #include "tools/commands/tool_command.h"
 #include "tools/commands/web_export.h"
@@ -13,7 +14,8 @@ namespace quor::tools {
 namespace {
 
 constexpr const char* Usage =
-    "usage: quor build IN.xml [-o OUT] [--windows] [--player PATH] [--data-only | --web] [--strict]\n\n"
+    "usage: quor build IN.xml [-o OUT] [--windows] [--player PATH] [--data-only | --web] [--strict]\n"
+    "       quor build --playground -o DIR\n\n"
     "Builds the text project into a game: a copy of the player with the project data and its size\n"
     "appended, marked executable. OUT defaults to IN without its .xml extension (with .exe for\n"
     "Windows).\n\n"
@@ -25,7 +27,10 @@ constexpr const char* Usage =
     "  --data-only     write the project data block alone, without player and size\n"
     "  --web           write a folder for a web server instead: index.html, the web player\n"
     "                  (quor-web-player.js and .wasm) and the project data (game.quor)\n"
-    "  --strict        refuse the project when it has warnings\n\n"
+    "  --strict        refuse the project when it has warnings\n"
+    "  --playground    write the playground instead, a folder for a web server: a page to write,\n"
+    "                  play, share and download games in, with the players quor build takes by\n"
+    "                  default (docs/playground.md)\n\n"
     "Nothing is written when the project has an error, or when OUT is IN or the player.\n";
 
 std::string DefaultOutput(const std::string& Input, TPlayerKind Kind) {
@@ -38,8 +43,15 @@ std::string DefaultOutput(const std::string& Input, TPlayerKind Kind) {
 
 int RunBuild(const std::vector<std::string>& Arguments) {
   const TCommandArguments Parsed =
-      ParseCommandArguments(Arguments, {{"-o", true}, {"--windows", false}, {"--player", true}, {"--data-only", false}, {"--web", false}, {"--strict", false}}, 1, 1, "build");
+      ParseCommandArguments(Arguments, {{"-o", true}, {"--windows", false}, {"--player", true}, {"--data-only", false}, {"--web", false}, {"--strict", false}, {"--playground", false}}, 0, 1, "build");
   if (Parsed.Help) return PrintCommandHelp(Usage);
+  if (Parsed.Has("--playground")) {
+    if (!Parsed.Positional.empty() || Parsed.Options.size() != 2 || !Parsed.Has("-o"))
+      ShowFatalError("--playground takes -o DIR and nothing else");
+    WritePlaygroundFolder(*Parsed.Get("-o"));
+    return 0;
+  }
+  if (Parsed.Positional.empty()) ShowFatalError("expected an input (see quor build --help)");
   const std::string& Input = Parsed.Positional[0];
   const TPlayerKind Kind = Parsed.Has("--windows") ? TPlayerKind::Windows : TPlayerKind::Linux;
   const std::string Output = Parsed.Get("-o").value_or(DefaultOutput(Input, Kind));

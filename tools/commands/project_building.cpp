@@ -63,20 +63,26 @@ std::vector<std::uint8_t> ReadProgram(const std::string& Path) {
 }
 } // namespace
 
-std::string FindPlayer(const std::string& PlayerPath, TPlayerKind Kind) {
-  if (!PlayerPath.empty()) return PlayerPath;
+std::optional<std::string> FindDefaultPlayer(TPlayerKind Kind) {
   const std::string Tool = Platform().ExecutablePath();
   const std::size_t Slash = Tool.rfind('/');
   const std::string Folder = Slash == std::string::npos ? std::string() : Tool.substr(0, Slash + 1);
-  if (Kind == TPlayerKind::Linux) {
-    const std::string Beside = Folder + "quor-player-stripped";
-    if (access(Beside.c_str(), R_OK) != 0)
-      ShowFatalError("no player beside quor at " + Beside + ": build the quor-player target, or give one with --player PATH");
-    return Beside;
-  }
-  // Installed beside quor, or where the build makes it.
-  for (const char* Name : {"quor-player.exe", "windows/quor-player.exe"})
+  // Installed beside quor, or for Windows also where the build makes it.
+  const std::vector<std::string> Names = Kind == TPlayerKind::Linux
+                                             ? std::vector<std::string>{"quor-player-stripped"}
+                                             : std::vector<std::string>{"quor-player.exe", "windows/quor-player.exe"};
+  for (const std::string& Name : Names)
     if (access((Folder + Name).c_str(), R_OK) == 0) return Folder + Name;
+  return std::nullopt;
+}
+
+std::string FindPlayer(const std::string& PlayerPath, TPlayerKind Kind) {
+  if (!PlayerPath.empty()) return PlayerPath;
+  if (const std::optional<std::string> Found = FindDefaultPlayer(Kind)) return *Found;
+  const std::string Tool = Platform().ExecutablePath();
+  const std::string Folder = Tool.substr(0, Tool.rfind('/') + 1);
+  if (Kind == TPlayerKind::Linux)
+    ShowFatalError("no player beside quor at " + Folder + "quor-player-stripped: build the quor-player target, or give one with --player PATH");
   ShowFatalError("no Windows player beside quor at " + Folder + "quor-player.exe (a build makes one when the mingw-w64 "
                  "cross compiler g++-mingw-w64-x86-64-posix is installed): give one with --player PATH");
 }

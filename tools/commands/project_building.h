@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ enum class TPlayerKind { Linux, Windows };
 // program (the player without symbols, which the build makes beside quor-player), or for Windows
 // games quor-player.exe beside it or in the build's windows/ folder.
 std::string FindPlayer(const std::string& PlayerPath, TPlayerKind Kind = TPlayerKind::Linux);
+// The player FindPlayer takes when none is given, or none when there is none.
+std::optional<std::string> FindDefaultPlayer(TPlayerKind Kind);
 // Its bytes; a file that is no program, or no Windows program for a Windows game, is fatal.
 std::vector<std::uint8_t> ReadPlayer(const std::string& PlayerPath, TPlayerKind Kind = TPlayerKind::Linux);
 

@@ -5,6 +5,7 @@
 #include "tools/commands/command_arguments.h"
 #include "tools/commands/game_process.h"
 #include "tools/commands/game_watch_loop.h"
+#include "tools/commands/playground_export.h"
 #include "tools/commands/project_building.h"
 #include "tools/script/scripted_run_options.h"
 #include "tools/commands/tool_command.h"
@@ -24,11 +25,13 @@ namespace {
 
 constexpr const char* Usage =
     "usage: quor run IN.xml [--watch] [--player PATH] [-- FLAGS]\n"
-    "       quor run --web IN.xml [--port N] [--player PATH]\n\n"
+    "       quor run --web IN.xml [--port N] [--player PATH]\n"
+    "       quor run --playground [--port N]\n\n"
     "Builds the text project into a temporary game, runs it with FLAGS (such as -f for full\n"
     "screen, -s for no sound), removes it afterwards and exits with the game's status.\n\n"
     "With --web it builds the game for the web into a temporary folder instead (as quor build\n"
-    "--web does) and serves it on 127.0.0.1, printing the page's address, until Ctrl-C.\n\n"
+    "--web does) and serves it on 127.0.0.1, printing the page's address, until Ctrl-C. With\n"
+    "--playground it serves the playground so (as quor build --playground writes it).\n\n"
     "  --watch         rebuild and restart the game whenever IN.xml is saved; a build error is\n"
     "                  shown and the last good game plays on until the next save; Ctrl-C ends\n"
     "                  the loop\n"
@@ -55,14 +58,14 @@ int RunGame(const std::string& Path, const std::vector<std::string>& Flags) {
   return ExitStatusOf(Status);
 }
 
-// The folder (beside the temporary game's file, which is never written) goes when Ctrl-C or
-// another termination signal stops the server.
-int ServeWebGame(const std::string& Input, const std::string& PlayerPath, int Port) {
-  const std::vector<std::uint8_t> Data = BuildProjectData(Input);
+// Serves the folder that Write makes; the folder (beside the temporary game's file, which is never
+// written) goes when Ctrl-C or another termination signal stops the server.
+template <class TWrite>
+int ServeTemporaryFolder(int Port, const TWrite& Write) {
   const TOrderlyTermination Orderly;
   const TTemporaryGame Game;
   const std::string Folder = Game.GetPath() + "-web";
-  WriteWebFolder(Folder, Data, std::filesystem::path(Input).stem().string(), FindWebPlayer(PlayerPath));
+  Write(Folder);
   TWebFolderServer Server(Folder, Port);
   std::printf("http://127.0.0.1:%d/\n", Server.GetPort());
   std::fflush(stdout);
@@ -72,16 +75,32 @@ int ServeWebGame(const std::string& Input, const std::string& PlayerPath, int Po
   return 128 + TerminationSignal();
 }
 
+int ServeWebGame(const std::string& Input, const std::string& PlayerPath, int Port) {
+  const std::vector<std::uint8_t> Data = BuildProjectData(Input);
+  const std::string WebPlayer = FindWebPlayer(PlayerPath);
+  return ServeTemporaryFolder(Port, [&](const std::string& Folder) {
+    WriteWebFolder(Folder, Data, std::filesystem::path(Input).stem().string(), WebPlayer);
+  });
+}
+
 int RunRun(const std::vector<std::string>& Arguments) {
   const TCommandArguments Parsed = ParseCommandArguments(
-      Arguments, {{"--player", true}, {"--watch", false}, {"--web", false}, {"--port", true}}, 1, 1, "run");
+      Arguments, {{"--player", true}, {"--watch", false}, {"--web", false}, {"--port", true}, {"--playground", false}}, 0,
+      1, "run");
   if (Parsed.Help) return PrintCommandHelp(Usage);
+  const int Port = ParseCount(Parsed.Get("--port").value_or("0"), "--port", 0);
+  if (Parsed.Has("--playground")) {
+    if (!Parsed.Positional.empty() || Parsed.Options.size() != (Parsed.Has("--port") ? 2u : 1u) || !Parsed.Passed.empty())
+      ShowFatalError("--playground takes --port N and nothing else");
+    return ServeTemporaryFolder(Port, WritePlaygroundFolder);
+  }
+  if (Parsed.Positional.empty()) ShowFatalError("expected an input (see quor run --help)");
   const std::string PlayerPath = Parsed.Get("--player").value_or("");
   if (Parsed.Has("--web")) {
     if (Parsed.Has("--watch") || !Parsed.Passed.empty()) ShowFatalError("--web takes neither --watch nor player flags");
-    return ServeWebGame(Parsed.Positional[0], PlayerPath, ParseCount(Parsed.Get("--port").value_or("0"), "--port", 0));
+    return ServeWebGame(Parsed.Positional[0], PlayerPath, Port);
   }
-  if (Parsed.Has("--port")) ShowFatalError("--port goes with --web");
+  if (Parsed.Has("--port")) ShowFatalError("--port goes with --web or --playground");
   if (Parsed.Has("--watch")) return RunGameWatchLoop(Parsed.Positional[0], ReadPlayer(PlayerPath), Parsed.Passed);
   const std::vector<std::uint8_t> Data = BuildProjectData(Parsed.Positional[0]);
   const TTemporaryGame Game;

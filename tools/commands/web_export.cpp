@@ -30,7 +30,10 @@ std::string EscapedHtml(const std::string& Text) {
 }
 
 // The canvas centred on a dark page; in the test mode (html.quor-test) it is the only content,
-// at the top-left corner. Messages (a fatal error) cover the canvas.
+// at the top-left corner. Messages (a fatal error) cover the canvas. On a touch screen
+// (html.quor-touch) the canvas fits the screen's width and the key buttons are under it. The
+// canvas has an alpha channel for the drawing; over its own black background the picture shows
+// opaque.
 std::string PageHtml(const std::string& Title) {
   return R"(<!doctype html>
 <html lang="en">
@@ -43,12 +46,24 @@ std::string PageHtml(const std::string& Title) {
 html, body { margin: 0; padding: 0; background: #000; color: #ccc; font-family: sans-serif; }
 body { display: flex; flex-direction: column; align-items: center; justify-content: center; min-height: 100vh; }
 #frame { position: relative; width: 800px; height: 600px; }
-canvas { display: block; width: 800px; height: 600px; outline: none; }
+canvas { display: block; width: 800px; height: 600px; outline: none; background: #000; }
 #quor-message { position: absolute; left: 0; top: 0; width: 800px; height: 600px; box-sizing: border-box;
   padding: 24px; background: #f0f0f0; color: #000; overflow: auto; }
 #quor-message h1 { font-size: 18px; margin: 0 0 12px; }
 #quor-message pre { white-space: pre-wrap; font-size: 14px; margin: 0; }
 #hint { margin: 12px; font-size: 14px; }
+#quor-touch { display: none; }
+html.quor-touch #hint { display: none; }
+html.quor-touch #frame, html.quor-touch canvas { width: min(800px, 100vw); height: auto; aspect-ratio: 4 / 3; }
+html.quor-touch #quor-touch { display: flex; justify-content: space-between; align-items: flex-end; gap: 12px;
+  width: min(800px, 100vw); box-sizing: border-box; padding: 12px; user-select: none; -webkit-user-select: none; }
+.quor-pad { display: grid; grid-template-columns: repeat(3, 64px); grid-template-rows: repeat(2, 64px); gap: 6px;
+  grid-template-areas: ". up ." "left down right"; }
+.quor-up { grid-area: up; } .quor-left { grid-area: left; } .quor-down { grid-area: down; } .quor-right { grid-area: right; }
+.quor-keys { display: flex; flex-wrap: wrap; justify-content: flex-end; gap: 6px; }
+.quor-key { min-width: 64px; height: 64px; padding: 0 12px; border: 2px solid #666; border-radius: 12px;
+  background: #222; color: #ddd; font-size: 20px; touch-action: none; }
+.quor-key.quor-held { background: #555; }
 html.quor-test body { display: block; min-height: 0; }
 html.quor-test #frame { position: absolute; left: 0; top: 0; }
 html.quor-test #hint { display: none; }

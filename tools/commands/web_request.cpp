@@ -2,17 +2,9 @@
 // the request spells can reach beyond them.
 #include "tools/commands/web_request.h"
 
-#include <array>
-
 namespace quor::tools {
-namespace {
 
-constexpr std::array<std::string_view, 4> ServedFiles = {"index.html", "quor-web-player.js", "quor-web-player.wasm",
-                                                         "game.quor"};
-
-} // namespace
-
-std::optional<TWebRequest> RequestedWebFile(std::string_view Head) {
+std::optional<TWebRequest> RequestedWebFile(std::string_view Head, const std::set<std::string, std::less<>>& Served) {
   TWebRequest Request;
   constexpr std::string_view Get = "GET /", HeadOnly = "HEAD /";
   if (Head.starts_with(Get)) {
@@ -28,13 +20,11 @@ std::optional<TWebRequest> RequestedWebFile(std::string_view Head) {
   // The test mode's settings ride in the query; the page reads them, the server does not.
   std::string_view Name = Head.substr(0, TargetEnd);
   Name = Name.substr(0, Name.find_first_of("?#"));
-  if (Name.empty()) Name = ServedFiles[0];
-  for (const std::string_view Served : ServedFiles)
-    if (Name == Served) {
-      Request.File = Served;
-      return Request;
-    }
-  return std::nullopt;
+  if (Name.empty()) Name = "index.html";
+  const auto Found = Served.find(Name);
+  if (Found == Served.end()) return std::nullopt;
+  Request.File = *Found;
+  return Request;
 }
 
 bool IsWholeRequestHead(std::string_view Received) {

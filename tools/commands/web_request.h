@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -17,9 +18,9 @@ struct TWebRequest {
 };
 
 // The file of a web folder that a GET or HEAD request's head asks for ("/" is index.html), when
-// it is one of the folder's files (index.html, the web player's two files, game.quor); none for
-// anything else, which the server answers with 404 Not Found.
-std::optional<TWebRequest> RequestedWebFile(std::string_view Head);
+// it is one of Served, the folder's files by their paths in it ("index.html", "examples/bounce.xml");
+// none for anything else, which the server answers with 404 Not Found.
+std::optional<TWebRequest> RequestedWebFile(std::string_view Head, const std::set<std::string, std::less<>>& Served);
 
 // Whether Received holds a request's whole head (up to its blank line), or as much as the server
 // reads of one.

@@ -33,7 +33,18 @@ std::string ContentType(const std::string& Name) {
   if (Name.ends_with(".html")) return "text/html; charset=utf-8";
   if (Name.ends_with(".js")) return "text/javascript";
   if (Name.ends_with(".wasm")) return "application/wasm";
+  if (Name.ends_with(".css")) return "text/css";
+  if (Name.ends_with(".json")) return "application/json";
   return "application/octet-stream";
+}
+
+// Every file under Folder by its path in it, as requests name them.
+std::set<std::string, std::less<>> FolderFiles(const std::filesystem::path& Folder) {
+  std::set<std::string, std::less<>> Files;
+  std::error_code Error;
+  for (std::filesystem::recursive_directory_iterator It(Folder, Error), End; !Error && It != End; It.increment(Error))
+    if (It->is_regular_file(Error)) Files.insert(std::filesystem::relative(It->path(), Folder, Error).generic_string());
+  return Files;
 }
 
 std::string EmptyAnswer(const char* Status) {
@@ -42,7 +53,8 @@ std::string EmptyAnswer(const char* Status) {
 
 } // namespace
 
-TWebFolderServer::TWebFolderServer(std::string ServedFolder, int RequestedPort) : Folder(std::move(ServedFolder)) {
+TWebFolderServer::TWebFolderServer(std::string ServedFolder, int RequestedPort)
+    : Folder(std::move(ServedFolder)), Served(FolderFiles(Folder)) {
   Listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (Listener < 0) ShowFatalError(std::string("cannot open a socket: ") + std::strerror(errno));
   const int On = 1;
@@ -133,7 +145,7 @@ void TWebFolderServer::Answer(TConnection& Connection, std::string Text) const {
 }
 
 std::string TWebFolderServer::AnswerTo(const std::string& Head) const {
-  const std::optional<TWebRequest> Request = RequestedWebFile(Head);
+  const std::optional<TWebRequest> Request = RequestedWebFile(Head, Served);
   std::error_code Error;
   const std::filesystem::path Path = std::filesystem::path(Folder) / (Request ? Request->File : "");
   if (!Request || !std::filesystem::is_regular_file(Path, Error)) return EmptyAnswer("404 Not Found");

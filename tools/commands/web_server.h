@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@ namespace quor::tools {
 class TWebFolderServer {
 public:
   // Listens on 127.0.0.1 at Port (0: a free port the system picks); a port that cannot be had is
-  // fatal.
+  // fatal. Serves the files Folder holds now, in it and its subfolders, and no others.
   TWebFolderServer(std::string Folder, int Port);
   ~TWebFolderServer();
   TWebFolderServer(const TWebFolderServer&) = delete;
@@ -45,6 +46,7 @@ private:
   std::string AnswerTo(const std::string& Head) const;
 
   std::string Folder;
+  std::set<std::string, std::less<>> Served;
   int Port = 0;
   int Listener = -1;
   std::vector<TConnection> Connections;

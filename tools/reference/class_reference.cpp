@@ -34,7 +34,8 @@ std::string AcceptedText(const TQuorProperty& Property) {
   return Property.AcceptedClassName.empty() ? "" : ElementNameOf(Property.AcceptedClassName);
 }
 
-// The documentation of the property in one line: meaning, unit, range and the names of its values.
+} // namespace
+
 std::string Documentation(const TQuorProperty& Property, const TQuorComponent& Fresh, bool Markdown) {
   const TPropertyDoc* Doc = FindPropertyDoc(Fresh, Property);
   if (!Doc) return "";
@@ -50,6 +51,8 @@ std::string Documentation(const TQuorProperty& Property, const TQuorComponent& F
   if (!Values.empty()) Add("values: " + Values);
   return Text;
 }
+
+namespace {
 
 std::string PlainRow(const TQuorProperty& Property, const TQuorComponent& Fresh) {
   char Row[256];

@@ -3,6 +3,7 @@
 
 #include "core/project_format.h"
 #include "core/text_pool.h"
+#include "tools/schema/float_chars.h"
 
 #include <cctype>
 #include <charconv>
@@ -170,14 +171,11 @@ std::optional<float> ParseFloat(std::string_view Text) {
   }
   // A sign was taken above: a second one is not a number.
   if (Text.empty() || Text[0] == '+' || Text[0] == '-') return std::nullopt;
-  float Value = 0;
-  const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value,
-                                            Hexadecimal ? std::chars_format::hex : std::chars_format::general);
-  if (End != Text.data() + Text.size() || (Error != std::errc() && Error != std::errc::result_out_of_range))
-    return std::nullopt;
+  const std::optional<TFloatChars> Read = FloatFromChars(Text, Hexadecimal);
+  if (!Read) return std::nullopt;
   // Beyond the float range a number rounds as IEEE arithmetic does: to an infinity when too large
   // ("1e999" reads as inf, like "inf" itself), to 0 when too small.
-  if (Error == std::errc::result_out_of_range) Value = OutOfRangeValue(Text, Hexadecimal);
+  const float Value = Read->OutOfRange ? OutOfRangeValue(Text, Hexadecimal) : Read->Value;
   return Negative ? -Value : Value;
 }
 
@@ -190,10 +188,7 @@ std::string FormatFloat(float Value) {
     std::snprintf(Buffer, sizeof Buffer, "%snan(0x%x)", Bits & SignBit ? "-" : "", Bits & MantissaBits);
     return Buffer;
   }
-  // The shortest text that reads back as the same float.
-  char Buffer[32];
-  const auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Value);
-  return std::string(Buffer, Result.ptr);
+  return FloatToChars(Value);
 }
 
 std::optional<std::string> ParsePlainValue(TPropertyType Type, std::string_view Text, TPropertyValue& Value) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace quor::webgl {
 namespace {
@@ -52,13 +53,29 @@ struct TResources {
   GLuint VertexBuffer = 0;
   GLuint IndexBuffer = 0;
   GLuint Mask = 0;
-  // What the context has now, so that a draw sends only what changed: text and particles draw
-  // many small batches.
+  // What the context has now, so that a draw sends only what changed.
   const TProgram* CurrentProgram = nullptr;
   GLint CurrentMode = -1;
-  GLsizeiptr VertexCapacity = 0;
-  GLsizeiptr IndexCapacity = 0;
+  // Where the next batch goes in the streamed buffers: batches follow one another, so no draw
+  // waits for the one before it to release its data, until the buffers are full and orphaned.
+  std::size_t VertexFill = 0;
+  std::size_t IndexFill = 0;
 };
+
+// Triangles waiting to be drawn: consecutive draws with the same program and fragment mode, for
+// as long as no WebGL state they are drawn with changes.
+struct TBatch {
+  std::vector<TClipVertex> Vertices;
+  std::vector<std::uint32_t> Indices;
+  bool Flat = false;
+  TFragmentMode Mode = TFragmentMode::Color;
+};
+
+TBatch Pending;
+
+// The streamed buffers' sizes, in vertices and indices; a larger batch is drawn in parts.
+constexpr std::size_t VertexRing = 1 << 16;
+constexpr std::size_t IndexRing = 3 * VertexRing;
 
 TResources Resources;
 bool Created = false;
@@ -108,6 +125,8 @@ TResources& CurrentResources() {
   glGenBuffers(1, &Resources.IndexBuffer);
   glBindBuffer(GL_ARRAY_BUFFER, Resources.VertexBuffer);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Resources.IndexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, VertexRing * sizeof(TClipVertex), nullptr, GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, IndexRing * sizeof(std::uint32_t), nullptr, GL_STREAM_DRAW);
   constexpr GLsizei Stride = sizeof(TClipVertex);
   for (GLuint Attribute = 0; Attribute < 3; ++Attribute) {
     glEnableVertexAttribArray(Attribute);
@@ -126,21 +145,7 @@ TResources& CurrentResources() {
   return Resources;
 }
 
-// Buffers grow to the largest batch yet and are then written in place.
-void Upload(GLenum Target, GLsizeiptr& Capacity, const void* Data, GLsizeiptr Size) {
-  if (Size > Capacity) {
-    Capacity = std::max(Size, 2 * Capacity);
-    glBufferData(Target, Capacity, nullptr, GL_DYNAMIC_DRAW);
-  }
-  glBufferSubData(Target, 0, Size, Data);
-}
-
-} // namespace
-
-void DrawClipTriangles(std::span<const TClipVertex> Vertices, std::span<const std::uint32_t> Indices, bool Flat,
-                       TFragmentMode Mode) {
-  if (Indices.empty()) return;
-  TResources& Current = CurrentResources();
+void UseProgram(TResources& Current, bool Flat, TFragmentMode Mode) {
   const TProgram& Program = Flat ? Current.Flat : Current.Smooth;
   if (Current.CurrentProgram != &Program) {
     glUseProgram(Program.Name);
@@ -151,9 +156,67 @@ void DrawClipTriangles(std::span<const TClipVertex> Vertices, std::span<const st
     glUniform1i(Program.Mode, static_cast<GLint>(Mode));
     Current.CurrentMode = static_cast<GLint>(Mode);
   }
-  Upload(GL_ARRAY_BUFFER, Current.VertexCapacity, Vertices.data(), static_cast<GLsizeiptr>(Vertices.size_bytes()));
-  Upload(GL_ELEMENT_ARRAY_BUFFER, Current.IndexCapacity, Indices.data(), static_cast<GLsizeiptr>(Indices.size_bytes()));
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(Indices.size()), GL_UNSIGNED_INT, nullptr);
+}
+
+// Draws indexed triangles whose vertices and indices fit the streamed buffers.
+void DrawPart(TResources& Current, std::span<const TClipVertex> Vertices, std::span<std::uint32_t> Indices) {
+  if (Current.VertexFill + Vertices.size() > VertexRing || Current.IndexFill + Indices.size() > IndexRing) {
+    glBufferData(GL_ARRAY_BUFFER, VertexRing * sizeof(TClipVertex), nullptr, GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, IndexRing * sizeof(std::uint32_t), nullptr, GL_STREAM_DRAW);
+    Current.VertexFill = Current.IndexFill = 0;
+  }
+  // WebGL has no base vertex: the indices carry it.
+  for (std::uint32_t& Index : Indices) Index += static_cast<std::uint32_t>(Current.VertexFill);
+  glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(Current.VertexFill * sizeof(TClipVertex)),
+                  static_cast<GLsizeiptr>(Vertices.size_bytes()), Vertices.data());
+  glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(Current.IndexFill * sizeof(std::uint32_t)),
+                  static_cast<GLsizeiptr>(Indices.size_bytes()), Indices.data());
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(Indices.size()), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(Current.IndexFill * sizeof(std::uint32_t)));
+  Current.VertexFill += Vertices.size();
+  Current.IndexFill += Indices.size();
+}
+
+} // namespace
+
+void DrawClipTriangles(std::span<const TClipVertex> Vertices, std::span<const std::uint32_t> Indices, bool Flat,
+                       TFragmentMode Mode) {
+  if (Indices.empty()) return;
+  if (!Pending.Indices.empty() && (Pending.Flat != Flat || Pending.Mode != Mode)) FlushDraws();
+  // A batch stays within the streamed buffers; a single larger draw is split below.
+  if (Pending.Vertices.size() + Vertices.size() > VertexRing || Pending.Indices.size() + Indices.size() > IndexRing)
+    FlushDraws();
+  Pending.Flat = Flat;
+  Pending.Mode = Mode;
+  const auto Base = static_cast<std::uint32_t>(Pending.Vertices.size());
+  Pending.Vertices.insert(Pending.Vertices.end(), Vertices.begin(), Vertices.end());
+  for (const std::uint32_t Index : Indices) Pending.Indices.push_back(Base + Index);
+}
+
+void FlushDraws() {
+  if (Pending.Indices.empty()) return;
+  TResources& Current = CurrentResources();
+  UseProgram(Current, Pending.Flat, Pending.Mode);
+  if (Pending.Vertices.size() <= VertexRing && Pending.Indices.size() <= IndexRing) {
+    DrawPart(Current, Pending.Vertices, Pending.Indices);
+  } else {
+    // One draw larger than the buffers: its triangles one part at a time, each with its own corners.
+    std::vector<TClipVertex> Corners;
+    std::vector<std::uint32_t> Indices;
+    constexpr std::size_t PartIndices = VertexRing / 3 * 3;
+    for (std::size_t First = 0; First < Pending.Indices.size(); First += PartIndices) {
+      const std::size_t End = std::min(Pending.Indices.size(), First + PartIndices);
+      Corners.clear();
+      Indices.clear();
+      for (std::size_t I = First; I < End; ++I) {
+        Corners.push_back(Pending.Vertices[Pending.Indices[I]]);
+        Indices.push_back(static_cast<std::uint32_t>(I - First));
+      }
+      DrawPart(Current, Corners, Indices);
+    }
+  }
+  Pending.Vertices.clear();
+  Pending.Indices.clear();
 }
 
 GLuint MaskTexture() { return CurrentResources().Mask; }

@@ -23,17 +23,28 @@
 // - Texture coordinates: glTexCoord2f, a texture-coordinate array, generation of s and t in
 //   sphere-map mode or eye-linear mode with the default planes (s = x, t = y in eye space), and
 //   the texture matrix.
-// - Drawing: glBegin/glEnd and glDrawElements (16-bit indices, float arrays) with GL_TRIANGLES
-//   or GL_QUADS; flat and smooth shading; polygon mode GL_LINE as wide, non-antialiased lines;
+// - Colours: glColor*, or a colour array of floats (glColorPointer) for the array draws.
+// - Drawing: glBegin/glEnd, glDrawElements (16-bit indices) and glDrawArrays, from float
+//   arrays, with GL_TRIANGLES or GL_QUADS; flat and smooth shading; polygon mode GL_LINE as wide, non-antialiased lines;
 //   glBitmap at the raster position with the pixel storage in force.
 // - Attribute stacks: glPushAttrib of all attributes, or of the colour-buffer and scissor bits;
 //   glPushClientAttrib of the pixel storage.
 // - Display lists: compiled (GL_COMPILE only) as recorded calls and replayed, nested up to 64 deep.
 // - Pixels: RGBA textures from bytes or floats (stored as 8-bit), glReadPixels of RGB or RGBA bytes.
+// - The picture: an RGBA canvas, as the desktop window has 8 alpha bits (the saturate blend reads
+//   them). The page composites it, premultiplied, over the canvas's black background, which shows
+//   the colours as they are: opaque, as the desktop window shows them.
 //
-// Passed to WebGL unchanged (the engine calls them by their own names): glClear, glFlush,
-// glGetIntegerv, glGenTextures, glDeleteTextures, glTexParameteri, glCopyTexSubImage2D, and the
-// framebuffer and renderbuffer calls of the back-buffer reads.
+// Drawing is batched: the triangles of consecutive draws wait in one queue and become a single
+// WebGL draw, until something changes the WebGL state they are drawn with (a capability, the
+// blend function, depth, masks, viewport or bound texture, to a value it does not have already) or
+// reads or shows what they draw (a clear, a read-back, a framebuffer call, the end of a frame).
+//
+// Passed to WebGL unchanged, after the queued triangles are drawn (declared last below):
+// glClear, glFlush, glTexParameteri, glDeleteTextures, glCopyTexSubImage2D, and the framebuffer
+// and renderbuffer calls the platform hands out for the back-buffer reads. Passed straight
+// through: glGetIntegerv, glGenTextures and the framebuffer and renderbuffer calls that draw
+// nothing (generating, binding a renderbuffer, checking status).
 //
 // Refused with a fatal error that names what is missing ("The web player ..."): any other
 // capability, primitive mode, matrix mode, material parameter, colour-material mode, light-model
@@ -83,6 +94,7 @@ typedef double GLdouble;
 #define GL_VERTEX_ARRAY 0x8074
 #define GL_NORMAL_ARRAY 0x8075
 #define GL_TEXTURE_COORD_ARRAY 0x8078
+#define GL_COLOR_ARRAY 0x8076
 
 // The capabilities the layer keeps itself: X(capability, flag in TAttributeState).
 #define QUOR_WEBGL_LAYER_CAPABILITIES(X) \
@@ -141,6 +153,8 @@ void VertexPointer(GLint Size, GLenum Type, GLsizei Stride, const void* Pointer)
 void NormalPointer(GLenum Type, GLsizei Stride, const void* Pointer);
 void TexCoordPointer(GLint Size, GLenum Type, GLsizei Stride, const void* Pointer);
 void DrawElements(GLenum Mode, GLsizei Count, GLenum Type, const void* Indices);
+void ColorPointer(GLint Size, GLenum Type, GLsizei Stride, const void* Pointer);
+void DrawArrays(GLenum Mode, GLint First, GLsizei Count);
 
 void LightModelfv(GLenum Name, const GLfloat* Values);
 void ColorMaterial(GLenum Face, GLenum Mode);
@@ -170,6 +184,23 @@ void CallList(GLuint List);
 void RasterPos2f(GLfloat X, GLfloat Y);
 void Bitmap(GLsizei Width, GLsizei Height, GLfloat OriginX, GLfloat OriginY, GLfloat MoveX, GLfloat MoveY,
             const GLubyte* Bits);
+
+void Clear(GLbitfield Buffers);
+void Flush();
+void TexParameteri(GLenum Target, GLenum Name, GLint Value);
+void DeleteTextures(GLsizei Count, const GLuint* Textures);
+void CopyTexSubImage2D(GLenum Target, GLint Level, GLint OffsetX, GLint OffsetY, GLint X, GLint Y, GLsizei Width,
+                       GLsizei Height);
+void BindFramebuffer(GLenum Target, GLuint Framebuffer);
+void DeleteFramebuffers(GLsizei Count, const GLuint* Framebuffers);
+void FramebufferRenderbuffer(GLenum Target, GLenum Attachment, GLenum RenderbufferTarget, GLuint Renderbuffer);
+void BlitFramebuffer(GLint SourceX0, GLint SourceY0, GLint SourceX1, GLint SourceY1, GLint X0, GLint Y0, GLint X1,
+                     GLint Y1, GLbitfield Buffers, GLenum Filter);
+void RenderbufferStorage(GLenum Target, GLenum Format, GLsizei Width, GLsizei Height);
+void DeleteRenderbuffers(GLsizei Count, const GLuint* Renderbuffers);
+
+// Draws the queued triangles: the platform's end of a frame.
+void FlushDraws();
 
 } // namespace quor::webgl
 
@@ -210,6 +241,8 @@ void Bitmap(GLsizei Width, GLsizei Height, GLfloat OriginX, GLfloat OriginY, GLf
 #define glNormalPointer ::quor::webgl::NormalPointer
 #define glTexCoordPointer ::quor::webgl::TexCoordPointer
 #define glDrawElements ::quor::webgl::DrawElements
+#define glColorPointer ::quor::webgl::ColorPointer
+#define glDrawArrays ::quor::webgl::DrawArrays
 #define glLightModelfv ::quor::webgl::LightModelfv
 #define glColorMaterial ::quor::webgl::ColorMaterial
 #define glMaterialfv ::quor::webgl::Materialfv
@@ -232,4 +265,9 @@ void Bitmap(GLsizei Width, GLsizei Height, GLfloat OriginX, GLfloat OriginY, GLf
 #define glCallList ::quor::webgl::CallList
 #define glRasterPos2f ::quor::webgl::RasterPos2f
 #define glBitmap ::quor::webgl::Bitmap
+#define glClear ::quor::webgl::Clear
+#define glFlush ::quor::webgl::Flush
+#define glTexParameteri ::quor::webgl::TexParameteri
+#define glDeleteTextures ::quor::webgl::DeleteTextures
+#define glCopyTexSubImage2D ::quor::webgl::CopyTexSubImage2D
 #endif

@@ -1,6 +1,8 @@
 // The one fixed-function state of the web player, and how it reaches the WebGL context.
 #include "platform/web/gl/fixed_function_state.h"
 
+#include "platform/web/gl/draw_resources.h"
+
 namespace quor::webgl {
 
 TFixedFunctionState& FixedFunctionState() {
@@ -34,6 +36,7 @@ void BeginContext(GLsizei Width, GLsizei Height) {
 }
 
 void ApplyToContext(const TAttributeState& State) {
+  FlushDraws();
 #define QUOR_SEND_CAPABILITY(Name, Flag) SetCapability(Name, State.Flag);
   QUOR_WEBGL_CONTEXT_CAPABILITIES(QUOR_SEND_CAPABILITY)
 #undef QUOR_SEND_CAPABILITY

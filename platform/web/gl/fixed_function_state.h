@@ -88,6 +88,7 @@ struct TFixedFunctionState {
   TClientArray VertexArray;
   TClientArray NormalArray;
   TClientArray TexCoordArray;
+  TClientArray ColorArray;
 };
 
 TFixedFunctionState& FixedFunctionState();

@@ -2,6 +2,7 @@
 // read-back, the raster position and glBitmap.
 #include "platform/fatal_error.h"
 #include "platform/web/gl/display_lists.h"
+#include "platform/web/gl/draw_resources.h"
 #include "platform/web/gl/fixed_function_state.h"
 #include "platform/web/gl/primitive_drawer.h"
 
@@ -65,6 +66,7 @@ void TexImage2D(GLenum Target, GLint Level, GLint InternalFormat, GLsizei Width,
   if (Pixels && Type == GL_FLOAT) Bytes = UnsignedBytes(static_cast<const float*>(Pixels), Count);
   else if (Pixels) Bytes.assign(static_cast<const std::uint8_t*>(Pixels), static_cast<const std::uint8_t*>(Pixels) + Count);
   // Whole RGBA rows are a multiple of four bytes; the context keeps an alignment of one.
+  FlushDraws();
   glTexImage2D(Target, Level, GL_RGBA8, Width, Height, Border, GL_RGBA, GL_UNSIGNED_BYTE,
                Bytes.empty() ? nullptr : Bytes.data());
 }
@@ -102,6 +104,7 @@ void ReadPixels(GLint X, GLint Y, GLsizei Width, GLsizei Height, GLenum Format, 
     ShowFatalError("The web player reads RGB or RGBA bytes only");
   const auto Columns = static_cast<std::size_t>(Width);
   std::vector<std::uint8_t> Rgba(Columns * static_cast<std::size_t>(Height) * 4);
+  FlushDraws();
   glReadPixels(X, Y, Width, Height, GL_RGBA, GL_UNSIGNED_BYTE, Rgba.data());
   const TPixelStore& Store = FixedFunctionState().PixelStore;
   const std::size_t Components = Format == GL_RGB ? 3 : 4;

@@ -33,11 +33,14 @@ std::vector<std::vector<std::uint32_t>> Polygons(GLenum Mode, std::span<const st
 
 // Triangles whose last corner is the polygon's last: the vertex flat shading takes its colour
 // from. A quad a b c d becomes a b d and b c d.
-std::vector<std::uint32_t> FilledTriangles(GLenum Mode, std::span<const std::uint32_t> Indices) {
-  if (Mode != GL_QUADS) return {Indices.begin(), Indices.end()};
-  std::vector<std::uint32_t> Triangles;
-  for (const std::vector<std::uint32_t>& Quad : Polygons(Mode, Indices))
+std::span<const std::uint32_t> FilledTriangles(GLenum Mode, std::span<const std::uint32_t> Indices) {
+  if (Mode != GL_QUADS) return Indices;
+  static std::vector<std::uint32_t> Triangles;
+  Triangles.clear();
+  for (std::size_t First = 0; First + 4 <= Indices.size(); First += 4) {
+    const std::uint32_t* const Quad = &Indices[First];
     Triangles.insert(Triangles.end(), {Quad[0], Quad[1], Quad[3], Quad[1], Quad[2], Quad[3]});
+  }
   return Triangles;
 }
 
@@ -93,9 +96,15 @@ void DrawOutlines(GLenum Mode, std::span<const TClipVertex> Processed, std::span
       AddWideLine(From, To, Corners[I], Corners[(I + 1) % Polygon.size()], Attributes, Vertices, LineIndices);
     }
   }
-  if (Attributes.CullFace) glDisable(GL_CULL_FACE);
+  if (!Attributes.CullFace) {
+    DrawClipTriangles(Vertices, LineIndices, false, Fragments);
+    return;
+  }
+  FlushDraws();
+  glDisable(GL_CULL_FACE);
   DrawClipTriangles(Vertices, LineIndices, false, Fragments);
-  if (Attributes.CullFace) glEnable(GL_CULL_FACE);
+  FlushDraws();
+  glEnable(GL_CULL_FACE);
 }
 
 } // namespace
@@ -104,8 +113,9 @@ void DrawPolygons(GLenum Mode, std::span<const TInputVertex> Vertices, std::span
   const TFixedFunctionState& State = FixedFunctionState();
   const TAttributeState& Attributes = State.Attributes;
   const TVertexPipeline Pipeline(State);
-  std::vector<TClipVertex> Processed;
-  Processed.reserve(Vertices.size());
+  // Kept from draw to draw, so that drawing allocates nothing once it has drawn the largest yet.
+  static std::vector<TClipVertex> Processed;
+  Processed.clear();
   for (const TInputVertex& Vertex : Vertices) Processed.push_back(Pipeline.Process(Vertex));
   // An incomplete texture (name 0 has no image) leaves fragments untextured.
   const TFragmentMode Fragments = Attributes.Texture2D && Attributes.BoundTexture != 0 ? TFragmentMode::TextureModulate
@@ -135,9 +145,11 @@ void DrawPixelMask(std::int32_t X, std::int32_t Y, float Depth, std::int32_t Wid
                                   {{Right, Top, Z, 1}, Color, {1, 1, 0, 1}},
                                   {{Left, Top, Z, 1}, Color, {0, 1, 0, 1}}};
   const std::uint32_t Indices[6] = {0, 1, 2, 0, 2, 3};
+  FlushDraws();
   glBindTexture(GL_TEXTURE_2D, MaskTexture());
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Width, Height, 0, GL_RED, GL_UNSIGNED_BYTE, Mask.data());
   DrawClipTriangles(Corners, Indices, false, TFragmentMode::Mask);
+  FlushDraws();
   glBindTexture(GL_TEXTURE_2D, Attributes.BoundTexture);
 }
 

@@ -2,6 +2,7 @@
 // generation parameters, the attribute stack and the queries.
 #include "platform/fatal_error.h"
 #include "platform/web/gl/display_lists.h"
+#include "platform/web/gl/draw_resources.h"
 #include "platform/web/gl/fixed_function_state.h"
 
 #include <algorithm>
@@ -37,11 +38,22 @@ void SetCapability(GLenum Capability, bool On) {
   if (!Flag) ShowFatalError("The web player does not support OpenGL capability " + std::to_string(Capability));
   // Colour material stops tracking: the material keeps the colour it last tracked.
   if (Capability == GL_COLOR_MATERIAL && *Flag && !On) KeepTrackedColor(Attributes());
-  *Flag = On;
-  if (InContext) {
+  if (InContext && *Flag != On) {
+    FlushDraws();
     if (On) glEnable(Capability);
     else glDisable(Capability);
   }
+  *Flag = On;
+}
+
+// Sets a part of the state WebGL draws with; a change first draws what is queued with the old
+// value. Returns whether it changed (and so has to be sent).
+template <typename T>
+bool ChangeDrawState(T& Kept, const T& Value) {
+  if (Kept == Value) return false;
+  FlushDraws();
+  Kept = Value;
+  return true;
 }
 
 void CopyColor(TVector4& Target, const GLfloat* Values) { std::copy(Values, Values + 4, Target.begin()); }
@@ -69,27 +81,25 @@ void LineWidth(GLfloat Width) {
 
 void BlendFunc(GLenum Source, GLenum Destination) {
   if (CompiledIntoList([=] { BlendFunc(Source, Destination); })) return;
-  Attributes().BlendSource = Source;
-  Attributes().BlendDestination = Destination;
-  glBlendFunc(Source, Destination);
+  const bool NewSource = ChangeDrawState(Attributes().BlendSource, Source);
+  const bool NewDestination = ChangeDrawState(Attributes().BlendDestination, Destination);
+  if (NewSource || NewDestination) glBlendFunc(Source, Destination);
 }
 
 void DepthFunc(GLenum Function) {
   if (CompiledIntoList([=] { DepthFunc(Function); })) return;
-  Attributes().DepthFunction = Function;
-  glDepthFunc(Function);
+  if (ChangeDrawState(Attributes().DepthFunction, Function)) glDepthFunc(Function);
 }
 
 void DepthMask(GLboolean Flag) {
   if (CompiledIntoList([=] { DepthMask(Flag); })) return;
-  Attributes().DepthWrite = Flag != GL_FALSE;
-  glDepthMask(Flag);
+  if (ChangeDrawState(Attributes().DepthWrite, Flag != GL_FALSE)) glDepthMask(Flag);
 }
 
 void ColorMask(GLboolean Red, GLboolean Green, GLboolean Blue, GLboolean Alpha) {
   if (CompiledIntoList([=] { ColorMask(Red, Green, Blue, Alpha); })) return;
-  Attributes().ColorWrite = {Red != GL_FALSE, Green != GL_FALSE, Blue != GL_FALSE, Alpha != GL_FALSE};
-  glColorMask(Red, Green, Blue, Alpha);
+  const std::array<bool, 4> Write{Red != GL_FALSE, Green != GL_FALSE, Blue != GL_FALSE, Alpha != GL_FALSE};
+  if (ChangeDrawState(Attributes().ColorWrite, Write)) glColorMask(Red, Green, Blue, Alpha);
 }
 
 void ClearColor(GLfloat Red, GLfloat Green, GLfloat Blue, GLfloat Alpha) {
@@ -100,14 +110,12 @@ void ClearColor(GLfloat Red, GLfloat Green, GLfloat Blue, GLfloat Alpha) {
 
 void Viewport(GLint X, GLint Y, GLsizei Width, GLsizei Height) {
   if (CompiledIntoList([=] { Viewport(X, Y, Width, Height); })) return;
-  Attributes().Viewport = {X, Y, Width, Height};
-  glViewport(X, Y, Width, Height);
+  if (ChangeDrawState(Attributes().Viewport, std::array<GLint, 4>{X, Y, Width, Height})) glViewport(X, Y, Width, Height);
 }
 
 void BindTexture(GLenum Target, GLuint Texture) {
   if (CompiledIntoList([=] { BindTexture(Target, Texture); })) return;
-  Attributes().BoundTexture = Texture;
-  glBindTexture(Target, Texture);
+  if (ChangeDrawState(Attributes().BoundTexture, Texture)) glBindTexture(Target, Texture);
 }
 
 void LightModelfv(GLenum Name, const GLfloat* Values) {

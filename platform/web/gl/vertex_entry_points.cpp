@@ -1,5 +1,6 @@
 // The fixed-function layer's vertex calls: current attributes, glBegin/glEnd and client arrays.
 #include "platform/fatal_error.h"
+#include "platform/web/gl/client_arrays.h"
 #include "platform/web/gl/display_lists.h"
 #include "platform/web/gl/fixed_function_state.h"
 #include "platform/web/gl/primitive_drawer.h"
@@ -34,35 +35,15 @@ void AddVertex(const TVector4& Position) {
   Immediate().Vertices.push_back({Position, State.Color, State.Normal, State.TexCoord});
 }
 
-// The element Index of a client array of floats, or Fallback when the array is off.
-template <std::size_t Size>
-std::array<float, Size> ArrayElement(const TClientArray& Array, std::size_t Index, std::array<float, Size> Fallback) {
-  if (!Array.Enabled) return Fallback;
-  const std::size_t Stride = Array.Stride != 0 ? static_cast<std::size_t>(Array.Stride)
-                                               : static_cast<std::size_t>(Array.Size) * sizeof(float);
-  const auto* const Element =
-      reinterpret_cast<const float*>(static_cast<const std::uint8_t*>(Array.Pointer) + Index * Stride);
-  std::array<float, Size> Result = Fallback;
-  for (std::size_t I = 0; I < std::min<std::size_t>(Size, static_cast<std::size_t>(Array.Size)); ++I)
-    Result[I] = Element[I];
-  return Result;
-}
-
 TClientArray* ClientArray(GLenum Array) {
   TFixedFunctionState& State = FixedFunctionState();
   switch (Array) {
   case GL_VERTEX_ARRAY: return &State.VertexArray;
   case GL_NORMAL_ARRAY: return &State.NormalArray;
   case GL_TEXTURE_COORD_ARRAY: return &State.TexCoordArray;
+  case GL_COLOR_ARRAY: return &State.ColorArray;
   default: ShowFatalError("The web player has no client array " + std::to_string(Array));
   }
-}
-
-void SetArray(TClientArray& Array, GLint Size, GLenum Type, GLsizei Stride, const void* Pointer) {
-  if (Type != GL_FLOAT) ShowFatalError("The web player's client arrays hold floats only");
-  Array.Size = Size;
-  Array.Stride = Stride;
-  Array.Pointer = Pointer;
 }
 
 } // namespace
@@ -98,9 +79,12 @@ void End() {
   TImmediateMode& Batch = Immediate();
   if (!Batch.Inside) return;
   Batch.Inside = false;
-  std::vector<std::uint32_t> Indices(Batch.Vertices.size());
-  std::iota(Indices.begin(), Indices.end(), 0u);
-  DrawPolygons(Batch.Mode, Batch.Vertices, Indices);
+  static std::vector<std::uint32_t> Indices;
+  if (Indices.size() < Batch.Vertices.size()) {
+    Indices.resize(Batch.Vertices.size());
+    std::iota(Indices.begin(), Indices.end(), 0u);
+  }
+  DrawPolygons(Batch.Mode, Batch.Vertices, std::span(Indices).first(Batch.Vertices.size()));
 }
 
 void EnableClientState(GLenum Array) { ClientArray(Array)->Enabled = true; }
@@ -127,15 +111,13 @@ void DrawElements(GLenum Mode, GLsizei Count, GLenum Type, const void* Indices) 
   if (!State.VertexArray.Enabled || Count <= 0) return;
   const auto* const Elements = static_cast<const std::uint16_t*>(Indices);
   const std::size_t Highest = *std::max_element(Elements, Elements + Count);
-  const TAttributeState& Current = State.Attributes;
-  std::vector<TInputVertex> Vertices(Highest + 1);
-  for (std::size_t I = 0; I <= Highest; ++I) {
-    const std::array<float, 3> Position = ArrayElement<3>(State.VertexArray, I, {0, 0, 0});
-    const std::array<float, 2> TexCoord = ArrayElement<2>(State.TexCoordArray, I, {Current.TexCoord[0], Current.TexCoord[1]});
-    Vertices[I] = {{Position[0], Position[1], Position[2], 1}, Current.Color,
-                   ArrayElement<3>(State.NormalArray, I, Current.Normal), {TexCoord[0], TexCoord[1], 0, 1}};
-  }
-  DrawPolygons(Mode, Vertices, std::vector<std::uint32_t>(Elements, Elements + Count));
+  // Kept from draw to draw: meshes draw every frame.
+  static std::vector<TInputVertex> Vertices;
+  static std::vector<std::uint32_t> Corners;
+  Vertices.resize(Highest + 1);
+  for (std::size_t I = 0; I <= Highest; ++I) Vertices[I] = ArrayVertex(State, I);
+  Corners.assign(Elements, Elements + Count);
+  DrawPolygons(Mode, Vertices, Corners);
 }
 
 } // namespace quor::webgl

@@ -46,24 +46,41 @@ void RecordCorners(const std::vector<std::size_t>& Vertices) {
 
 using quor::test::RecordedWebGL;
 
+namespace {
+
+void Note(const char* What, unsigned Value) { RecordedWebGL().Log.push_back(std::string(What) + " " + std::to_string(Value)); }
+
+} // namespace
+
 extern "C" {
 
-void glEnable(GLenum Capability) { RecordedWebGL().Enabled.insert(Capability); }
-void glDisable(GLenum Capability) { RecordedWebGL().Enabled.erase(Capability); }
+void glEnable(GLenum Capability) {
+  RecordedWebGL().Enabled.insert(Capability);
+  Note("enable", Capability);
+}
+void glDisable(GLenum Capability) {
+  RecordedWebGL().Enabled.erase(Capability);
+  Note("disable", Capability);
+}
 void glBlendFunc(GLenum Source, GLenum Destination) {
+  Note("blend", Source);
   RecordedWebGL().BlendSource = Source;
   RecordedWebGL().BlendDestination = Destination;
 }
 void glDepthFunc(GLenum Function) { RecordedWebGL().DepthFunction = Function; }
 void glDepthMask(GLboolean Flag) { RecordedWebGL().DepthWrite = Flag != GL_FALSE; }
 void glColorMask(GLboolean Red, GLboolean Green, GLboolean Blue, GLboolean Alpha) {
+  Note("color mask", (Red ? 8u : 0u) | (Green ? 4u : 0u) | (Blue ? 2u : 0u) | (Alpha ? 1u : 0u));
   RecordedWebGL().ColorWrite = {Red != GL_FALSE, Green != GL_FALSE, Blue != GL_FALSE, Alpha != GL_FALSE};
 }
 void glClearColor(GLfloat Red, GLfloat Green, GLfloat Blue, GLfloat Alpha) {
   RecordedWebGL().ClearColor = {Red, Green, Blue, Alpha};
 }
 void glViewport(GLint X, GLint Y, GLsizei Width, GLsizei Height) { RecordedWebGL().Viewport = {X, Y, Width, Height}; }
-void glBindTexture(GLenum, GLuint Texture) { RecordedWebGL().BoundTexture = Texture; }
+void glBindTexture(GLenum, GLuint Texture) {
+  RecordedWebGL().BoundTexture = Texture;
+  Note("bind texture", Texture);
+}
 
 GLuint glCreateShader(GLenum) { return RecordedWebGL().NextName++; }
 void glShaderSource(GLuint, GLsizei, const GLchar* const*, const GLint*) {}
@@ -122,17 +139,29 @@ void glDrawElements(GLenum Mode, GLsizei Count, GLenum Type, const void* Offset)
     Vertices.push_back(Size == 4 ? Index32 : Index16);
   }
   quor::test::RecordCorners(Vertices);
+  Note("draw", static_cast<unsigned>(Count));
 }
 
 void glGenTextures(GLsizei Count, GLuint* Names) {
   for (GLsizei I = 0; I < Count; ++I) Names[I] = RecordedWebGL().NextName++;
 }
-void glTexParameteri(GLenum, GLenum, GLint) {}
+void glTexParameteri(GLenum, GLenum Name, GLint) { Note("texture parameter", Name); }
 void glTexImage2D(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*) {}
 void glPixelStorei(GLenum, GLint) {}
 void glReadPixels(GLint, GLint, GLsizei Width, GLsizei Height, GLenum, GLenum, void* Pixels) {
+  Note("read", 0);
   std::memset(Pixels, 0, static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height) * 4);
 }
 void glGetFloatv(GLenum, GLfloat* Values) { Values[0] = 0; }
+void glClear(GLbitfield Buffers) { Note("clear", Buffers); }
+void glFlush() { Note("flush", 0); }
+void glDeleteTextures(GLsizei, const GLuint*) { Note("delete textures", 0); }
+void glCopyTexSubImage2D(GLenum, GLint, GLint, GLint, GLint, GLint, GLsizei, GLsizei) { Note("copy", 0); }
+void glBindFramebuffer(GLenum, GLuint Framebuffer) { Note("bind framebuffer", Framebuffer); }
+void glDeleteFramebuffers(GLsizei, const GLuint*) { Note("delete framebuffers", 0); }
+void glFramebufferRenderbuffer(GLenum, GLenum, GLenum, GLuint) { Note("attach", 0); }
+void glBlitFramebuffer(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield, GLenum) { Note("blit", 0); }
+void glRenderbufferStorage(GLenum, GLenum, GLsizei, GLsizei) { Note("storage", 0); }
+void glDeleteRenderbuffers(GLsizei, const GLuint*) { Note("delete renderbuffers", 0); }
 
 } // extern "C"

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace quor::test {
@@ -35,6 +36,9 @@ struct TRecordedWebGL {
   std::array<int, 4> Viewport{};
   unsigned BoundTexture = 0;
   std::vector<TRecordedDraw> Draws;
+  // What reached the context in order: draws ("draw" and the count of indices), state changes and
+  // what reads or clears the picture.
+  std::vector<std::string> Log;
   // What the draws read from.
   struct TAttribute {
     bool Enabled = false;

@@ -1,19 +1,19 @@
-// The test mode's scripted run, one frame per timer task, with the sound checksum at the end.
+// The test mode's scripted run, one frame per timer task; its sound goes through the page's sound
+// node, which reports its checksum at the end.
 #include "tools/programs/web_player/web_test_run.h"
 
 #include "app/headless_run.h"
 #include "audio/sound_capture.h"
 #include "audio/synthesizer.h"
 #include "platform/fatal_error.h"
+#include "platform/platform.h"
 #include "tools/script/scripted_run_options.h"
 
 #include <emscripten.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
-#include <string>
 #include <memory>
+#include <string>
 
 namespace quor::tools {
 namespace {
@@ -24,42 +24,35 @@ struct TTestRun {
   std::unique_ptr<TScriptedRun> Run;
 };
 
-// zlib's CRC-32 (reflected, polynomial 0xEDB88320).
-std::uint32_t Crc32(const std::uint8_t* Bytes, std::size_t Size) {
-  static const std::array<std::uint32_t, 256> Table = [] {
-    std::array<std::uint32_t, 256> Entries{};
-    for (std::uint32_t I = 0; I < 256; ++I) {
-      std::uint32_t Value = I;
-      for (int Bit = 0; Bit < 8; ++Bit) Value = Value & 1 ? 0xEDB88320u ^ (Value >> 1) : Value >> 1;
-      Entries[I] = Value;
-    }
-    return Entries;
-  }();
-  std::uint32_t Crc = 0xFFFFFFFFu;
-  for (std::size_t I = 0; I < Size; ++I) Crc = Table[(Crc ^ Bytes[I]) & 0xFF] ^ (Crc >> 8);
-  return Crc ^ 0xFFFFFFFFu;
-}
-
 // On the console and in the page's document.
 void Report(const std::string& Line) {
   EM_ASM({ QuorPage.report(UTF8ToString($0)); }, Line.c_str());
 }
 
-void ReportSound(const TSoundCapture& Capture) {
-  const std::vector<std::int16_t>& Samples = Capture.Samples();
-  // The samples' bytes are little-endian already: WebAssembly is.
-  const std::uint32_t Crc = Crc32(reinterpret_cast<const std::uint8_t*>(Samples.data()), Samples.size() * 2);
-  char Line[64];
-  std::snprintf(Line, sizeof Line, "quor: audio %lld %08x", static_cast<long long>(Capture.FramesRendered()), Crc);
-  Report(Line);
+// The samples captured after Frame, handed to the page's sound node as they are rendered.
+void HandCapturedSound(TSoundCapture& Capture, std::int32_t Frame) {
+  const std::size_t Before = Capture.Samples().size();
+  Capture.CatchUp(Frame);
+  const std::size_t New = Capture.Samples().size() - Before;
+  if (New > 0) EM_ASM({ QuorSound.hand($0, $1); }, Capture.Samples().data() + Before, New / 2);
+}
+
+// The sound node reports how much it was handed and its CRC, then the run is done.
+void ReportSoundThenDone(std::int32_t Frames) {
+  EM_ASM({
+    QuorSound.reportCheck(function(frames, crc) {
+      QuorPage.report('quor: audio ' + frames + ' ' + ('0000000' + crc.toString(16)).slice(-8));
+      QuorPage.report('quor: done ' + $0);
+    });
+  }, Frames);
 }
 
 void RunTestFrame(void* Context) {
   auto& Test = *static_cast<TTestRun*>(Context);
   if (Test.Run->RunFrame()) return;
   emscripten_cancel_main_loop();
-  if (Test.Capture) ReportSound(*Test.Capture);
-  Report("quor: done " + std::to_string(Test.Run->FramesRun()));
+  if (Test.Capture) ReportSoundThenDone(Test.Run->FramesRun());
+  else Report("quor: done " + std::to_string(Test.Run->FramesRun()));
 }
 
 } // namespace
@@ -74,8 +67,10 @@ void StartTestRun(TQuorApplication& Application, const std::vector<std::string>&
   Test->Options = ReadScriptedRunOptions(Arguments, 0, TOptionSource::PageAddress);
   THeadlessScript& Script = Test->Options.Script;
   if (Script.CaptureSound) {
+    if (!EM_ASM_INT({ return QuorSound.startCheck($0); }, SoundDeviceRate))
+      ShowFatalError("this browser has no AudioWorklet (or the page is not served from a secure address)");
     Test->Capture = std::make_unique<TSoundCapture>(Synthesizer(), Test->Options.Step);
-    Script.OnFrame = [Capture = Test->Capture.get()](std::int32_t Frame) { Capture->CatchUp(Frame); };
+    Script.OnFrame = [Capture = Test->Capture.get()](std::int32_t Frame) { HandCapturedSound(*Capture, Frame); };
   }
   Test->Run = std::make_unique<TScriptedRun>(Application, Script);
   // Timer tasks, not animation frames: a page nobody looks at gets hardly any of those.

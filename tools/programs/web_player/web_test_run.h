@@ -13,7 +13,8 @@ bool IsTestRun(const std::vector<std::string>& Arguments);
 
 // Runs --frames N frames of --dt D seconds (--key and --mouse as quor render takes them), each in
 // a timer task of its own, then stops with frame N on the canvas and writes "quor: done N" to the
-// console and the page's document; with --audio it renders the sound as quor render --audio does and writes
+// console and the page's document; with --audio it renders the sound as quor render --audio does,
+// hands it to the page's sound node as it is rendered, and writes what the node received:
 // "quor: audio FRAMES CRC" (the zlib CRC-32 of the 16-bit little-endian samples, in hex).
 // Returns at once: the browser runs the frames.
 void StartTestRun(TQuorApplication& Application, const std::vector<std::string>& Arguments);

@@ -1,0 +1,181 @@
+// The web GL layer's batching: consecutive draws reach WebGL as one draw while the state they are
+// drawn with stays, and whatever changes that state, reads or clears the picture comes after the
+// draws queued before it.
+#include "platform/web/gl/fixed_function_contract.h"
+#include "platform/web/gl/fixed_function_state.h"
+#include "tests/web_gl/recording_webgl/recording_webgl.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quor::test {
+namespace {
+
+namespace gl = ::quor::webgl;
+
+void Triangle() {
+  gl::Begin(GL_TRIANGLES);
+  gl::Vertex3f(-0.5f, -0.5f, 0);
+  gl::Vertex3f(0.5f, -0.5f, 0);
+  gl::Vertex3f(0, 0.5f, 0);
+  gl::End();
+}
+
+void Quad() {
+  gl::Begin(GL_QUADS);
+  gl::Vertex2f(-0.5f, -0.5f);
+  gl::Vertex2f(0.5f, -0.5f);
+  gl::Vertex2f(0.5f, 0.5f);
+  gl::Vertex2f(-0.5f, 0.5f);
+  gl::End();
+}
+
+struct TBatching {
+  const char* Name;
+  void (*Calls)();
+  std::vector<std::string> Log;  // what reaches WebGL, up to and including the end of the frame
+};
+
+const TBatching Cases[] = {
+    {"DrawsWithOtherMatricesColoursAndLightingAreOne",
+     [] {
+       Triangle();
+       gl::Translatef(0.1f, 0, 0);
+       gl::Color4f(1, 0, 0, 1);
+       gl::Enable(GL_LIGHTING);
+       Quad();
+       gl::Disable(GL_LIGHTING);
+       gl::PushMatrix();
+       Triangle();
+       gl::PopMatrix();
+     },
+     {"draw 12"}},
+    {"ACapabilityChangeSplitsThem",
+     [] {
+       Triangle();
+       gl::Enable(GL_BLEND);
+       Triangle();
+     },
+     {"draw 3", "enable 3042", "draw 3"}},
+    {"StateSetToWhatItIsAlreadyDoesNotSplit",
+     [] {
+       gl::Enable(GL_DEPTH_TEST);
+       Triangle();
+       gl::Enable(GL_DEPTH_TEST);
+       gl::BlendFunc(GL_ONE, GL_ZERO);
+       gl::DepthFunc(GL_LESS);
+       gl::DepthMask(GL_TRUE);
+       gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+       gl::Viewport(0, 0, 800, 600);
+       gl::BindTexture(GL_TEXTURE_2D, 0);
+       Triangle();
+     },
+     {"enable 2929", "draw 6"}},
+    {"ABlendFunctionChangeSplitsThem",
+     [] {
+       Triangle();
+       gl::BlendFunc(GL_SRC_ALPHA, GL_ONE);
+       Triangle();
+     },
+     {"draw 3", "blend 770", "draw 3"}},
+    {"ATextureChangeSplitsThem",
+     [] {
+       gl::BindTexture(GL_TEXTURE_2D, 7);
+       Triangle();
+       gl::BindTexture(GL_TEXTURE_2D, 7);
+       Triangle();
+       gl::BindTexture(GL_TEXTURE_2D, 8);
+       Triangle();
+     },
+     {"bind texture 7", "draw 6", "bind texture 8", "draw 3"}},
+    {"FlatAndSmoothShadingAreTwoDraws",
+     [] {
+       Triangle();
+       gl::ShadeModel(GL_FLAT);
+       Triangle();
+     },
+     {"draw 3", "draw 3"}},
+    {"AClearComesAfterTheQueuedDraws",
+     [] {
+       Triangle();
+       gl::Clear(GL_COLOR_BUFFER_BIT);
+       Triangle();
+     },
+     {"draw 3", "clear 16384", "draw 3"}},
+    {"AReadBackComesAfterTheQueuedDraws",
+     [] {
+       Triangle();
+       unsigned char Pixel[4];
+       gl::ReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, Pixel);
+     },
+     {"draw 3", "read 0"}},
+    {"FramebufferCallsComeAfterTheQueuedDraws",
+     [] {
+       Triangle();
+       gl::BindFramebuffer(GL_FRAMEBUFFER, 5);
+       Triangle();
+       gl::BlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+       Triangle();
+       gl::CopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, 1, 1);
+     },
+     {"draw 3", "bind framebuffer 5", "draw 3", "blit 0", "draw 3", "copy 0"}},
+    {"TextureUploadsAndParametersComeAfterTheQueuedDraws",
+     [] {
+       Triangle();
+       const unsigned char White[4] = {255, 255, 255, 255};
+       gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, White);
+       Triangle();
+       gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+       Triangle();
+       const GLuint Texture = 3;
+       gl::DeleteTextures(1, &Texture);
+     },
+     {"draw 3", "draw 3", "texture parameter 10241", "draw 3", "delete textures 0"}},
+};
+
+class DrawBatching : public ::testing::TestWithParam<TBatching> {};
+
+TEST_P(DrawBatching, ReachesWebGLInOrder) {
+  gl::BeginContext(800, 600);
+  // The layer's programs and buffers made first, by a draw of its own.
+  Triangle();
+  gl::FlushDraws();
+  RecordedWebGL().Log.clear();
+  GetParam().Calls();
+  gl::FlushDraws();
+  EXPECT_THAT(RecordedWebGL().Log, ::testing::ElementsAreArray(GetParam().Log));
+}
+
+INSTANTIATE_TEST_SUITE_P(Draws, DrawBatching, ::testing::ValuesIn(Cases),
+                         [](const ::testing::TestParamInfo<TBatching>& Info) { return std::string(Info.param.Name); });
+
+// One draw larger than the streamed buffers still reaches WebGL whole, in parts.
+TEST(DrawBatching, DrawsLargerThanTheBuffersInParts) {
+  gl::BeginContext(800, 600);
+  RecordedWebGL().Draws.clear();
+  constexpr int Quads = 40000;
+  gl::Begin(GL_QUADS);
+  for (int I = 0; I < Quads; ++I) {
+    const float X = static_cast<float>(I % 200) / 100 - 1, Y = static_cast<float>(I / 200) / 100 - 1;
+    gl::Vertex2f(X, Y);
+    gl::Vertex2f(X + 0.01f, Y);
+    gl::Vertex2f(X + 0.01f, Y + 0.01f);
+    gl::Vertex2f(X, Y + 0.01f);
+  }
+  gl::End();
+  gl::FlushDraws();
+  std::size_t Corners = 0;
+  for (const TRecordedDraw& Draw : RecordedWebGL().Draws) Corners += Draw.Corners.size();
+  EXPECT_GT(RecordedWebGL().Draws.size(), 1u);
+  EXPECT_EQ(Corners, static_cast<std::size_t>(Quads) * 6);
+  // The last triangle's last corner: the last quad's fourth.
+  const TRecordedVertex& Last = RecordedWebGL().Draws.back().Corners.back();
+  EXPECT_NEAR(Last.Clip[0], 0.99f, 1e-5f);
+  EXPECT_NEAR(Last.Clip[1], 1.0f, 1e-5f);
+}
+
+} // namespace
+} // namespace quor::test
