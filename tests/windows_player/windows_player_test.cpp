@@ -138,6 +138,21 @@ TEST(WindowsPlayer, APackedGameOpensItsWindowAndEndsWithZeroOnEscape) {
   }
 }
 
+// Paths are UTF-8 inside and UTF-16 at the system: a game in a folder whose name is not ASCII
+// finds its own file, and writes its picture to a name that is not ASCII either.
+TEST(WindowsPlayer, AGameInAFolderNamedBeyondAsciiReadsItselfAndWritesItsPicture) {
+  START_WINE_SESSION(Wine);
+  const std::string Folder = Wine->File("Spiele \u00e4\u00f6 \u65e5\u672c");
+  std::filesystem::create_directory(Folder);
+  const std::string Game = Folder + "/sch\u00f6n.exe", Picture = Folder + "/Bild \u00fc.ppm";
+  BuildWindowsGame(Examples + "/shapes.xml", Game);
+  const test::TProgramResult Run = Wine->Run(Game, {"--frames", "2", "--out", Picture}, 60);
+  ASSERT_EQ(Run.ExitStatus, 0) << Run.Errors;
+  const std::optional<TRgbImage> Written = ReadPpmFile(Picture);
+  ASSERT_TRUE(Written);
+  EXPECT_EQ(Written->Width, 800);
+}
+
 TEST(WindowsPlayer, ADamagedOrMissingProjectEndsWithOneAndSaysSo) {
   START_WINE_SESSION(Wine);
   const std::string Game = Wine->File("shapes.exe");
