@@ -122,6 +122,55 @@ describe('editing', () => {
     await page.close();
   });
 
+  test('completion offers what fits where the cursor stands, and hover shows the class reference', async () => {
+    const reference = JSON.parse(fs.readFileSync(path.join(helpers.buildDir, 'playground', 'reference.json'), 'utf8'));
+    const material = reference.classes.find((entry) => entry.element === 'Material');
+    const page = await helpers.openPage(browser, server.address + '#example=tutorial/01_model');
+    await page.waitForFunction(() => window.quorPlayground.status().state === 'running', { polling: 100 });
+    const offered = async (typed) => {
+      await page.keyboard.type(typed);
+      await page.waitForSelector('.cm-tooltip-autocomplete', { timeout: 10000 });
+      const labels = await page.$$eval('.cm-tooltip-autocomplete .cm-completionLabel', (items) => items.map((item) => item.textContent));
+      await page.keyboard.press('Escape');
+      return labels;
+    };
+    // An element where a component may stand; attributes of its class; the names a value takes.
+    await cursorAfter(page, 'Name="PaddlePaint"');
+    await page.keyboard.press('Enter');
+    const elements = await offered('<Materia');
+    assert.ok(elements.includes('Material'), JSON.stringify(elements));
+    const attributes = await offered('l Sh');
+    assert.ok(attributes.includes('Shading'));
+    const names = material.properties.map((property) => property.name);
+    assert.ok(attributes.every((name) => names.includes(name)), JSON.stringify(attributes));
+    await page.keyboard.type('ading="');
+    const shading = material.properties.find((property) => property.name === 'Shading');
+    // Values are offered in their quotes.
+    assert.deepStrictEqual((await offered('w')).filter((name) => shading.values.includes(name.replace(/"/g, ''))), ['"wireframe"']);
+    // Hover over the Color attribute of the paint.
+    const spot = await page.evaluate(() => {
+      for (const line of document.querySelectorAll('.cm-line')) {
+        const at = line.textContent.indexOf('Color="#3080E0"');
+        if (at < 0) continue;
+        const walker = document.createTreeWalker(line, NodeFilter.SHOW_TEXT);
+        for (let node = walker.nextNode(), seen = 0; node; seen += node.length, node = walker.nextNode()) {
+          if (seen + node.length <= at + 2) continue;
+          const range = document.createRange();
+          range.setStart(node, at + 2 - seen);
+          range.setEnd(node, at + 3 - seen);
+          const box = range.getBoundingClientRect();
+          return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+        }
+      }
+      return null;
+    });
+    await page.mouse.move(spot.x, spot.y);
+    await page.waitForSelector('.cm-quor-help', { timeout: 10000 });
+    const color = material.properties.find((property) => property.name === 'Color');
+    assert.strictEqual(await page.$eval('.cm-quor-help', (help) => help.textContent), 'Color (Material, PropColor): ' + color.doc);
+    await page.close();
+  });
+
   test('a share link opened in a new page gives the same text and the same picture', async () => {
     const address = server.address + '?frames=30&dt=' + Step;
     const first = await helpers.openPage(browser, address + '#example=tutorial/07_text');
