@@ -127,26 +127,30 @@ describe('editing', () => {
     const material = reference.classes.find((entry) => entry.element === 'Material');
     const page = await helpers.openPage(browser, server.address + '#example=tutorial/01_model');
     await page.waitForFunction(() => window.quorPlayground.status().state === 'running', { polling: 100 });
-    const offered = async (typed) => {
+    // What the completion offers once it offers Expected, after typing Typed.
+    const offered = async (typed, expected) => {
       await page.keyboard.type(typed);
-      await page.waitForSelector('.cm-tooltip-autocomplete', { timeout: 10000 });
-      const labels = await page.$$eval('.cm-tooltip-autocomplete .cm-completionLabel', (items) => items.map((item) => item.textContent));
+      const labels = await page.waitForFunction((label) => {
+        const shown = [...document.querySelectorAll('.cm-tooltip-autocomplete .cm-completionLabel')].map((item) => item.textContent);
+        return shown.includes(label) && shown;
+      }, { timeout: 10000, polling: 100 }, expected);
       await page.keyboard.press('Escape');
-      return labels;
+      return labels.jsonValue();
     };
     // An element where a component may stand; attributes of its class; the names a value takes.
     await cursorAfter(page, 'Name="PaddlePaint"');
     await page.keyboard.press('Enter');
-    const elements = await offered('<Materia');
-    assert.ok(elements.includes('Material'), JSON.stringify(elements));
-    const attributes = await offered('l Sh');
-    assert.ok(attributes.includes('Shading'));
+    await offered('<Materia', 'Material');
     const names = material.properties.map((property) => property.name);
+    await page.keyboard.type('l');
+    await page.keyboard.press('Escape');
+    const attributes = await offered(' Sh', 'Shading');
     assert.ok(attributes.every((name) => names.includes(name)), JSON.stringify(attributes));
     await page.keyboard.type('ading="');
-    const shading = material.properties.find((property) => property.name === 'Shading');
     // Values are offered in their quotes.
-    assert.deepStrictEqual((await offered('w')).filter((name) => shading.values.includes(name.replace(/"/g, ''))), ['"wireframe"']);
+    const shading = material.properties.find((property) => property.name === 'Shading');
+    const values = await offered('w', '"wireframe"');
+    assert.deepStrictEqual(values.filter((name) => shading.values.includes(name.replace(/"/g, ''))), ['"wireframe"']);
     // Hover over the Color attribute of the paint.
     const spot = await page.evaluate(() => {
       for (const line of document.querySelectorAll('.cm-line')) {

@@ -229,6 +229,8 @@ async function start() {
   };
   for (const button of document.querySelectorAll('[data-download]')) button.onclick = () => save(button.dataset.download);
   window.addEventListener('hashchange', () => openFromAddress(examples));
+  await openFromAddress(examples);
+  // There once the page holds its first project (or the message why it holds none).
   window.quorPlayground = {
     setSource: (text) => { storing = true; notice(''); setSource(text, projectName); },
     source: () => editor.state.doc.toString(),
@@ -237,7 +239,6 @@ async function start() {
     shareLink,
     download,
   };
-  await openFromAddress(examples);
 }
 
 start().catch((error) => notice('The playground cannot start: ' + error.message));
