@@ -7,7 +7,6 @@
 #include "platform/fatal_error.h"
 #include "platform/termination_signals.h"
 
-#include <cstdio>
 #include <new>
 
 namespace quor {
@@ -46,17 +45,18 @@ std::unique_ptr<TQuorApplication> AdoptProject(std::unique_ptr<TQuorComponent> R
   return std::unique_ptr<TQuorApplication>(Application);
 }
 
-int RunPlayer(int ArgumentCount, const char* const* Arguments) {
+std::string NoGameInsideMessage(const char* BuildCommand) {
+  return std::string("This Quor player has no game inside. Make one with: ") + BuildCommand;
+}
+
+int RunPlayer(int ArgumentCount, const char* const* Arguments, const char* BuildCommand) {
   EndOnTerminationSignals();
   SetCommandLineArguments(ArgumentCount, Arguments);
   ShowFatalErrorsInMessageBox(true);
   // Project data can ask for more memory than there is (a huge bitmap): end with a message, not an abort.
   std::set_new_handler(FailOutOfMemory);
   const std::unique_ptr<TQuorApplication> Application(LoadApplication());
-  if (!GetProjectRoot()) {
-    std::fprintf(stderr, "This Quor player has no game inside. Make one with: quor build GAME.xml -o GAME\n");
-    return 1;
-  }
+  if (!GetProjectRoot()) ShowFatalError(NoGameInsideMessage(BuildCommand));
   if (!Application) ShowFatalError(NoApplication);
   Application->Run();
   Application->Terminate();

@@ -4,6 +4,7 @@
 #include "app/quor_application.h"
 
 #include <memory>
+#include <string>
 
 namespace quor {
 
@@ -23,8 +24,17 @@ TQuorApplication* LoadApplication();
 // the tree. A project without an application is fatal.
 std::unique_ptr<TQuorApplication> AdoptProject(std::unique_ptr<TQuorComponent> Root);
 
+// How a game is packed into each kind of player, for the message of a player with none inside.
+inline constexpr const char* LinuxBuildCommand = "quor build GAME.xml -o GAME";
+inline constexpr const char* WindowsBuildCommand = "quor build --windows GAME.xml -o GAME.exe";
+
+// What a player with no project appended says, BuildCommand telling how to make a game of it.
+std::string NoGameInsideMessage(const char* BuildCommand);
+
 // The player: runs the project appended to the running program with the window, until it is
-// closed or Escape is released. Returns the exit status (1 when no project is appended).
-int RunPlayer(int ArgumentCount, const char* const* Arguments);
+// closed or Escape is released, and returns the exit status. A player with no project appended
+// says so as a fatal error does (status 1, in a message box too: a player started from a file
+// manager has no terminal), naming BuildCommand.
+int RunPlayer(int ArgumentCount, const char* const* Arguments, const char* BuildCommand);
 
 } // namespace quor

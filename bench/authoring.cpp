@@ -6,6 +6,7 @@
 #include "platform/fatal_error.h"
 #include "tools/format/xml_project_reader.h"
 #include "tools/format/xml_project_writer.h"
+#include "tools/script/name_suggestions.h"
 
 #include <string>
 
@@ -47,6 +48,15 @@ void BM_WriteTextProject(benchmark::State& State) {
   for (auto _ : State) benchmark::DoNotOptimize(tools::WriteTextProject(*Project.Root).size());
 }
 BENCHMARK(BM_WriteTextProject);
+
+// A misspelt name among long ones (generated names, a hostile file): the suggestion's search.
+void BM_NearestNameAmongLongNames(benchmark::State& State) {
+  std::vector<std::string> Names;
+  for (int I = 0; I < 200; ++I) Names.push_back(std::string(4000, static_cast<char>('a' + I % 26)) + std::to_string(I));
+  Names.push_back("PlayerShipExhaustParticles");
+  for (auto _ : State) benchmark::DoNotOptimize(tools::NearestName("PlayerShipExhaustParticels", Names));
+}
+BENCHMARK(BM_NearestNameAmongLongNames);
 
 } // namespace
 } // namespace quor

@@ -4,10 +4,15 @@
 #include "core/project_format.h"
 #include "core/quor_binary_reader.h"
 #include "platform/executable_image.h"
+#include "platform/pe_image.h"
 #include "platform/platform.h"
 
 namespace quor {
 namespace {
+
+// Where the appended data ends: at the end of the file, or where a signed Windows program's
+// certificate table begins (signing appends it after everything else).
+std::size_t AppendedDataEnd(const std::vector<std::uint8_t>& File) { return PeCertificateTable(File).value_or(File.size()); }
 
 std::unique_ptr<TQuorComponent> ReadPacked(const std::uint8_t* File, std::size_t Size) {
   if (Size < ProjectDataSizeBytes)
@@ -25,15 +30,16 @@ std::unique_ptr<TQuorComponent> ReadPacked(const std::uint8_t* File, std::size_t
 std::unique_ptr<TQuorComponent> LoadProject() {
   const std::vector<std::uint8_t> File = Platform().ReadWholeFile(Platform().ExecutablePath());
   const std::size_t ImageSize = ExecutableImageSize(File);
-  if (ImageSize >= File.size()) return nullptr;
+  const std::size_t End = AppendedDataEnd(File);
+  if (ImageSize >= End) return nullptr;
   // The data cannot reach into the program's own image.
-  return ReadPacked(File.data() + ImageSize, File.size() - ImageSize);
+  return ReadPacked(File.data() + ImageSize, End - ImageSize);
 }
 
-bool HasAppendedProject(const std::vector<std::uint8_t>& File) { return AnyExecutableImageSize(File) < File.size(); }
+bool HasAppendedProject(const std::vector<std::uint8_t>& File) { return AnyExecutableImageSize(File) < AppendedDataEnd(File); }
 
 std::unique_ptr<TQuorComponent> ReadPackedProject(const std::vector<std::uint8_t>& File) {
-  return ReadPacked(File.data(), File.size());
+  return ReadPacked(File.data(), AppendedDataEnd(File));
 }
 
 std::unique_ptr<TQuorComponent> ReadProjectData(const std::uint8_t* Data, std::size_t Size) {

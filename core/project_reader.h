@@ -17,7 +17,8 @@ std::unique_ptr<TQuorComponent> LoadProject();
 // Whether bytes follow the program image in File (a player with a project appended).
 bool HasAppendedProject(const std::vector<std::uint8_t>& File);
 
-// File ends in a data block followed by its 4-byte little-endian size.
+// File ends in a data block followed by its 4-byte little-endian size (a signed Windows game: its
+// certificate table follows them).
 std::unique_ptr<TQuorComponent> ReadPackedProject(const std::vector<std::uint8_t>& File);
 
 // A raw data block: main stream, value streams and footer, without the size after it.

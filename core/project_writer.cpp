@@ -6,6 +6,7 @@
 #include "core/component_manager.h"
 #include "core/project_format.h"
 #include "platform/executable_image.h"
+#include "platform/pe_image.h"
 
 #include <array>
 #include <bit>
@@ -225,6 +226,10 @@ std::vector<std::uint8_t> WriteProjectData(TQuorComponent& Root) { return TProje
 std::vector<std::uint8_t> PackProject(const std::vector<std::uint8_t>& Player, const std::vector<std::uint8_t>& Data) {
   if (Data.size() > UINT32_MAX) ShowFatalError("Project data is too large to pack");
   std::vector<std::uint8_t> Game(Player.begin(), Player.begin() + static_cast<std::ptrdiff_t>(AnyExecutableImageSize(Player)));
+  // Code signing appends a certificate table at an 8-byte boundary, padding the file first when it
+  // ends elsewhere; zeros before the data make the game end at one, so that the table follows the
+  // data's size directly, where the player looks for it.
+  if (IsPeImage(Player)) Game.resize(Game.size() + (8 - (Game.size() + Data.size() + 4) % 8) % 8, 0);
   Game.insert(Game.end(), Data.begin(), Data.end());
   AppendLE32(Game, static_cast<std::uint32_t>(Data.size()));
   return Game;

@@ -14,7 +14,9 @@ namespace quor {
 // 255 bytes, a reference to a component outside the tree.
 std::vector<std::uint8_t> WriteProjectData(TQuorComponent& Root);
 
-// Player followed by Data and Data's size: a game. A project already in Player is replaced.
+// Player followed by Data and Data's size: a game. A project already in Player is replaced. A
+// Windows player gets zeros before Data, so that the game ends at the 8-byte boundary where code
+// signing would put its certificate table.
 std::vector<std::uint8_t> PackProject(const std::vector<std::uint8_t>& Player, const std::vector<std::uint8_t>& Data);
 
 } // namespace quor

@@ -38,8 +38,10 @@ std::uint8_t KeyCodeForCharacter(std::uint8_t Character) { return KeyMap[Charact
 
 std::uint8_t IsKeyDown(std::uint8_t Character) { return KeyStates[KeyMap[Character]]; }
 
+void ReleaseAllKeys() { KeyStates.fill(0); }
+
 void ResetInputState() {
-  KeyStates.fill(0);
+  ReleaseAllKeys();
   MouseX = MouseY = 0;
 }
 

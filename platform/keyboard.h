@@ -40,6 +40,9 @@ bool TakeQuitRequest();
 std::uint8_t IsKeyDown(std::uint8_t Character);
 // The key-table slot a character names: lower-case letters name the upper-case key.
 std::uint8_t KeyCodeForCharacter(std::uint8_t Character);
+// Releases every key, without asking the loop to end: the window lost the focus, and the releases
+// of the keys held then go to another window.
+void ReleaseAllKeys();
 // Releases every key and puts the mouse back at 0, 0.
 void ResetInputState();
 

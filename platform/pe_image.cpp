@@ -1,4 +1,5 @@
-// Extent of a PE image: the furthest byte any of its headers, sections or trailing tables reaches.
+// Extent of a PE image: the furthest byte any of its headers, sections or symbols reaches, and where
+// a signature's certificate table begins.
 #include "platform/pe_image.h"
 
 #include <algorithm>
@@ -38,11 +39,13 @@ std::optional<std::uint64_t> SignatureOffset(const TPeReader& Reader) {
   return Offset;
 }
 
-} // namespace
+// The image proper, and the certificate table when the image is signed (offset and size 0 when not).
+struct TPeExtent {
+  std::uint64_t ImageEnd = 0;
+  std::uint64_t CertificateOffset = 0, CertificateSize = 0;
+};
 
-bool IsPeImage(const std::vector<std::uint8_t>& File) { return SignatureOffset(TPeReader(File)).has_value(); }
-
-std::optional<std::size_t> PeImageSize(const std::vector<std::uint8_t>& File) {
+std::optional<TPeExtent> ReadPeExtent(const std::vector<std::uint8_t>& File) {
   const TPeReader Reader(File);
   const auto Signature = SignatureOffset(Reader);
   if (!Signature) return std::nullopt;
@@ -60,7 +63,9 @@ std::optional<std::size_t> PeImageSize(const std::vector<std::uint8_t>& File) {
   const std::uint64_t SectionTable = Optional + *OptionalSize;
   const std::uint64_t SectionTableEnd = SectionTable + *Sections * SectionHeaderSize;
   if (!HeadersSize || SectionTableEnd > File.size()) return std::nullopt;
-  std::uint64_t End = std::max(*HeadersSize, SectionTableEnd);
+  TPeExtent Extent;
+  std::uint64_t& End = Extent.ImageEnd;
+  End = std::max(*HeadersSize, SectionTableEnd);
   for (std::uint64_t I = 0; I < *Sections; ++I) {
     const std::uint64_t Section = SectionTable + I * SectionHeaderSize;
     const auto RawSize = Reader.Read(Section + 16, 4);
@@ -74,17 +79,37 @@ std::optional<std::size_t> PeImageSize(const std::vector<std::uint8_t>& File) {
     if (!StringsSize) return std::nullopt;
     End = std::max(End, Strings + std::max<std::uint64_t>(*StringsSize, 4));
   }
+  if (End > File.size()) return std::nullopt;
   // The data directories follow the fields that differ between PE32 and PE32+.
   const std::uint64_t Directories = Optional + (*Magic == Pe32PlusMagic ? 112 : 96);
   const auto DirectoryCount = Reader.Read(Directories - 4, 4);
   if (DirectoryCount && *DirectoryCount > CertificateDirectory) {
     const auto CertificateOffset = Reader.Read(Directories + CertificateDirectory * 8, 4);
     const auto CertificateSize = Reader.Read(Directories + CertificateDirectory * 8 + 4, 4);
-    if (CertificateOffset && CertificateSize && *CertificateSize > 0)
-      End = std::max(End, *CertificateOffset + *CertificateSize);
+    if (CertificateOffset && CertificateSize && *CertificateSize > 0) {
+      // Signing appends the table after everything else, appended data included.
+      if (*CertificateOffset < End || *CertificateOffset + *CertificateSize > File.size()) return std::nullopt;
+      Extent.CertificateOffset = *CertificateOffset;
+      Extent.CertificateSize = *CertificateSize;
+    }
   }
-  if (End > File.size()) return std::nullopt;
-  return static_cast<std::size_t>(End);
+  return Extent;
+}
+
+} // namespace
+
+bool IsPeImage(const std::vector<std::uint8_t>& File) { return SignatureOffset(TPeReader(File)).has_value(); }
+
+std::optional<std::size_t> PeImageSize(const std::vector<std::uint8_t>& File) {
+  const auto Extent = ReadPeExtent(File);
+  if (!Extent) return std::nullopt;
+  return static_cast<std::size_t>(Extent->ImageEnd);
+}
+
+std::optional<std::size_t> PeCertificateTable(const std::vector<std::uint8_t>& File) {
+  const auto Extent = ReadPeExtent(File);
+  if (!Extent || Extent->CertificateSize == 0) return std::nullopt;
+  return static_cast<std::size_t>(Extent->CertificateOffset);
 }
 
 } // namespace quor

@@ -2,6 +2,7 @@
 #include "platform/output_file.h"
 
 #include "platform/fatal_error.h"
+#include "platform/platform.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -73,26 +74,40 @@ void ReplaceRegularFile(const std::string& Path, const std::string& Target, cons
   FailToWrite(Path, Error);
 }
 
+// What makes an existing regular file no output to replace: a file its owner made read-only (which
+// root could replace too, as cp would not), or the running program's own file.
+void RefuseProtectedFile(const std::string& Path, const std::string& Target, const struct stat& Status) {
+  if (access(Target.c_str(), W_OK) != 0) FailToWrite(Path, errno);
+  if ((Status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) FailToWrite(Path, EACCES);
+  const std::string Program = Platform().ExecutablePath();
+  struct stat ProgramStatus {};
+  if (stat(Program.c_str(), &ProgramStatus) == 0 && ProgramStatus.st_dev == Status.st_dev &&
+      ProgramStatus.st_ino == Status.st_ino)
+    ShowFatalError("cannot write " + Path + ": it is the running program " + Program + " itself (nothing written)");
+}
+
 } // namespace
 
 void WriteOutputFile(const std::string& Path, const std::vector<std::uint8_t>& Bytes, bool Executable) {
   const std::string Target = FollowLinks(Path);
   struct stat Status {};
-  if (stat(Target.c_str(), &Status) == 0 && !S_ISREG(Status.st_mode))
-    WriteDirectly(Path, Target, Bytes);
-  else
-    ReplaceRegularFile(Path, Target, Bytes, Executable);
+  const bool Exists = stat(Target.c_str(), &Status) == 0;
+  if (Exists && !S_ISREG(Status.st_mode)) return WriteDirectly(Path, Target, Bytes);
+  if (Exists) RefuseProtectedFile(Path, Target, Status);
+  ReplaceRegularFile(Path, Target, Bytes, Executable);
 }
 
 void RefuseUnwritableOutput(const std::string& Path) {
   const std::string Target = FollowLinks(Path);
   struct stat Status {};
-  if (stat(Target.c_str(), &Status) == 0 && !S_ISREG(Status.st_mode)) {
+  const bool Exists = stat(Target.c_str(), &Status) == 0;
+  if (Exists && !S_ISREG(Status.st_mode)) {
     if (S_ISDIR(Status.st_mode)) FailToWrite(Path, EISDIR);
     // Opening a pipe could wait for its reader: its permission is what can be known now.
     if (access(Target.c_str(), W_OK) != 0) FailToWrite(Path, errno);
     return;
   }
+  if (Exists) RefuseProtectedFile(Path, Target, Status);
   // A regular file is replaced through a temporary one beside it: one is made and removed now.
   std::string Temporary = Target + ".XXXXXX";
   const int File = mkostemp(Temporary.data(), O_CLOEXEC);

@@ -30,14 +30,15 @@ private:
 } // namespace
 
 std::vector<std::uint8_t> ReadWholeFileOrFail(const std::string& Path) {
-  const int Descriptor = open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without waiting: opening a named pipe would block until something writes to it.
+  const int Descriptor = open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (Descriptor < 0) ShowFatalError("Unable to open " + Path + ": " + std::strerror(errno));
   const TFileDescriptor File(Descriptor);
   struct stat Status {};
   if (fstat(File.Get(), &Status) != 0) ShowFatalError("Unable to read " + Path);
   if (S_ISDIR(Status.st_mode)) ShowFatalError("Unable to read " + Path + ": " + std::strerror(EISDIR));
-  // A pipe or a device has no size to allocate for.
-  if (!S_ISREG(Status.st_mode)) ShowFatalError("Unable to read " + Path);
+  // A pipe or a device has no size to allocate for, and may never end.
+  if (!S_ISREG(Status.st_mode)) ShowFatalError("Unable to read " + Path + ": not a regular file");
   std::vector<std::uint8_t> Buffer(static_cast<std::size_t>(Status.st_size));
   std::size_t Done = 0;
   while (Done < Buffer.size()) {

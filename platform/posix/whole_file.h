@@ -8,7 +8,7 @@
 namespace quor {
 
 // The whole file at Path; a file that cannot be opened or read (or a directory, a pipe or a
-// device) is fatal.
+// device) is fatal, at once: opening never waits for a pipe's writer.
 std::vector<std::uint8_t> ReadWholeFileOrFail(const std::string& Path);
 
 } // namespace quor

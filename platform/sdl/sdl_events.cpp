@@ -25,6 +25,10 @@ void HandleEvent(const SDL_Event& Event) {
   switch (Event.type) {
   case SDL_KEYDOWN:
   case SDL_KEYUP: HandleKey(Event.key); break;
+  case SDL_WINDOWEVENT:
+    // The releases of the keys held now go to the window that has the focus.
+    if (Event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAllKeys();
+    break;
   case SDL_MOUSEMOTION: SetMousePosition(Event.motion.x, Event.motion.y); break;
   case SDL_MOUSEBUTTONDOWN:
   case SDL_MOUSEBUTTONUP:

@@ -1,4 +1,5 @@
-// The page's key and mouse events into the shared input state, and the browser-driven frame loop.
+// The page's key, mouse and touch events into the shared input state, and the browser-driven frame
+// loop.
 #include "platform/keyboard.h"
 #include "platform/web/web_platform.h"
 
@@ -50,6 +51,12 @@ EM_BOOL HandleKey(int EventType, const EmscriptenKeyboardEvent* Event, void*) {
   return EM_TRUE;
 }
 
+// Keys released while the canvas or the page has no focus reach no handler here.
+EM_BOOL HandleBlur(int, const EmscriptenFocusEvent*, void*) {
+  ReleaseAllKeys();
+  return EM_FALSE;
+}
+
 EM_BOOL HandleMouse(int EventType, const EmscriptenMouseEvent* Event, void*) {
   if (EventType == EMSCRIPTEN_EVENT_MOUSEMOVE) {
     SetMousePosition(std::max(0L, Event->targetX), std::max(0L, Event->targetY));
@@ -66,6 +73,8 @@ void InstallHandlers() {
   constexpr const char* Canvas = "#canvas";
   emscripten_set_keydown_callback(Canvas, nullptr, EM_FALSE, HandleKey);
   emscripten_set_keyup_callback(Canvas, nullptr, EM_FALSE, HandleKey);
+  emscripten_set_blur_callback(Canvas, nullptr, EM_FALSE, HandleBlur);
+  emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, HandleBlur);
   emscripten_set_mousemove_callback(Canvas, nullptr, EM_FALSE, HandleMouse);
   emscripten_set_mousedown_callback(Canvas, nullptr, EM_FALSE, HandleMouse);
   emscripten_set_mouseup_callback(Canvas, nullptr, EM_FALSE, HandleMouse);

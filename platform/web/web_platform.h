@@ -25,8 +25,8 @@ public:
   const void* CurrentGLContext() const override;
   void* GLFunction(const char* Name) const override;
   bool GLExtensionSupported(const char* Name) const override;
-  // Events (web_events.cpp): the page's handlers fill the key table as events arrive; the browser
-  // runs the frames, one an animation frame.
+  // Events (web_events.cpp): the page's handlers (and its touch controls) fill the key table as
+  // events arrive; the browser runs the frames, one an animation frame.
   bool DispatchPendingEvents() override;
   void RunEventLoop(TFrameFunction FrameFunction, void* Context) override;
   // The browser's high-resolution clock, the in-memory files the page wrote, the page's message
@@ -37,7 +37,8 @@ public:
   bool CanShowMessageBox() const override;
   [[nodiscard]] std::string ShowMessageBox(const char* Caption, const char* Text) override;
   std::vector<TGlyphBitmap> RasteriseGlyphs(std::int32_t Size, std::int32_t First, std::int32_t End) override;
-  // Web Audio (web_sound_output.cpp): the page's audio node pulls from Source on the main thread.
+  // Web Audio (web_sound_output.cpp): the page's worklet node asks for sound by message; Source
+  // renders it on the main thread.
   [[nodiscard]] std::string StartSoundOutput(TSoundSource Source) override;
   void StopSoundOutput() override;
   bool SoundOutputRunning() const override;

@@ -16,8 +16,8 @@ EMSCRIPTEN_WEBGL_CONTEXT_HANDLE Context = 0;
 bool Open = false;
 
 // Like the desktop's window: 8-bit RGBA with a depth buffer, no multisampling. The alpha is there
-// for the drawing (the saturate blend reads it); the GL layer makes it opaque at the end of each
-// frame, as the page shows the picture. In the test mode it keeps its picture after a frame, for the screenshots; while a
+// for the drawing (the saturate blend reads it); composited premultiplied over the canvas's black
+// background (tools/commands/web_export.cpp), the picture shows opaque. In the test mode it keeps its picture after a frame, for the screenshots; while a
 // game plays the browser may swap buffers instead of copying them.
 EMSCRIPTEN_WEBGL_CONTEXT_HANDLE CreateContext() {
   EmscriptenWebGLContextAttributes Attributes;
@@ -70,7 +70,7 @@ void TWebPlatform::OpenWindow(std::int32_t Width, std::int32_t Height, bool, con
 void TWebPlatform::CloseWindow() { Open = false; }
 
 // The browser shows the canvas when the task that drew it ends.
-void TWebPlatform::SwapWindowBuffers() { webgl::FinishFrame(); }
+void TWebPlatform::SwapWindowBuffers() { webgl::FlushDraws(); }
 
 const void* TWebPlatform::CurrentGLContext() const {
   return Open ? reinterpret_cast<const void*>(static_cast<std::intptr_t>(Context)) : nullptr;

@@ -8,8 +8,10 @@
 
 #include <array>
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace quor {
 namespace {
@@ -27,6 +29,31 @@ WAVEFORMATEX StreamFormat() {
   return Format;
 }
 
+// What a failed DirectSound call means, in the words of its error code: the system does not know
+// DirectSound's own codes.
+std::string DirectSoundError(HRESULT Result) {
+  static constexpr struct {
+    HRESULT Code;
+    const char* Words;
+  } Known[] = {
+      {DSERR_NODRIVER, "no sound driver is available (DSERR_NODRIVER)"},
+      {DSERR_ALLOCATED, "the sound device is in use (DSERR_ALLOCATED)"},
+      {DSERR_BADFORMAT, "the device does not play 22,050 Hz 16-bit stereo (DSERR_BADFORMAT)"},
+      {DSERR_UNSUPPORTED, "the device does not support it (DSERR_UNSUPPORTED)"},
+      {DSERR_OUTOFMEMORY, "out of memory (DSERR_OUTOFMEMORY)"},
+      {DSERR_INVALIDPARAM, "an invalid parameter (DSERR_INVALIDPARAM)"},
+      {DSERR_INVALIDCALL, "a call that is not valid now (DSERR_INVALIDCALL)"},
+      {DSERR_PRIOLEVELNEEDED, "the cooperative level is too low (DSERR_PRIOLEVELNEEDED)"},
+      {DSERR_ACCESSDENIED, "access denied (DSERR_ACCESSDENIED)"},
+      {DSERR_GENERIC, "an undetermined error in the sound system (DSERR_GENERIC)"},
+  };
+  char Code[16];
+  std::snprintf(Code, sizeof Code, "0x%08lX", static_cast<unsigned long>(Result));
+  for (const auto& Error : Known)
+    if (Error.Code == Result) return std::string(Error.Words) + ", " + Code;
+  return std::string("error ") + Code;
+}
+
 template <typename T>
 void Release(T*& Object) {
   if (Object) Object->Release();
@@ -37,33 +64,39 @@ class TSoundOutput {
 public:
   explicit TSoundOutput(TSoundSource Source) : Source(Source) {}
 
-  // The words of the step that failed, or none when the output plays.
-  const char* Start() {
+  // The words of the step that failed with the reason after them, or nothing when the output plays.
+  std::string Start() {
     Library = LoadLibraryW(L"dsound.dll");
-    if (!Library) return "coult not load dsound.dll";
+    if (!Library) return "coult not load dsound.dll: " + LastErrorText();
     const auto Create =
         reinterpret_cast<TDirectSoundCreate>(reinterpret_cast<void*>(GetProcAddress(Library, "DirectSoundCreate")));
-    if (!Create || FAILED(Create(nullptr, &Device, nullptr))) return "dsound failed";
-    if (FAILED(Device->SetCooperativeLevel(GetWindowHandle(), DSSCL_PRIORITY))) return "dsound.setcooplevel failed";
+    if (!Create) return "dsound failed: dsound.dll has no DirectSoundCreate";
+    if (const HRESULT Result = Create(nullptr, &Device, nullptr); FAILED(Result))
+      return "dsound failed: " + DirectSoundError(Result);
+    if (const HRESULT Result = Device->SetCooperativeLevel(GetWindowHandle(), DSSCL_PRIORITY); FAILED(Result))
+      return "dsound.setcooplevel failed: " + DirectSoundError(Result);
     DSBUFFERDESC PrimaryDescription{};
     PrimaryDescription.dwSize = sizeof(PrimaryDescription);
     PrimaryDescription.dwFlags = DSBCAPS_PRIMARYBUFFER;
-    if (FAILED(Device->CreateSoundBuffer(&PrimaryDescription, &Primary, nullptr))) return "dsound.createSoundBuffer failed";
+    if (const HRESULT Result = Device->CreateSoundBuffer(&PrimaryDescription, &Primary, nullptr); FAILED(Result))
+      return "dsound.createSoundBuffer failed: " + DirectSoundError(Result);
     WAVEFORMATEX Format = StreamFormat();
-    if (FAILED(Primary->SetFormat(&Format))) return "setprimary format failed";
+    if (const HRESULT Result = Primary->SetFormat(&Format); FAILED(Result))
+      return "setprimary format failed: " + DirectSoundError(Result);
     DSBUFFERDESC StreamDescription{};
     StreamDescription.dwSize = sizeof(StreamDescription);
     StreamDescription.dwFlags = DSBCAPS_GETCURRENTPOSITION2;
     StreamDescription.dwBufferBytes = TStreamingRing::Bytes;
     StreamDescription.lpwfxFormat = &Format;
-    if (FAILED(Device->CreateSoundBuffer(&StreamDescription, &Stream, nullptr))) return "dsound.createSoundBuffer failed";
+    if (const HRESULT Result = Device->CreateSoundBuffer(&StreamDescription, &Stream, nullptr); FAILED(Result))
+      return "dsound.createSoundBuffer failed: " + DirectSoundError(Result);
     Stream->Play(0, 0, DSBPLAY_LOOPING);
     timeBeginPeriod(1);
     TimerPeriodSet = true;
     Thread = CreateThread(nullptr, 0, &TSoundOutput::Mix, this, 0, nullptr);
-    if (!Thread) return "dsound failed";
+    if (!Thread) return "dsound failed: the mixing thread did not start: " + LastErrorText();
     SetThreadPriority(Thread, THREAD_PRIORITY_ABOVE_NORMAL);
-    return nullptr;
+    return {};
   }
 
   ~TSoundOutput() {
@@ -129,7 +162,7 @@ std::unique_ptr<TSoundOutput> Output;
 std::string TWindowsPlatform::StartSoundOutput(TSoundSource Source) {
   if (Output) return {};
   auto Starting = std::make_unique<TSoundOutput>(Source);
-  if (const char* const Failure = Starting->Start()) return Failure;
+  if (std::string Failure = Starting->Start(); !Failure.empty()) return Failure;
   Output = std::move(Starting);
   return {};
 }

@@ -43,6 +43,10 @@ LRESULT CALLBACK WindowProcedure(HWND Handle, UINT Message, WPARAM WParam, LPARA
     // when Alt goes down while it is held.
     if (!HiddenWindow) SetKeyState(static_cast<std::uint8_t>(WParam & 0xFF), false);
     break;
+  case WM_KILLFOCUS:
+    // The releases of the keys held now go to the window that has the focus.
+    if (!HiddenWindow) ReleaseAllKeys();
+    break;
   case WM_MOUSEMOVE:
     if (!HiddenWindow) RecordMousePosition(LParam);
     return 0;

@@ -148,6 +148,10 @@ TEST_F(OutputFiles, RenderRefusesOutputsItCouldNotWriteBeforeItsFirstFrame) {
       {{"--out", At("folder")}, "cannot write " + At("folder") + ": Is a directory"},
       {{"--out", At("missing") + "/shot-%d.png", "--every", "2"}, "cannot write " + At("missing") + "/shot-2.png"},
       {{"--audio", At("missing") + "/sound.wav"}, "cannot write " + At("missing") + "/sound.wav"},
+      // Two outputs in one file would leave only the one written last.
+      {{"--out", At("both.png"), "--audio", At("both.png")}, "--out and --audio both name " + At("both.png")},
+      {{"--out", At("both.png"), "--audio", At(".") + "/both.png"}, "--out and --audio both name"},
+      {{"--out", At("shot-%d.png"), "--every", "2", "--audio", At("shot-2.png")}, "--out and --audio both name"},
       // Run to the end, this would take hours before finding its sound too long for the file.
       {{"--audio", At("long.wav"), "--frames", "2000000000", "--dt", "0.1"}, "more sound than a WAV file holds"},
   };
@@ -160,7 +164,46 @@ TEST_F(OutputFiles, RenderRefusesOutputsItCouldNotWriteBeforeItsFirstFrame) {
     EXPECT_EQ(Result.Output, "") << "frames ran before the output was found unwritable";
   }
   EXPECT_FALSE(fs::exists(At("long.wav")));
+  EXPECT_FALSE(fs::exists(At("both.png")));
+  EXPECT_FALSE(fs::exists(At("shot-2.png")));
   EXPECT_EQ(std::distance(fs::directory_iterator(At("folder")), fs::directory_iterator()), 0);
+}
+
+// As cp refuses them (also when root, who could replace them): the reason, status 1, the file as it was.
+TEST_F(OutputFiles, AReadOnlyFileAndTheRunningToolAreNotReplaced) {
+  const std::string Locked = At("locked");
+  std::ofstream(Locked) << "kept";
+  fs::permissions(Locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  // A copy of the tool with its player beside it, as the build leaves them.
+  fs::create_directory(At("bin"));
+  const std::string Tool = At("bin") + "/quor";
+  fs::copy_file(QUOR_BUILD_DIR "/quor", Tool);
+  fs::copy_file(QUOR_BUILD_DIR "/quor-player-stripped", At("bin") + "/quor-player-stripped");
+  fs::create_symlink(Tool, At("tool-link"));
+  const std::string ToolBytes = ReadTextFile(Tool);
+  const struct {
+    std::vector<std::string> CommandLine;
+    std::string Message;
+  } Cases[] = {
+      {{Tool, "build", Source.string(), "-o", Locked}, "cannot write " + Locked + ": Permission denied"},
+      {{Tool, "build", "--data-only", Source.string(), "-o", Locked}, "cannot write " + Locked + ": Permission denied"},
+      {{Tool, "dump", Packed.string(), "-o", Locked}, "cannot write " + Locked + ": Permission denied"},
+      {{Tool, "render", Source.string(), "--out", Locked}, "cannot write " + Locked + ": Permission denied"},
+      {{Tool, "build", Source.string(), "-o", Tool}, "cannot write " + Tool + ": it is the running program"},
+      {{Tool, "build", Source.string(), "-o", At("tool-link")}, "it is the running program " + Tool + " itself (nothing written)"},
+  };
+  const auto Entries = [&] { return std::distance(fs::directory_iterator(At(".")), fs::directory_iterator()); };
+  const auto Before = Entries();
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(::testing::PrintToString(Case.CommandLine));
+    const TProgramResult Result = RunProgram(Case.CommandLine, {}, 60);
+    EXPECT_EQ(Result.ExitStatus, 1);
+    EXPECT_THAT(Result.Errors, ::testing::HasSubstr(Case.Message));
+  }
+  EXPECT_TRUE(ReadTextFile(Locked) == "kept");
+  EXPECT_EQ(fs::status(Locked).permissions(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_TRUE(ReadTextFile(Tool) == ToolBytes);
+  EXPECT_EQ(Entries(), Before) << "a temporary file was left behind";
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // quor run --watch, the development loop: rebuilt on every save, build errors shown, ended by a signal.
 #include "tests/support/child_process.h"
 
+#include <sys/stat.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -110,6 +112,30 @@ TEST_F(RunWatch, AGameThatEndsLeavesTheLoopWaitingUntilCtrlC) {
   Loop->Signal(SIGINT);
   EXPECT_EQ(Loop->WaitForExit(10), 128 + SIGINT);
   EXPECT_THAT(TemporaryGames(), ::testing::IsEmpty());
+}
+
+// A named pipe put where the source was would block a reader that opens it until something writes to
+// it: the loop refuses it as a build error and still ends on a signal, whether the pipe is the
+// first version it sees or a later save.
+TEST_F(RunWatch, ANamedPipeForTheSourceIsRefusedAndTheLoopStillEndsOnASignal) {
+  for (const bool PipeFirst : {true, false}) {
+    SCOPED_TRACE(PipeFirst ? "a pipe from the start" : "a pipe saved over the game");
+    fs::remove(Source);
+    fs::remove(Errors);
+    if (!PipeFirst) Save(GoodGame);
+    const std::string Pipe = Directory.File("pipe");
+    ASSERT_EQ(mkfifo(Pipe.c_str(), 0600), 0);
+    if (PipeFirst) fs::rename(Pipe, Source);
+    const auto Loop = StartLoop("/bin/sleep", {"600"});
+    if (!PipeFirst) {
+      ASSERT_TRUE(WaitForMessage("playing")) << ReadTextFile(Errors);
+      fs::rename(Pipe, Source);
+    }
+    ASSERT_TRUE(WaitForMessage("not a regular file")) << ReadTextFile(Errors);
+    Loop->Signal(PipeFirst ? SIGINT : SIGTERM);
+    EXPECT_EQ(Loop->WaitForExit(10), 128 + (PipeFirst ? SIGINT : SIGTERM)) << ReadTextFile(Errors);
+    EXPECT_THAT(TemporaryGames(), ::testing::IsEmpty());
+  }
 }
 
 } // namespace

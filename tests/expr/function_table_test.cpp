@@ -50,6 +50,7 @@ TEST_F(FunctionTable, ResultsAndArgumentOrder) {
       {FuncFrac, {-1.25f}, -0.25f},
       {FuncFrac, {3.75f}, 0.75f},
       {FuncExp, {1}, static_cast<float>(M_E)},
+      {FuncClamp, {0.25f, 0, 1}, 0.25f},  // inside: the bounds in their order
       {FuncClamp, {5, 0, 1}, 1},
       {FuncClamp, {-5, 0, 1}, 0},
       {FuncClamp, {NaN, 2, 3}, 2},

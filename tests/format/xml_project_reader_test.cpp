@@ -103,6 +103,9 @@ TEST_F(XmlReaderTest, BadInputGivesALocatedErrorThatSaysWhatWasExpected) {
       {"<Project><TestShip OnUpdate=\"this.Speed = 1;\">this.Speed = 2;</TestShip></Project>", "OnUpdate is given twice"},
       {"<Project><TestShip><Wings/></TestShip></Project>", "unknown element <Wings> inside <TestShip>: expected one of its lists: Parts, Cargo, OnUpdate"},
       {"<Project><TestShip Speed=\"1\" Speed=\"2\"/></Project>", "game.xml:1:30: Speed is given twice"},
+      // Not well-formed XML, which the XML reader would take with both values.
+      {"<Project><TestShip Name=\"A\"\n  Name=\"B\"/></Project>",
+       "game.xml:2:3: Name is given twice as an attribute of <TestShip>: an attribute may appear once in an element"},
       {"<Project>\n  <TestShip>\n</Project>", "game.xml:3:3: bad XML: </Project> does not close <TestShip>, opened at game.xml:2:3"},
       {"<Project>\n  <TestShip Speed=\"1>2\"><Parts>\n", "game.xml:2:25: bad XML: <Parts> is not closed before the end of the file"},
       {"<Project>\n  <TestShp/>\n</Project>", "game.xml:2:4: unknown element <TestShp>: expected a component class; did you mean TestShip?"},
@@ -113,6 +116,10 @@ TEST_F(XmlReaderTest, BadInputGivesALocatedErrorThatSaysWhatWasExpected) {
        "none is named 'Counter3'; did you mean Counter1?"},
       {"<Project><TestShip Name=\"Ship\" Watch=\"Shp.Speed\"/></Project>", "none is named 'Shp'; did you mean Ship?"},
       {"<Project><TestShip Name=\"Ship\" Watch=\"Ship.Sped\"/></Project>", "not 'Sped'; did you mean Speed?"},
+      {"<Project><Application><OnLoaded><Expression Expression=\"var Speed = 1; Speed = Sped + 1;\"/></OnLoaded></Application></Project>",
+       "not 'Sped'; did you mean Speed?"},
+      {"<Project><Application><OnLoaded><Expression Expression=\"var Lives = 1; Lvies.Value = 2;\"/></OnLoaded></Application></Project>",
+       "not 'Lvies'; did you mean Lives?"},
       {"<Project><KeyPress Keys=\"[lfet]\"/></Project>", "or a character code; did you mean left?"},
       {"<Project/>\n<Project/>", "game.xml:2:2: a second root element <Project>: a project has one root, <Project>"},
       {"<Project><TestShip Caption=\"a&#0;b\"/></Project>", "game.xml:1:30: &#0; is the character 0, which no text can hold"},
@@ -134,10 +141,17 @@ TEST_F(XmlReaderTest, WhatProjectDataCannotHoldIsRefusedWhereTheTextExceedsIt) {
   std::string Long = "<Project><TestShip><Parts>";
   for (int I = 0; I < 256; ++I) Long += "\n<TestShip/>";
   EXPECT_FATAL(Read(Long + "</Parts></TestShip></Project>"), "game.xml:257:2: Parts holds more than 255 components");
-  std::string Deep = "<Project>";
-  for (int I = 0; I < 1001; ++I) Deep += "<TestShip><Parts>";
-  for (int I = 0; I < 1001; ++I) Deep += "</Parts></TestShip>";
-  EXPECT_FATAL(Read(Deep + "</Project>"), "components nest deeper than 1000 levels");
+  // The project's root is a level too: a thousand components nested in it exceed the limit, and
+  // the message points at the thousandth.
+  const auto Nested = [](int Levels) {
+    std::string Deep = "<Project>";
+    for (int I = 0; I < Levels; ++I) Deep += "<TestShip><Parts>";
+    for (int I = 0; I < Levels; ++I) Deep += "</Parts></TestShip>";
+    return Deep + "</Project>";
+  };
+  EXPECT_FATAL(Read(Nested(1001)), "game.xml:1:16994: components nest deeper than 1000 levels");
+  EXPECT_FATAL(Read(Nested(1000)), "game.xml:1:16994: components nest deeper than 1000 levels");
+  EXPECT_NE(Read(Nested(999)).Root, nullptr);
   // Nesting and length are limited before the parser, the compiler or the tree's destruction could
   // run out of stack (these overflowed it before, also 1,500 parentheses under the sanitizers).
   const auto Code = [&](const std::string& Text) { return Read("<Project><TestShip OnUpdate=\"" + Text + "\"/></Project>"); };

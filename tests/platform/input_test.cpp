@@ -31,7 +31,8 @@ TEST(KeyTranslation, SdlKeysBecomeVirtualKeyCodes) {
       {SDLK_LSHIFT, 16},    {SDLK_RSHIFT, 16},   {SDLK_LCTRL, 17},    {SDLK_RCTRL, 17}, {SDLK_LEFT, 37},
       {SDLK_UP, 38},        {SDLK_RIGHT, 39},    {SDLK_DOWN, 40},     {SDLK_INSERT, 45}, {SDLK_DELETE, 46},
       {SDLK_KP_0, 96},      {SDLK_KP_1, 97},     {SDLK_KP_9, 105},    {SDLK_F1, 112},   {SDLK_F10, 121},
-      {SDLK_F12, 123},      {SDLK_PAGEUP, 33},   {SDLK_HOME, 36},     {SDLK_KP_PLUS, 107},
+      {SDLK_F12, 123},      {SDLK_PAGEUP, 33},   {SDLK_HOME, 36},     {SDLK_KP_PLUS, 107}, {SDLK_F13, 124},
+      {SDLK_F24, 135},      {SDLK_KP_DIVIDE, 111}, {SDLK_NUMLOCKCLEAR, 144}, {SDLK_SCROLLLOCK, 145}, {SDLK_PAUSE, 19},
   };
   for (const auto& Case : Cases) {
     const std::optional<std::uint8_t> Code = VirtualKeyFromSdl(Keysym(Case.Key));
@@ -114,6 +115,19 @@ TEST_F(InputEvents, KeysPressedWithAltAreNotRecordedButReleasesAre) {
   EXPECT_EQ(IsKeyDown('b'), 0);
 }
 
+TEST_F(InputEvents, LosingTheFocusReleasesEveryKeyButEndsNothing) {
+  PushKey(SDLK_LEFT, true);
+  PushKey(SDLK_ESCAPE, true);
+  PushMouseButton(true);
+  ASSERT_TRUE(Platform().DispatchPendingEvents());
+  SDL_Event Event{};
+  Event.type = SDL_WINDOWEVENT;
+  Event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  SDL_PushEvent(&Event);
+  EXPECT_TRUE(Platform().DispatchPendingEvents()) << "a released Escape ends the game, a lost focus does not";
+  for (const std::uint8_t Key : {KeyLeft, KeyEscape, KeyMouseLeft}) EXPECT_EQ(IsKeyDown(Key), 0) << int(Key);
+}
+
 TEST_F(InputEvents, MousePositionIsInPixelsAndNeverNegative) {
   std::int32_t X = -1, Y = -1;
   GetMousePosition(X, Y);
@@ -147,6 +161,52 @@ TEST_F(InputEvents, ReleasingEscapeEndsTheLoopAfterTheEventsAheadOfIt) {
   PushKey(SDLK_ESCAPE, false);
   Platform().RunEventLoop([](void* Count) { return ++*static_cast<int*>(Count) < 100; }, &Frames);
   EXPECT_EQ(Frames, 0);
+}
+
+// Closing the window ends the loop; buttons other than the left one leave its slot alone.
+TEST_F(InputEvents, ClosingTheWindowEndsTheLoopAndOnlyTheLeftButtonIsRecorded) {
+  for (const Uint8 Button : {SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE}) {
+    SDL_Event Event{};
+    Event.type = SDL_MOUSEBUTTONDOWN;
+    Event.button.button = Button;
+    SDL_PushEvent(&Event);
+  }
+  ASSERT_TRUE(Platform().DispatchPendingEvents());
+  EXPECT_EQ(IsKeyDown('{'), 0);
+  SDL_Event Quit{};
+  Quit.type = SDL_QUIT;
+  SDL_PushEvent(&Quit);
+  EXPECT_FALSE(Platform().DispatchPendingEvents());
+  EXPECT_TRUE(Platform().DispatchPendingEvents()) << "the quit was taken";
+}
+
+// Every letter names its key in either case; other characters name the key of their own code.
+TEST(InputState, LettersNameTheirKeyInEitherCaseFromAToZ) {
+  for (char Letter = 'a'; Letter <= 'z'; ++Letter) {
+    const auto Upper = static_cast<std::uint8_t>(Letter - 'a' + 'A');
+    SetKeyState(Upper, true);
+    EXPECT_EQ(IsKeyDown(static_cast<std::uint8_t>(Letter)), 1) << Letter;
+    EXPECT_EQ(IsKeyDown(Upper), 1) << Letter;
+    EXPECT_EQ(KeyCodeForCharacter(static_cast<std::uint8_t>(Letter)), Upper) << Letter;
+    SetKeyState(Upper, false);
+  }
+  for (const std::uint8_t Other : {std::uint8_t{'`'}, std::uint8_t{'{'}, std::uint8_t{'@'}, std::uint8_t{'['}, std::uint8_t{200}})
+    EXPECT_EQ(KeyCodeForCharacter(Other), Other) << int(Other);
+}
+
+// A reset (a run starting afresh in the same process) releases every key and puts the pointer
+// back at the top left.
+TEST(InputState, AResetReleasesEveryKeyAndReturnsThePointer) {
+  SetKeyState('A', true);
+  SetKeyState(KeyMouseLeft, true);
+  SetMousePosition(300, 200);
+  ResetInputState();
+  EXPECT_EQ(IsKeyDown('a'), 0);
+  EXPECT_EQ(IsKeyDown(KeyMouseLeft), 0);
+  std::int32_t X = -1, Y = -1;
+  GetMousePosition(X, Y);
+  EXPECT_EQ(X, 0);
+  EXPECT_EQ(Y, 0);
 }
 
 TEST(CommandLineFlags, FlagsComeFromTheArgumentsOnly) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace quor {
@@ -56,18 +57,22 @@ TEST(PeImage, EndsAtTheFurthestSectionOrTable) {
     const char* Name;
     TPeLayout Layout;
     std::size_t End;
+    std::optional<std::size_t> Certificate;
   } Cases[] = {
       {"headers only", {{}}, 0x200},
       {"sections, the last not the furthest", {{{0x600, 0x200}, {0x200, 0x400}}}, 0x800},
       {"an empty section points anywhere", {{{0x200, 0x200}, {0xF00, 0}}}, 0x400},
       {"symbols and their strings", {{{0x200, 0x200}}, 0x400, 10, 0x40}, 0x400 + 180 + 0x40},
-      {"a certificate after everything", {{{0x200, 0x200}}, 0, 0, 0, 0x800, 0x100}, 0x900},
+      // Signing appends it after everything, data appended to the image too: it is no part of the image.
+      {"a certificate after everything", {{{0x200, 0x200}}, 0, 0, 0, 0x800, 0x100}, 0x400, 0x800},
+      {"a certificate right after the image", {{{0x200, 0x200}}, 0, 0, 0, 0x400, 0x10}, 0x400, 0x400},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);
     std::vector<std::uint8_t> File = MakePeImage(Case.Layout);
     ASSERT_TRUE(IsPeImage(File));
     EXPECT_EQ(PeImageSize(File), Case.End);
+    EXPECT_EQ(PeCertificateTable(File), Case.Certificate);
     // What a game appends after the image stays outside it.
     File.resize(File.size() + 100, 0xAB);
     EXPECT_EQ(AnyExecutableImageSize(File), Case.End);
@@ -77,16 +82,20 @@ TEST(PeImage, EndsAtTheFurthestSectionOrTable) {
 TEST(PeImage, DamagedOrForeignFilesAreNoImage) {
   TPeLayout BeyondTheEnd{{{0x800, 0x1000}}};
   TPeLayout StringsBeyondTheEnd{{{0x200, 0x200}}, 0xFF0, 10};
+  TPeLayout CertificateBeyondTheEnd{{{0x200, 0x200}}, 0, 0, 0, 0xF00, 0x200};
+  TPeLayout CertificateInsideTheImage{{{0x200, 0x200}}, 0, 0, 0, 0x300, 0x10};
   std::vector<std::uint8_t> WrongSignature = MakePeImage({});
   WrongSignature[0x41] = 'X';
   std::vector<std::uint8_t> StubPointsOutside = MakePeImage({});
   StubPointsOutside[0x3F] = 0x7F;
   const std::vector<std::uint8_t> Files[] = {
-      MakePeImage(BeyondTheEnd), MakePeImage(StringsBeyondTheEnd), WrongSignature, StubPointsOutside,
+      MakePeImage(BeyondTheEnd), MakePeImage(StringsBeyondTheEnd), MakePeImage(CertificateBeyondTheEnd),
+      MakePeImage(CertificateInsideTheImage), WrongSignature, StubPointsOutside,
       {'M', 'Z'}, {0x7F, 'E', 'L', 'F'}, {},
   };
   for (const std::vector<std::uint8_t>& File : Files) {
     EXPECT_EQ(PeImageSize(File), std::nullopt);
+    EXPECT_EQ(PeCertificateTable(File), std::nullopt);
     // Nothing is taken for appended data.
     EXPECT_EQ(AnyExecutableImageSize(File), File.size());
   }

@@ -90,6 +90,11 @@ TEST_F(Materials, BlendModesCombineWithWhatIsAlreadyDrawn) {
     RenderFrame();
     ExpectColour(FrameFromCentre(0, 0), Case.R, Case.G, Case.B, testing::Message() << " blend " << int{Case.Blend});
   }
+  // By the source colour, where source and background share a channel: 0.5 x 0.5 + (1 - 0.5) x 1.
+  Blended.Color = {0.5f, 0, 1, 0.5f};
+  Blended.Blend = 3;
+  RenderFrame();
+  ExpectColour(FrameFromCentre(0, 0), 191, 0, 255, testing::Message() << " blend 3, half red");
 }
 
 TEST_F(Materials, WithoutTheDepthBufferAQuadNeitherHidesNorIsHidden) {

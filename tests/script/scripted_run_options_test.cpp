@@ -82,6 +82,9 @@ TEST_F(ScriptedRunOptions, MessagesNameTheOptionAsItsSourceSpellsIt) {
       {{"--frame", "3"}, TOptionSource::PageAddress, "unknown option frame; did you mean frames?"},
       // A page shows its picture on the canvas: it writes no file.
       {{"--out", "shot.ppm"}, TOptionSource::PageAddress, "unknown option out"},
+      // A test mode takes nothing else, and says what it takes.
+      {{"--fast"}, TOptionSource::CommandLine, "(a test run takes --frames N, --dt SECONDS, --key FROM[-TO]:KEY"},
+      {{"--fast"}, TOptionSource::PageAddress, "(a test page takes frames=N, dt=SECONDS, key=FROM[-TO]:KEY"},
   };
   for (const auto& Case : Cases) EXPECT_FATAL(Read(Case.Arguments, Case.Source), Case.Message);
 }
@@ -99,6 +102,11 @@ TEST_F(ScriptedRunOptions, TheCallersOwnOptionsAreLeftToIt) {
   EXPECT_EQ(I, 4u);
   EXPECT_EQ(Reader.Options().Script.Frames, 4);
   EXPECT_FATAL(Reader.RefuseUnknown("--evry", {"--every"}), "unknown option --evry; did you mean --every?");
+  try {
+    Reader.RefuseUnknown("--evry", {"--every"});
+  } catch (const TQuorFatalError& Error) {
+    EXPECT_THAT(Error.what(), ::testing::Not(::testing::HasSubstr("takes")));
+  }
 }
 
 } // namespace

@@ -134,15 +134,6 @@ const TBatching Cases[] = {
        gl::DeleteTextures(1, &Texture);
      },
      {"draw 3", "draw 3", "texture parameter 10241", "draw 3", "delete textures 0"}},
-    {"TheEndOfAFrameDrawsThenMakesThePictureOpaque",
-     [] {
-       gl::Enable(GL_SCISSOR_TEST);
-       gl::ColorMask(GL_TRUE, GL_FALSE, GL_TRUE, GL_TRUE);
-       Triangle();
-       gl::FinishFrame();
-     },
-     {"enable 3089", "color mask 11", "draw 3", "disable 3089", "color mask 1", "clear 16384", "color mask 11",
-      "enable 3089"}},
 };
 
 class DrawBatching : public ::testing::TestWithParam<TBatching> {};

@@ -48,6 +48,12 @@ TPageRun RunPage(const std::string& Address, const std::string& ScreenshotPath, 
   return Run;
 }
 
+TProgramResult DrivePage(const std::string& Address, const std::vector<std::string>& Steps) {
+  std::vector<std::string> CommandLine = {"python3", QUOR_SOURCE_DIR "/tests/web_player/touch_page.py", Address};
+  CommandLine.insert(CommandLine.end(), Steps.begin(), Steps.end());
+  return RunProgram(CommandLine, {}, 120);
+}
+
 std::string ConsoleValue(const TPageRun& Run, const std::string& Prefix) {
   for (const std::string& Line : Run.Console)
     if (Line.starts_with(Prefix)) return Line.substr(Prefix.size());

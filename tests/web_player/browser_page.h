@@ -37,6 +37,10 @@ struct TPageRun {
 // then writes its screenshot to ScreenshotPath, or with an empty path keeps its document.
 TPageRun RunPage(const std::string& Address, const std::string& ScreenshotPath, double VirtualSeconds = 30);
 
+// Runs touch_page.py on Address with Steps: the page in headless Chromium, driven through the
+// DevTools protocol with touch emulation on, in real time.
+TProgramResult DrivePage(const std::string& Address, const std::vector<std::string>& Steps);
+
 // The console message that starts with Prefix, without it; empty when there is none.
 std::string ConsoleValue(const TPageRun& Run, const std::string& Prefix);
 

@@ -11,6 +11,7 @@ Steps, run in order once the page has loaded:
   wait:SECONDS        lets the page run
   shot:PATH           a PNG of the canvas as the page shows it
   count:SELECTOR      prints how many elements match, as "count SELECTOR N"
+  key:CODE            a key with that virtual-key code is pressed and released
 Exit status 0 when every step was done, 1 (with the reason on standard error) otherwise.
 """
 import base64
@@ -132,6 +133,10 @@ def run(address, steps):
                     picture = browser.call('Page.captureScreenshot', format='png', clip=clip)['data']
                     with open(value, 'wb') as file:
                         file.write(base64.b64decode(picture))
+                elif action == 'key':
+                    for kind in ('rawKeyDown', 'keyUp'):
+                        browser.call('Input.dispatchKeyEvent', type=kind, windowsVirtualKeyCode=int(value),
+                                     nativeVirtualKeyCode=int(value))
                 elif action == 'count':
                     count = browser.evaluate('document.querySelectorAll(%s).length' % json.dumps(value))
                     print('count', value, count, flush=True)

@@ -1,6 +1,6 @@
 // How a game ends in the page: the engine's limits and other fatal errors stop it as they stop the
 // desktop player, with the same message, shown once over the canvas, no frame after and the sound
-// off.
+// off; Escape ends it with its sound.
 #include "tests/support/child_process.h"
 #include "tests/web_player/browser_page.h"
 
@@ -77,6 +77,20 @@ TEST_P(RunawayPage, EndsWithTheNativeMessageAndRunsNoFurther) {
 
 INSTANTIATE_TEST_SUITE_P(Projects, RunawayPage, ::testing::ValuesIn(Runaways),
                          [](const auto& Info) { return std::string(Info.param.Name); });
+
+// Escape ends a game that plays: its sound stops with it.
+TEST(GameEnd, EscapeStopsTheSound) {
+  const test::TTemporaryDirectory Files;
+  ASSERT_EQ(test::RunProgram({Quor, "build", "--web", QUOR_SOURCE_DIR "/examples/bounce.xml", "-o", Files.File("game")})
+                .ExitStatus,
+            0);
+  const test::TWebServer Server(Files.File(""));
+  const test::TProgramResult Run = test::DrivePage(Server.Address("game/index.html"),
+      {"wait:1", "count:html[data-sound=playing]", "key:27", "wait:0.5", "count:html[data-sound=stopped]"});
+  EXPECT_EQ(Run.ExitStatus, 0) << Run.Errors;
+  EXPECT_NE(Run.Output.find("count html[data-sound=playing] 1\n"), std::string::npos) << Run.Output;
+  EXPECT_NE(Run.Output.find("count html[data-sound=stopped] 1\n"), std::string::npos) << Run.Output;
+}
 
 } // namespace
 } // namespace quor

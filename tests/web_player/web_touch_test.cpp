@@ -28,10 +28,10 @@ protected:
   // touch_page.py's steps on the page (the pictures of shot:NAME go into the test's folder); what
   // it printed.
   std::string Drive(const std::string& Address, const std::vector<std::string>& Steps) {
-    std::vector<std::string> CommandLine = {"python3", QUOR_SOURCE_DIR "/tests/web_player/touch_page.py", Address};
+    std::vector<std::string> InFolder;
     for (const std::string& Step : Steps)
-      CommandLine.push_back(Step.starts_with("shot:") ? "shot:" + Files.File(Step.substr(5)) : Step);
-    const test::TProgramResult Result = test::RunProgram(CommandLine, {}, 120);
+      InFolder.push_back(Step.starts_with("shot:") ? "shot:" + Files.File(Step.substr(5)) : Step);
+    const test::TProgramResult Result = test::DrivePage(Address, InFolder);
     EXPECT_EQ(Result.ExitStatus, 0) << Result.Errors;
     return Result.Output;
   }

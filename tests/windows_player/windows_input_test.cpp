@@ -91,10 +91,10 @@ public:
   }
 
   // Frames follow the events after a time that depends on the machine's load: the box's centre
-  // once Wanted holds for it, waiting up to 20 s (none when it never does).
+  // once Wanted holds for it, waiting up to 60 s (none when it never does).
   std::optional<TPoint> WaitForBox(bool (*Matches)(const std::uint8_t*),
                                    const std::function<bool(const TPoint&)>& Wanted) const {
-    const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (std::chrono::steady_clock::now() < Deadline) {
       if (const std::optional<TPoint> Box = BoxAt(Matches); Box && Wanted(*Box)) return Box;
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -102,10 +102,10 @@ public:
     return std::nullopt;
   }
 
-  // The box's centre once it has stayed put for 0.4 s; none when it is still moving after 20 s.
+  // The box's centre once it has stayed put for 0.4 s; none when it is still moving after 60 s.
   std::optional<TPoint> WaitUntilStill(bool (*Matches)(const std::uint8_t*)) const {
     std::optional<TPoint> Last = BoxAt(Matches);
-    for (int Attempt = 0; Attempt < 50; ++Attempt) {
+    for (int Attempt = 0; Attempt < 150; ++Attempt) {
       std::this_thread::sleep_for(std::chrono::milliseconds(400));
       const std::optional<TPoint> Now = BoxAt(Matches);
       if (Now && Now == Last) return Now;
@@ -125,12 +125,7 @@ private:
 };
 
 TEST(WindowsPlayer, TheShownWindowTakesRealKeysAndMouseAndAReleaseStopsWhatThePressStarted) {
-  std::string WhyNot;
-  const std::unique_ptr<test::TWineSession> Wine = test::TWineSession::Start(WhyNot);
-  if (!Wine) {
-    if (!HasFailure()) GTEST_SKIP() << WhyNot;
-    return;
-  }
+  START_WINE_SESSION(Wine);
   const std::string Source = Wine->File("input.xml"), Game = Wine->File("input.exe");
   std::ofstream(Source) << InputGame;
   const test::TProgramResult Build = test::RunProgram({QUOR_BUILD_DIR "/quor", "build", "--windows", Source, "-o", Game});
@@ -168,7 +163,7 @@ TEST(WindowsPlayer, TheShownWindowTakesRealKeysAndMouseAndAReleaseStopsWhatThePr
     Player.Send({Hold.Press, Hold.Input});
     EXPECT_TRUE(Player.WaitForBox(IsBlue, [&](const TPoint& Box) {
       return (Box.*Hold.Axis - (*Before).*Hold.Axis) * Hold.Direction > 40;
-    })) << "holding it never moved the box";
+    })) << "holding it never moved the box from " << Before->X << ", " << Before->Y;
     Player.Send({Hold.Release, Hold.Input});
     EXPECT_TRUE(Player.WaitUntilStill(IsBlue)) << "the box goes on moving after the release";
   }

@@ -19,14 +19,6 @@ using ::testing::HasSubstr;
 const std::string Tool = QUOR_BUILD_DIR "/quor";
 const std::string Examples = QUOR_SOURCE_DIR "/examples";
 
-#define START_WINE_SESSION(Session)                                    \
-  std::string WhyNot;                                                  \
-  const std::unique_ptr<test::TWineSession> Session = test::TWineSession::Start(WhyNot); \
-  if (!Session) {                                                      \
-    if (!HasFailure()) GTEST_SKIP() << WhyNot;                         \
-    return;                                                            \
-  }
-
 // A binary PPM as the test mode writes it; none when the file is not one of 8-bit RGB.
 std::optional<TRgbImage> ReadPpmFile(const std::string& Path) {
   std::ifstream File(Path, std::ios::binary);
@@ -144,6 +136,21 @@ TEST(WindowsPlayer, APackedGameOpensItsWindowAndEndsWithZeroOnEscape) {
     // The null device is an audio endpoint: the sound output really ran.
     EXPECT_THAT(test::ReadTextFile(Wine->File("errors.txt")), ::testing::Not(HasSubstr("playing without sound")));
   }
+}
+
+// Paths are UTF-8 inside and UTF-16 at the system: a game in a folder whose name is not ASCII
+// finds its own file, and writes its picture to a name that is not ASCII either.
+TEST(WindowsPlayer, AGameInAFolderNamedBeyondAsciiReadsItselfAndWritesItsPicture) {
+  START_WINE_SESSION(Wine);
+  const std::string Folder = Wine->File("Spiele \u00e4\u00f6 \u65e5\u672c");
+  std::filesystem::create_directory(Folder);
+  const std::string Game = Folder + "/sch\u00f6n.exe", Picture = Folder + "/Bild \u00fc.ppm";
+  BuildWindowsGame(Examples + "/shapes.xml", Game);
+  const test::TProgramResult Run = Wine->Run(Game, {"--frames", "2", "--out", Picture}, 60);
+  ASSERT_EQ(Run.ExitStatus, 0) << Run.Errors;
+  const std::optional<TRgbImage> Written = ReadPpmFile(Picture);
+  ASSERT_TRUE(Written);
+  EXPECT_EQ(Written->Width, 800);
 }
 
 TEST(WindowsPlayer, ADamagedOrMissingProjectEndsWithOneAndSaysSo) {

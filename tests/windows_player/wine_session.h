@@ -40,3 +40,13 @@ private:
 };
 
 } // namespace quor::test
+
+// In a test body: a fresh Wine session named Session, or the test skipped (saying what is missing)
+// when it cannot run here, or ended when making the prefix failed.
+#define START_WINE_SESSION(Session)                                                            \
+  std::string WhyNot;                                                                          \
+  const std::unique_ptr<quor::test::TWineSession> Session = quor::test::TWineSession::Start(WhyNot); \
+  if (!Session) {                                                                              \
+    if (!HasFailure()) GTEST_SKIP() << WhyNot;                                                 \
+    return;                                                                                    \
+  }

@@ -18,7 +18,7 @@ void TPropertyWatch::Add(const std::string& Reference, const TComponentNames& Na
   if (!Path) ShowFatalError("--watch " + Reference + ": expected Name.Property or Name.Property.Element");
   const auto Found = Names.find(Path->Component);
   if (Found == Names.end())
-    ShowFatalError("--watch " + Reference + ": no component is named '" + Path->Component + "'" +
+    ShowFatalError("--watch " + ShownName(Reference) + ": no component is named '" + ShownName(Path->Component) + "'" +
                    DidYouMean(Path->Component, NamesWhere(Names, [](const TQuorComponent&) { return true; })));
   TPropertyRef Ref;
   if (const auto Error = ResolvePropertyElement(*Found->second, Path->Property, Path->Element, Ref))

@@ -15,6 +15,7 @@
 #include "tools/script/scripted_run_options.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -125,9 +126,28 @@ TRenderRequest ParseRequest(const std::vector<std::string>& Arguments) {
   return Request;
 }
 
+// Whether two paths name one file, however spelt (relative, through links); it need not exist yet.
+bool NameOneFile(const std::string& A, const std::string& B) {
+  std::error_code Error;
+  if (std::filesystem::equivalent(A, B, Error)) return true;
+  // Absolute first: a relative path whose first part does not exist would be left as it is.
+  const std::filesystem::path First = std::filesystem::weakly_canonical(std::filesystem::absolute(A), Error);
+  if (Error) return false;
+  const std::filesystem::path Second = std::filesystem::weakly_canonical(std::filesystem::absolute(B), Error);
+  return !Error && First == Second;
+}
+
+// The picture and the sound would overwrite each other, and only the last written would be left.
+void RefuseOnePathForTwoOutputs(const std::string& Picture, const std::string& Sound) {
+  if (NameOneFile(Picture, Sound))
+    Refuse("--out and --audio both name " + Sound + ": give each its own file");
+}
+
 // What would fail only after the run fails before its first frame: an output that cannot be
-// written, a sound too long for a WAV file.
+// written, two outputs that are one file, a sound too long for a WAV file.
 void RefuseUnwritableOutputs(const TRenderRequest& Request, const TPictureNames& Names) {
+  if (!Request.Run.Out.empty() && !Request.Run.Audio.empty())
+    RefuseOnePathForTwoOutputs(Names.For(Request.Every > 0 ? Request.Every : 1), Request.Run.Audio);
   if (!Request.Run.Out.empty()) RefuseUnwritableOutput(Names.For(Request.Every > 0 ? Request.Every : 1));
   if (Request.Run.Audio.empty()) return;
   RefuseUnwritableOutput(Request.Run.Audio);
@@ -154,6 +174,7 @@ int RunRender(const std::vector<std::string>& Arguments) {
     Request.Run.Script.OnPicture = [&](std::int32_t Frame, const TRgbImage& Picture) {
       const std::string Name = Names.For(Frame);
       RefuseOutputOverInput(Name, Request.Input);
+      if (!Request.Run.Audio.empty()) RefuseOnePathForTwoOutputs(Name, Request.Run.Audio);
       WritePngFile(Name, Picture);
       LastPicture = Frame;
     };

@@ -31,7 +31,9 @@ std::string EscapedHtml(const std::string& Text) {
 
 // The canvas centred on a dark page; in the test mode (html.quor-test) it is the only content,
 // at the top-left corner. Messages (a fatal error) cover the canvas. On a touch screen
-// (html.quor-touch) the canvas fits the screen's width and the key buttons are under it.
+// (html.quor-touch) the canvas fits the screen's width and the key buttons are under it. The
+// canvas has an alpha channel for the drawing; over its own black background the picture shows
+// opaque.
 std::string PageHtml(const std::string& Title) {
   return R"(<!doctype html>
 <html lang="en">
@@ -44,7 +46,7 @@ std::string PageHtml(const std::string& Title) {
 html, body { margin: 0; padding: 0; background: #000; color: #ccc; font-family: sans-serif; }
 body { display: flex; flex-direction: column; align-items: center; justify-content: center; min-height: 100vh; }
 #frame { position: relative; width: 800px; height: 600px; }
-canvas { display: block; width: 800px; height: 600px; outline: none; }
+canvas { display: block; width: 800px; height: 600px; outline: none; background: #000; }
 #quor-message { position: absolute; left: 0; top: 0; width: 800px; height: 600px; box-sizing: border-box;
   padding: 24px; background: #f0f0f0; color: #000; overflow: auto; }
 #quor-message h1 { font-size: 18px; margin: 0 0 12px; }
@@ -95,7 +97,9 @@ std::string FindWebPlayer(const std::string& WebPlayerPath) {
   for (const char* const Name : WebPlayerFiles)
     if (!std::filesystem::is_regular_file(Folder / Name, Error))
       ShowFatalError("no web player (" + std::string(Name) + ") in " + Folder.string() +
-                     (WebPlayerPath.empty() ? ": give its folder with --player PATH" : ""));
+                     (WebPlayerPath.empty() ? ": run scripts/build, which installs emscripten and makes it there, "
+                                              "or give its folder with --player PATH"
+                                            : ""));
   return Folder.string();
 }
 

@@ -33,7 +33,7 @@ std::optional<std::string> StoredCharacter(std::string_view Name, char& Characte
       Names += (Names.empty() ? "" : ", ") + std::string(Key.Name);
       Watchable.emplace_back(Key.Name);
     }
-  return "unknown key name [" + std::string(Name) + "]: expected one of " + Names + ", or a character code" +
+  return "unknown key name [" + ShownName(Name) + "]: expected one of " + Names + ", or a character code" +
          DidYouMean(Name, Watchable);
 }
 

@@ -8,6 +8,9 @@
 #include "render/render_particles.h"
 #include "render/render_text.h"
 #include "render/text_extent.h"
+#include "render/use_material.h"
+#include "world/model.h"
+#include "world/spawn_model.h"
 #include "tools/format/command_passes.h"
 #include "tools/schema/element_names.h"
 #include "tools/format/property_text.h"
@@ -98,6 +101,10 @@ private:
          }},
         {"SpawnModel", [](TTreeChecker& Checker, const TQuorComponent& Component) {
            Checker.RequireReference(Component, "Model", "SpawnModel without a Model does nothing");
+           Checker.CheckReplacedPosition(dynamic_cast<const TSpawnModel&>(Component));
+         }},
+        {"Model", [](TTreeChecker& Checker, const TQuorComponent& Component) {
+           Checker.CheckScaledLighting(dynamic_cast<const TModel&>(Component));
          }},
         {"MeshSphere", [](TTreeChecker& Checker, const TQuorComponent& Component) {
            Checker.RequireAtLeast(Component, "Rings", 3, "a sphere needs at least 3 Rings: it makes an empty mesh");
@@ -115,6 +122,48 @@ private:
          [](TTreeChecker& Checker, const TQuorComponent& Component) { Checker.CheckLiveParticles(Component); }},
     };
     return Rules;
+  }
+
+  static std::string VectorText(const TVector3& Vector) {
+    return FormatFloat(Vector.X) + " " + FormatFloat(Vector.Y) + " " + FormatFloat(Vector.Z);
+  }
+
+  // Spawning gives the live model the command's position (or the spawner's), whatever the template's.
+  void CheckReplacedPosition(const TSpawnModel& Spawn) {
+    if (!Spawn.Model) return;
+    const TVector3& Own = Spawn.Model->Position;
+    const TVector3& Given = Spawn.Position;
+    if ((Own.X == 0 && Own.Y == 0 && Own.Z == 0) ||
+        (!Spawn.UseSpawnerPosition && Own.X == Given.X && Own.Y == Given.Y && Own.Z == Given.Z))
+      return;
+    const std::string Place = Spawn.UseSpawnerPosition ? "the spawning model's Position"
+                                                       : "its own Position, " + VectorText(Spawn.Position);
+    Report(Spawn, nullptr,
+           "SpawnModel places the model at " + Place + ": the model's Position " + VectorText(Spawn.Model->Position) +
+               " is replaced (give it to the SpawnModel)");
+  }
+
+  // Lighting takes the mesh's normals as the model's Scale leaves them: shorter or longer than 1,
+  // they darken the model or wash it out to white. A scale of 0 hides the model and matters not.
+  void CheckScaledLighting(const TModel& Model) {
+    const TVector3& Scale = Model.Scale;
+    if ((Scale.X == 1 && Scale.Y == 1 && Scale.Z == 1) || Scale.X == 0 || Scale.Y == 0 || Scale.Z == 0) return;
+    if (!DrawsLit(ListOf(Model, "OnRender"))) return;
+    Report(Model, Model.GetProperties().FindByName("Scale"),
+           "a lit material on a model of Scale " + VectorText(Scale) +
+               ": lighting uses the mesh's normals scaled with the model, which washes it out below 1 and "
+               "darkens it above; scale the mesh instead (MeshSphere Scale, MeshBox Scale) or draw it unlit");
+  }
+
+  // Whether a render list, or a list inside it, makes a lit material current.
+  static bool DrawsLit(const std::vector<const TQuorComponent*>& List) {
+    for (const TQuorComponent* Item : List) {
+      if (const auto* Use = dynamic_cast<const TUseMaterial*>(Item); Use && Use->Material && Use->Material->Lighting)
+        return true;
+      for (const TQuorProperty* Property : Item->GetProperties())
+        if (Property->PropertyType == PropComponentList && DrawsLit(ListOf(*Item, Property->Name))) return true;
+    }
+    return false;
   }
 
   void RequireReference(const TQuorComponent& Component, const char* Name, const char* Message) {

@@ -21,6 +21,8 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <string_view>
+#include <unordered_set>
 
 namespace quor::tools {
 namespace {
@@ -88,7 +90,7 @@ private:
   void ReadComponent(const pugi::xml_node Element, TQuorComponentList& Owner, const TQuorProperty& ListProperty) {
     const TQuorComponentInfo* Info = FindClassByElementName(Element.name());
     if (!Info)
-      Fail(Element, std::string("unknown element <") + Element.name() + ">: expected a component class" +
+      Fail(Element, "unknown element <" + ShownName(Element.name()) + ">: expected a component class" +
                         DidYouMean(Element.name(), AllElementNames()));
     // The limits of project data, reported where the text exceeds them.
     if (Owner.GetCount() == MaxListCount)
@@ -109,7 +111,7 @@ private:
       }
       const TQuorProperty* Property = Component->GetProperties().FindByName(Child.name());
       if (!Property || !HoldsComponents(Property->PropertyType))
-        Fail(Child, std::string("unknown element <") + Child.name() + "> inside <" + Element.name() +
+        Fail(Child, "unknown element <" + ShownName(Child.name()) + "> inside <" + Element.name() +
                         ">: expected one of its lists" + ListPropertyNames(*Component) +
                         DidYouMean(Child.name(), PropertyNames(*Component, HoldsComponents)));
       if (Property->RuntimeOnly) Fail(Child, std::string(Property->Name) + " is runtime-only and cannot be set");
@@ -179,11 +181,16 @@ private:
 
   void ReadAttributes(const pugi::xml_node Element, TQuorComponent& Component) {
     std::size_t Search = static_cast<std::size_t>(Element.offset_debug());
+    std::unordered_set<std::string_view> Seen;
     for (const pugi::xml_attribute Attribute : Element.attributes()) {
       const std::size_t NameOffset = AttributeNameOffset(Search, Attribute.name());
       const TTextOrigin Origin{ValueOffset(NameOffset), true};
       Search = Origin.RawStart;
       const std::string Name = Attribute.name();
+      // The XML reader keeps both; XML itself allows an attribute once per element.
+      if (!Seen.insert(Attribute.name()).second)
+        Source.Fail(NameOffset, ShownName(Name) + " is given twice as an attribute of <" + Element.name() +
+                                    ">: an attribute may appear once in an element");
       const std::string Text = Attribute.value();
       if (Name == "Name") {
         NameComponent(Text, Origin.RawStart, Component);
@@ -191,7 +198,7 @@ private:
       }
       const TQuorProperty* Property = Component.GetProperties().FindByName(Name);
       if (!Property)
-        Source.Fail(NameOffset, "unknown attribute " + Name + " of <" + Element.name() + ">: expected " +
+        Source.Fail(NameOffset, "unknown attribute " + ShownName(Name) + " of <" + Element.name() + ">: expected " +
                                     AttributeNames(Component) + DidYouMean(Name, PropertyNames(Component, IsAttribute)));
       if (Property->PropId == 0) Source.Fail(NameOffset, "ObjectId is assigned when the project is built");
       if (Property->RuntimeOnly) Source.Fail(NameOffset, Name + " is runtime-only and cannot be set");
@@ -285,7 +292,7 @@ private:
                             const std::function<bool(const TQuorComponent&)>& Fits) const {
     const auto Found = Project.Names.find(Name);
     if (Found == Project.Names.end())
-      Source.Fail(Offset, "expected the name of a component: none is named '" + Name + "'" +
+      Source.Fail(Offset, "expected the name of a component: none is named '" + ShownName(Name) + "'" +
                               DidYouMean(Name, NamesWhere(Project.Names, Fits)));
     return Found->second;
   }
@@ -405,7 +412,7 @@ private:
   std::map<const TQuorComponent*, std::size_t> ElementOffsets;
   std::vector<TPendingValue> References;
   std::vector<TPendingValue> Code;
-  int Depth = 0;
+  int Depth = 1;  // the project's root is the first level of the nesting project data allows
 };
 
 } // namespace

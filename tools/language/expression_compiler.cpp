@@ -162,7 +162,7 @@ private:
       Names.insert(Names.end(), Inline.begin(), Inline.end());
       std::string List;
       for (const std::string& Name : Names) List += (List.empty() ? "" : ", ") + Name;
-      Source.Fail(Node.Offset, "unknown function '" + Node.Name + "': the functions are " + List +
+      Source.Fail(Node.Offset, "unknown function '" + ShownName(Node.Name) + "': the functions are " + List +
                                    DidYouMean(Node.Name, Names));
     }
     CheckArgumentCount(Node, Function->ArgumentCount());
@@ -239,10 +239,12 @@ private:
       if (Found == Names.end()) {
         // A bare name can only be a variable or a constant; a path starts with any component.
         const bool Bare = Path.size() == 1;
-        const std::vector<std::string> Candidates = NamesWhere(Names, [Bare](const TQuorComponent& Candidate) {
+        std::vector<std::string> Candidates = NamesWhere(Names, [Bare](const TQuorComponent& Candidate) {
           return !Bare || Candidate.GetProperties().FindByName("Value") != nullptr;
         });
-        Source.Fail(Node.Offset, "expected the name of a component or a variable, not '" + Path[0] + "'" +
+        const std::vector<std::string> Locals = Scopes.DeclaredBefore(Node.Offset);
+        Candidates.insert(Candidates.end(), Locals.begin(), Locals.end());
+        Source.Fail(Node.Offset, "expected the name of a component or a variable, not '" + ShownName(Path[0]) + "'" +
                                      DidYouMean(Path[0], Candidates));
       }
       Component = Found->second;

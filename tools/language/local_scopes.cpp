@@ -13,6 +13,13 @@ TQuorComponent* TLocalScopes::LocalOf(const TExprNode& Name) const {
   return Found == Uses.end() ? nullptr : Found->second;
 }
 
+std::vector<std::string> TLocalScopes::DeclaredBefore(std::size_t Offset) const {
+  std::vector<std::string> Earlier;
+  for (const auto& [Name, Declared] : Declarations)
+    if (Declared < Offset) Earlier.push_back(Name);
+  return Earlier;
+}
+
 void TLocalScopes::GatherDeclarations(const TStatement& Node) {
   if (Node.Kind == TStatement::Declare) {
     const std::string& Name = Node.Target->Path[0];

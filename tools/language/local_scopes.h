@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace quor::tools {
 
@@ -25,6 +26,9 @@ public:
 
   // The variable behind a name node, or none when it is not a local.
   TQuorComponent* LocalOf(const TExprNode& Name) const;
+
+  // The locals declared before Offset in the code: what a name there could have meant.
+  std::vector<std::string> DeclaredBefore(std::size_t Offset) const;
 
 private:
   void GatherDeclarations(const TStatement& Statement);

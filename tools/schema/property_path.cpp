@@ -53,7 +53,7 @@ std::optional<std::string> ResolvePropertyElement(TQuorComponent& Component, con
     std::vector<std::string> Names;
     for (const TQuorProperty* Each : Component.GetProperties())
       if (Each->PropId != 0) Names.push_back(Each->Name);
-    return "expected a property of " + ClassElement + ", not '" + PropertyName + "'" + DidYouMean(PropertyName, Names);
+    return "expected a property of " + ClassElement + ", not '" + ShownName(PropertyName) + "'" + DidYouMean(PropertyName, Names);
   }
   const std::int32_t Cells = PropertyFloatCells(Property->PropertyType);
   std::int32_t Index = 0;

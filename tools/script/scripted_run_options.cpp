@@ -35,7 +35,7 @@ std::uint8_t ParseKeyName(std::string_view Name) {
   if (const std::optional<std::uint8_t> Code = KeyCodeForName(Name)) return *Code;
   std::vector<std::string> Names;
   for (const TNamedKey& Key : NamedKeys()) Names.emplace_back(Key.Name);
-  ShowFatalError("unknown key '" + std::string(Name) + "' (one character, or space, enter, escape, tab, backspace, shift, ctrl, "
+  ShowFatalError("unknown key '" + ShownName(Name) + "' (one character, or space, enter, escape, tab, backspace, shift, ctrl, "
          "left, right, up, down, insert, delete, f1-f12, mouse)" + DidYouMean(Name, Names));
 }
 
@@ -127,7 +127,11 @@ void TScriptedRunReader::RefuseUnknown(std::string_view Argument, const std::vec
   std::vector<std::string> Candidates = OwnOptions;
   for (const std::string_view Option : OptionNames)
     if (!Page || Option != "out") Candidates.push_back(Named(Option));
-  ShowFatalError("unknown option " + std::string(Name) + DidYouMean(Name, Candidates));
+  const char* const Taken =
+      !OwnOptions.empty() ? ""
+      : Page ? " (a test page takes frames=N, dt=SECONDS, key=FROM[-TO]:KEY, mouse=FRAME:X,Y, audio=1)"
+             : " (a test run takes --frames N, --dt SECONDS, --key FROM[-TO]:KEY, --mouse FRAME:X,Y, --out FILE, --audio FILE)";
+  ShowFatalError("unknown option " + std::string(Name) + DidYouMean(Name, Candidates) + Taken);
 }
 
 TScriptedRunOptions TScriptedRunReader::Options() const {

@@ -32,7 +32,8 @@ public:
   // Reads the option at Arguments[I] with its value, leaving I on the last argument it used.
   // False, with I unchanged, for an argument that is not a scripted run's option.
   bool Read(const std::vector<std::string>& Arguments, std::size_t& I);
-  // "unknown option X", with the nearest of the scripted run's options and the caller's own.
+  // "unknown option X", with the nearest of the scripted run's options and the caller's own;
+  // without options of the caller's own, the message lists the scripted run's.
   [[noreturn]] void RefuseUnknown(std::string_view Argument, const std::vector<std::string>& OwnOptions = {}) const;
   // The options read so far, the step and the sound's capture set in the script.
   TScriptedRunOptions Options() const;

@@ -32,7 +32,8 @@
 // - Display lists: compiled (GL_COMPILE only) as recorded calls and replayed, nested up to 64 deep.
 // - Pixels: RGBA textures from bytes or floats (stored as 8-bit), glReadPixels of RGB or RGBA bytes.
 // - The picture: an RGBA canvas, as the desktop window has 8 alpha bits (the saturate blend reads
-//   them), made opaque at the end of each frame.
+//   them). The page composites it, premultiplied, over the canvas's black background, which shows
+//   the colours as they are: opaque, as the desktop window shows them.
 //
 // Drawing is batched: the triangles of consecutive draws wait in one queue and become a single
 // WebGL draw, until something changes the WebGL state they are drawn with (a capability, the
@@ -198,11 +199,8 @@ void BlitFramebuffer(GLint SourceX0, GLint SourceY0, GLint SourceX1, GLint Sourc
 void RenderbufferStorage(GLenum Target, GLenum Format, GLsizei Width, GLsizei Height);
 void DeleteRenderbuffers(GLsizei Count, const GLuint* Renderbuffers);
 
-// Draws the queued triangles.
+// Draws the queued triangles: the platform's end of a frame.
 void FlushDraws();
-// The end of a frame: draws the queued triangles, then sets the picture's alpha to one, so that the
-// page shows it opaque while the drawing had the canvas's alpha channel to read.
-void FinishFrame();
 
 } // namespace quor::webgl
 

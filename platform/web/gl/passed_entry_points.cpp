@@ -2,7 +2,6 @@
 // each reads what they draw or changes what they are drawn with or into.
 #include "platform/web/gl/draw_resources.h"
 #include "platform/web/gl/fixed_function_contract.h"
-#include "platform/web/gl/fixed_function_state.h"
 
 namespace quor::webgl {
 
@@ -61,20 +60,6 @@ void RenderbufferStorage(GLenum Target, GLenum Format, GLsizei Width, GLsizei He
 void DeleteRenderbuffers(GLsizei Count, const GLuint* Renderbuffers) {
   FlushDraws();
   glDeleteRenderbuffers(Count, Renderbuffers);
-}
-
-void FinishFrame() {
-  FlushDraws();
-  // The canvas keeps an alpha channel for the blend functions that read it (saturate); the page
-  // shows the picture opaque, as the desktop window does, so the alpha is made whole for it.
-  const TAttributeState& State = FixedFunctionState().Attributes;
-  if (State.ScissorTest) glDisable(GL_SCISSOR_TEST);
-  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  glColorMask(State.ColorWrite[0], State.ColorWrite[1], State.ColorWrite[2], State.ColorWrite[3]);
-  glClearColor(State.ClearColor[0], State.ClearColor[1], State.ClearColor[2], State.ClearColor[3]);
-  if (State.ScissorTest) glEnable(GL_SCISSOR_TEST);
 }
 
 } // namespace quor::webgl

@@ -30,7 +30,7 @@ int RunTest(const std::vector<std::string>& Arguments) {
     };
   }
   const std::unique_ptr<TQuorApplication> Application(LoadApplication());
-  if (!GetProjectRoot()) ShowFatalError("This Quor player has no game inside. Make one with: quor build --windows GAME.xml -o GAME.exe");
+  if (!GetProjectRoot()) ShowFatalError(NoGameInsideMessage(WindowsBuildCommand));
   if (!Application) ShowFatalError("The project has no application: its root must hold a TQuorApplication among its children");
   TSoundCapture Capture(Synthesizer(), Request.Step);
   Request.Script.OnFrame = [&](std::int32_t Frame) {

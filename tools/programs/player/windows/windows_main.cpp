@@ -12,5 +12,5 @@ int wmain(int ArgumentCount, wchar_t** WideArguments) {
   if (quor::tools::IsTestRun(Arguments)) return quor::tools::RunTest(Arguments);
   std::vector<const char*> Pointers;
   for (const std::string& Argument : Arguments) Pointers.push_back(Argument.c_str());
-  return quor::RunPlayer(ArgumentCount, Pointers.data());
+  return quor::RunPlayer(ArgumentCount, Pointers.data(), quor::WindowsBuildCommand);
 }
