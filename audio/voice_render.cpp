@@ -124,14 +124,12 @@ struct TFilterLanes {
   typename TLanes<Lanes>::Vector F, B, S1, S2, LeftGain, RightGain;
 };
 
-// One frame of a vector of filters: the lanes' inputs from their rows, the outputs panned into the
-// mixes of the first Active lanes (the others are spare).
-template <int Lanes, std::size_t... L>
-[[gnu::always_inline]] inline void FilterFrame(TFilterLanes<Lanes>& Filters, const std::int32_t* const* Rows,
-                                               TMixFrame* const* Mixes, std::int32_t Active, std::int32_t I,
-                                               std::index_sequence<L...>) {
+// One step of a vector of filters: the lanes' inputs in, their outputs panned left and right out.
+template <int Lanes>
+[[gnu::always_inline]] inline void FilterStep(TFilterLanes<Lanes>& Filters, const typename TLanes<Lanes>::Vector& Input,
+                                              typename TLanes<Lanes>::Vector& Left,
+                                              typename TLanes<Lanes>::Vector& Right) {
   using TVector = typename TLanes<Lanes>::Vector;
-  const TVector Input = {static_cast<std::uint32_t>(Rows[L][I])...};
   TVector A = (Filters.S1 - Filters.S2) * Filters.B;
   DivideByPowerOfTwo<8, Lanes>(A);
   TVector Step1 = Filters.F * (A + Input - Filters.S1);
@@ -141,9 +139,22 @@ template <int Lanes, std::size_t... L>
   DivideByPowerOfTwo<8, Lanes>(Step2);
   Filters.S2 += Step2;
   const TVector V = Filters.S2 * 256;
-  TVector Left = V * Filters.LeftGain, Right = V * Filters.RightGain;
+  Left = V * Filters.LeftGain;
+  Right = V * Filters.RightGain;
   DivideByPowerOfTwo<6, Lanes>(Left);
   DivideByPowerOfTwo<6, Lanes>(Right);
+}
+
+// One frame of a vector of filters: the lanes' inputs from their rows, the outputs panned into the
+// mixes of the first Active lanes (the others are spare).
+template <int Lanes, std::size_t... L>
+[[gnu::always_inline]] inline void FilterFrame(TFilterLanes<Lanes>& Filters, const std::int32_t* const* Rows,
+                                               TMixFrame* const* Mixes, std::int32_t Active, std::int32_t I,
+                                               std::index_sequence<L...>) {
+  using TVector = typename TLanes<Lanes>::Vector;
+  const TVector Input = {static_cast<std::uint32_t>(Rows[L][I])...};
+  TVector Left, Right;
+  FilterStep<Lanes>(Filters, Input, Left, Right);
   const auto Add = [&](std::int32_t Lane, std::uint32_t ToLeft, std::uint32_t ToRight) {
     if (Lane >= Active) return;
     TMixFrame& Mix = Mixes[Lane][I];
@@ -151,6 +162,60 @@ template <int Lanes, std::size_t... L>
     Mix.Right = WrapAdd(Mix.Right, static_cast<std::int32_t>(ToRight));
   };
   (Add(L, Left[L], Right[L]), ...);
+}
+
+// Eight frames of eight lanes turned into eight lanes of eight frames, and back: one lane's value
+// at a time into and out of the vectors costs more than the filters themselves. Templates, as
+// everything eight lanes wide, so that only code compiled for them has them.
+template <typename TOctet>
+[[gnu::always_inline]] inline void Transpose(TOctet (&X)[8]) {
+  TOctet Pairs[8], Quads[8];
+  for (int K = 0; K < 8; K += 2) {
+    Pairs[K] = __builtin_shufflevector(X[K], X[K + 1], 0, 8, 1, 9, 4, 12, 5, 13);
+    Pairs[K + 1] = __builtin_shufflevector(X[K], X[K + 1], 2, 10, 3, 11, 6, 14, 7, 15);
+  }
+  for (int K = 0; K < 8; K += 4)
+    for (int H = 0; H < 2; ++H) {
+      Quads[K + 2 * H] = __builtin_shufflevector(Pairs[K + H], Pairs[K + H + 2], 0, 1, 8, 9, 4, 5, 12, 13);
+      Quads[K + 2 * H + 1] = __builtin_shufflevector(Pairs[K + H], Pairs[K + H + 2], 2, 3, 10, 11, 6, 7, 14, 15);
+    }
+  for (int K = 0; K < 4; ++K) {
+    X[K] = __builtin_shufflevector(Quads[K], Quads[K + 4], 0, 1, 2, 3, 8, 9, 10, 11);
+    X[K + 4] = __builtin_shufflevector(Quads[K], Quads[K + 4], 4, 5, 6, 7, 12, 13, 14, 15);
+  }
+}
+
+// Eight frames of both vectors of eight filters from frame I on (Count filters in all): inputs read
+// and outputs added a row at a time, the two vectors' steps taking turns.
+template <int Lanes>
+[[gnu::always_inline]] inline void FilterEightFrames(TFilterLanes<Lanes> (&Filters)[VectorsPerGroup],
+                                                     const std::int32_t* const* Rows, TMixFrame* const* Mixes,
+                                                     std::int32_t Count, std::int32_t I) {
+  static_assert(Lanes == 8, "eight frames of eight lanes");
+  using TOctet = typename TLanes<Lanes>::Vector;
+  TOctet Inputs[VectorsPerGroup][8], Left[VectorsPerGroup][8], Right[VectorsPerGroup][8];
+  for (int G = 0; G < VectorsPerGroup; ++G) {
+    for (int K = 0; K < 8; ++K) std::memcpy(&Inputs[G][K], Rows[8 * G + K] + I, sizeof(TOctet));
+    Transpose(Inputs[G]);
+  }
+  for (int F = 0; F < 8; ++F)
+    for (int G = 0; G < VectorsPerGroup; ++G) FilterStep<Lanes>(Filters[G], Inputs[G][F], Left[G][F], Right[G][F]);
+  for (int G = 0; G < VectorsPerGroup; ++G) {
+    Transpose(Left[G]);
+    Transpose(Right[G]);
+  }
+  for (int K = 0; K < Count; ++K) {
+    const TOctet& ToLeft = Left[K / 8][K % 8];
+    const TOctet& ToRight = Right[K / 8][K % 8];
+    TMixFrame* const Into = Mixes[K] + I;
+    TOctet Early, Late;  // frames I to I + 3, I + 4 to I + 7
+    std::memcpy(&Early, Into, sizeof Early);
+    std::memcpy(&Late, Into + 4, sizeof Late);
+    Early += __builtin_shufflevector(ToLeft, ToRight, 0, 8, 1, 9, 2, 10, 3, 11);
+    Late += __builtin_shufflevector(ToLeft, ToRight, 4, 12, 5, 13, 6, 14, 7, 15);
+    std::memcpy(static_cast<void*>(Into), &Early, sizeof Early);
+    std::memcpy(static_cast<void*>(Into + 4), &Late, sizeof Late);
+  }
 }
 
 // Up to Lanes x VectorsPerGroup filters side by side (Count of them; the spare lanes repeat the
@@ -172,8 +237,11 @@ template <int Lanes>
     Into.LeftGain[K % Lanes] = static_cast<std::uint32_t>(Voice.LeftGain);
     Into.RightGain[K % Lanes] = static_cast<std::uint32_t>(Voice.RightGain);
   }
+  std::int32_t I = 0;
+  if constexpr (Lanes == 8)
+    for (; I + 8 <= Frames; I += 8) FilterEightFrames<Lanes>(Filters, Rows, Mixes, Count, I);
   TFilterLanes<Lanes> First = Filters[0], Second = Filters[1];
-  for (std::int32_t I = 0; I < Frames; ++I) {
+  for (; I < Frames; ++I) {
     FilterFrame<Lanes>(First, Rows, Mixes, Count, I, std::make_index_sequence<Lanes>());
     FilterFrame<Lanes>(Second, Rows + Lanes, Mixes + Lanes, Count - Lanes, I, std::make_index_sequence<Lanes>());
   }

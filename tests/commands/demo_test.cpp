@@ -65,8 +65,9 @@ TEST(Demo, PlaysInAWindowUntilEscape) {
 }
 
 // The demo command with stand-ins for install-deps and cmake, whose build step fails so that
-// nothing plays: it asks for the two programs it needs, not the tests and benchmarks.
-TEST(Demo, TheDemoCommandBuildsTheToolAndThePlayerAlone) {
+// nothing plays: it asks for the tool and the players its exports need (quor-and-players), not the
+// tests and benchmarks.
+TEST(Demo, TheDemoCommandBuildsTheToolAndThePlayersAlone) {
   const TTemporaryDirectory Directory;
   const std::string Scripts = Directory.File("scripts"), StandIns = Directory.File("stand-ins");
   std::filesystem::create_directories(Scripts);
@@ -82,7 +83,7 @@ TEST(Demo, TheDemoCommandBuildsTheToolAndThePlayerAlone) {
   std::string Call, Build;
   while (std::getline(Calls, Call))
     if (Call.starts_with("--build")) Build = Call;
-  EXPECT_EQ(Build, "--build build -j 2 --target quor --target quor-player") << Run.Errors;
+  EXPECT_EQ(Build, "--build build -j 2 --target quor-and-players") << Run.Errors;
 }
 
 } // namespace

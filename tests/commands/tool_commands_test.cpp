@@ -173,5 +173,30 @@ TEST_F(ToolCommands, TheFormatDocumentEndsWithTheCurrentClassReference) {
   EXPECT_GT(Classes, 60);
 }
 
+// A quor without its players beside it (copied elsewhere, or built without them) names the one
+// command that makes each, and where the build puts it.
+TEST_F(ToolCommands, AMissingPlayerIsNamedWhereTheBuildPutsItWithTheCommandThatMakesIt) {
+  std::filesystem::create_directory(File("alone"));
+  const std::string Tool = File("alone").string() + "/quor";
+  std::filesystem::copy_file(QUOR_BUILD_DIR "/quor", Tool);
+  const std::filesystem::path Source = Write("game.xml", "<Project><Application/></Project>");
+  const struct {
+    std::vector<std::string> Options;
+    std::string Message;
+  } Cases[] = {
+      {{}, "no player beside quor at " + File("alone").string() + "/quor-player-stripped: run scripts/build"},
+      {{"--windows"}, "no Windows player at " + File("alone").string() + "/windows/quor-player.exe: run scripts/build"},
+      {{"--web"}, "no web player (quor-web-player.js) in " + File("alone").string() + "/web: run scripts/build"},
+  };
+  for (const auto& Case : Cases) {
+    std::vector<std::string> CommandLine = {Tool, "build", Source.string(), "-o", File("out").string()};
+    CommandLine.insert(CommandLine.end(), Case.Options.begin(), Case.Options.end());
+    const TProgramResult Result = RunProgram(CommandLine);
+    EXPECT_EQ(Result.ExitStatus, 1);
+    EXPECT_THAT(Result.Errors, ::testing::HasSubstr(Case.Message));
+    EXPECT_FALSE(std::filesystem::exists(File("out")));
+  }
+}
+
 } // namespace
 } // namespace quor::test

@@ -81,10 +81,12 @@ std::string FindPlayer(const std::string& PlayerPath, TPlayerKind Kind) {
   if (const std::optional<std::string> Found = FindDefaultPlayer(Kind)) return *Found;
   const std::string Tool = Platform().ExecutablePath();
   const std::string Folder = Tool.substr(0, Tool.rfind('/') + 1);
+  // Named where the build puts each player, with the one command that makes it.
   if (Kind == TPlayerKind::Linux)
-    ShowFatalError("no player beside quor at " + Folder + "quor-player-stripped: build the quor-player target, or give one with --player PATH");
-  ShowFatalError("no Windows player beside quor at " + Folder + "quor-player.exe (a build makes one when the mingw-w64 "
-                 "cross compiler g++-mingw-w64-x86-64-posix is installed): give one with --player PATH");
+    ShowFatalError("no player beside quor at " + Folder + "quor-player-stripped: run scripts/build, which makes it "
+                   "there, or give one with --player PATH");
+  ShowFatalError("no Windows player at " + Folder + "windows/quor-player.exe: run scripts/build, which installs the "
+                 "cross compiler g++-mingw-w64-x86-64-posix and makes it there, or give one with --player PATH");
 }
 
 std::vector<std::uint8_t> ReadPlayer(const std::string& PlayerPath, TPlayerKind Kind) {

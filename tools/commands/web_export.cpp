@@ -97,7 +97,9 @@ std::string FindWebPlayer(const std::string& WebPlayerPath) {
   for (const char* const Name : WebPlayerFiles)
     if (!std::filesystem::is_regular_file(Folder / Name, Error))
       ShowFatalError("no web player (" + std::string(Name) + ") in " + Folder.string() +
-                     (WebPlayerPath.empty() ? ": give its folder with --player PATH" : ""));
+                     (WebPlayerPath.empty() ? ": run scripts/build, which installs emscripten and makes it there, "
+                                              "or give its folder with --player PATH"
+                                            : ""));
   return Folder.string();
 }
 
