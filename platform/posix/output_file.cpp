@@ -74,8 +74,9 @@ void ReplaceRegularFile(const std::string& Path, const std::string& Target, cons
   FailToWrite(Path, Error);
 }
 
-// What makes an existing regular file no output to replace: a file its owner made read-only (which
-// root could replace too, as cp would not), or the running program's own file.
+// What makes an existing regular file no output to replace: one its user may not write, one with no
+// write permission for anyone (refused for root too, who may write anything), or the running
+// program's own file.
 void RefuseProtectedFile(const std::string& Path, const std::string& Target, const struct stat& Status) {
   if (access(Target.c_str(), W_OK) != 0) FailToWrite(Path, errno);
   if ((Status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) FailToWrite(Path, EACCES);

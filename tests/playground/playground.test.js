@@ -122,6 +122,59 @@ describe('editing', () => {
     await page.close();
   });
 
+  test('completion offers what fits where the cursor stands, and hover shows the class reference', async () => {
+    const reference = JSON.parse(fs.readFileSync(path.join(helpers.buildDir, 'playground', 'reference.json'), 'utf8'));
+    const material = reference.classes.find((entry) => entry.element === 'Material');
+    const page = await helpers.openPage(browser, server.address + '#example=tutorial/01_model');
+    await page.waitForFunction(() => window.quorPlayground.status().state === 'running', { polling: 100 });
+    // What the completion offers once it offers Expected, after typing Typed.
+    const offered = async (typed, expected) => {
+      await page.keyboard.type(typed);
+      const labels = await page.waitForFunction((label) => {
+        const shown = [...document.querySelectorAll('.cm-tooltip-autocomplete .cm-completionLabel')].map((item) => item.textContent);
+        return shown.includes(label) && shown;
+      }, { timeout: 10000, polling: 100 }, expected);
+      await page.keyboard.press('Escape');
+      return labels.jsonValue();
+    };
+    // An element where a component may stand; attributes of its class; the names a value takes.
+    await cursorAfter(page, 'Name="PaddlePaint"');
+    await page.keyboard.press('Enter');
+    await offered('<Materia', 'Material');
+    const names = material.properties.map((property) => property.name);
+    await page.keyboard.type('l');
+    await page.keyboard.press('Escape');
+    const attributes = await offered(' Sh', 'Shading');
+    assert.ok(attributes.every((name) => names.includes(name)), JSON.stringify(attributes));
+    await page.keyboard.type('ading="');
+    // Values are offered in their quotes.
+    const shading = material.properties.find((property) => property.name === 'Shading');
+    const values = await offered('w', '"wireframe"');
+    assert.deepStrictEqual(values.filter((name) => shading.values.includes(name.replace(/"/g, ''))), ['"wireframe"']);
+    // Hover over the Color attribute of the paint.
+    const spot = await page.evaluate(() => {
+      for (const line of document.querySelectorAll('.cm-line')) {
+        const at = line.textContent.indexOf('Color="#3080E0"');
+        if (at < 0) continue;
+        const walker = document.createTreeWalker(line, NodeFilter.SHOW_TEXT);
+        for (let node = walker.nextNode(), seen = 0; node; seen += node.length, node = walker.nextNode()) {
+          if (seen + node.length <= at + 2) continue;
+          const range = document.createRange();
+          range.setStart(node, at + 2 - seen);
+          range.setEnd(node, at + 3 - seen);
+          const box = range.getBoundingClientRect();
+          return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+        }
+      }
+      return null;
+    });
+    await page.mouse.move(spot.x, spot.y);
+    await page.waitForSelector('.cm-quor-help', { timeout: 10000 });
+    const color = material.properties.find((property) => property.name === 'Color');
+    assert.strictEqual(await page.$eval('.cm-quor-help', (help) => help.textContent), 'Color (Material, PropColor): ' + color.doc);
+    await page.close();
+  });
+
   test('a share link opened in a new page gives the same text and the same picture', async () => {
     const address = server.address + '?frames=30&dt=' + Step;
     const first = await helpers.openPage(browser, address + '#example=tutorial/07_text');

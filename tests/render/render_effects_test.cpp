@@ -366,6 +366,19 @@ TEST_F(RenderEffects, AllCommandsTogetherStopAtAMillionParticlesAndAMillionBeams
   EXPECT_EQ(BeamBudget().GetHeld(), 1000000u);
 }
 
+// Particles that die of age give their budget back at once, however many die in one step.
+TEST_F(RenderEffects, ParticlesThatDieOfAgeGiveTheirBudgetBack) {
+  const std::size_t Before = ParticleBudget().GetHeld();
+  TRenderParticles& Emitter = Particles(1e12f, 0.05f);
+  Step(Emitter, 0.1f);
+  ASSERT_EQ(Emitter.GetParticles().size(), TRenderParticles::MaxParticles);
+  EXPECT_EQ(ParticleBudget().GetHeld(), Before + TRenderParticles::MaxParticles);
+  Emitter.ParticlesPerSecond = 0;
+  Step(Emitter, 0.1f);
+  EXPECT_TRUE(Emitter.GetParticles().empty());
+  EXPECT_EQ(ParticleBudget().GetHeld(), Before);
+}
+
 // Emitters destroyed (a removed model's copies) give their particles back to the ones made after.
 TEST_F(RenderEffects, AnEmitterThatGoesGivesItsParticlesBack) {
   const auto Emitter = [this] {

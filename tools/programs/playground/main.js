@@ -78,8 +78,8 @@ function startGame() {
   frame.id = 'game-frame';
   frame.title = 'The game';
   frame.src = 'game.html' + location.search;
+  // The editor keeps the keys: a run starts while the user types, and the game has them once clicked.
   element('game-frame').replaceWith(frame);
-  if (!testMode) frame.addEventListener('load', () => frame.contentWindow.focus(), { once: true });
 }
 
 async function compile() {
@@ -184,6 +184,7 @@ async function openExample(examples, name) {
   if (!examples.includes(name)) throw new Error('there is no example called "' + name + '"');
   const text = new TextDecoder().decode(await fileBytes('examples/' + name + '.xml'));
   setSource(text, name.replace(/^.*\//, ''));
+  element('examples').value = name;
 }
 
 // The fragment decides what the editor holds: a #p= project, an #example=, or else the work kept
@@ -228,6 +229,8 @@ async function start() {
   };
   for (const button of document.querySelectorAll('[data-download]')) button.onclick = () => save(button.dataset.download);
   window.addEventListener('hashchange', () => openFromAddress(examples));
+  await openFromAddress(examples);
+  // There once the page holds its first project (or the message why it holds none).
   window.quorPlayground = {
     setSource: (text) => { storing = true; notice(''); setSource(text, projectName); },
     source: () => editor.state.doc.toString(),
@@ -236,7 +239,6 @@ async function start() {
     shareLink,
     download,
   };
-  await openFromAddress(examples);
 }
 
 start().catch((error) => notice('The playground cannot start: ' + error.message));
