@@ -15,8 +15,11 @@ namespace {
 
 class WindowContext : public test::GLContextTest {
 protected:
-  // Black background, one pixel per unit with the origin at the bottom-left, white raster colour.
+  // Black background, one pixel per unit with the origin at the bottom-left, white raster colour,
+  // unlit and untested whatever state the test program's earlier tests left in the shared context
+  // (a game leaves lighting, colour material, depth testing and culling on).
   static void PrepareTextDrawing() {
+    for (const GLenum Capability : {GL_LIGHTING, GL_DEPTH_TEST, GL_CULL_FACE, GL_TEXTURE_2D, GL_BLEND}) glDisable(Capability);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0, 800, 0, 600, -1, 1);
