@@ -25,14 +25,131 @@ inline std::int32_t Saw(std::int32_t Phase) { return Phase / 65536; }
 // A noise sample: round(Random x 65,535) - 32,768.
 inline std::int32_t NoiseSample() { return static_cast<std::int32_t>(std::nearbyint(double(Random()) * 65535.0)) - 32768; }
 
+// Lanes of 32 bits, one voice (or frame) each, 4 or 8 to a vector; unsigned, so sums and products wrap.
+template <int Lanes>
+struct TLanes;
+template <>
+struct TLanes<4> {
+  typedef std::uint32_t Vector __attribute__((vector_size(16)));
+  typedef std::int32_t Signed __attribute__((vector_size(16)));
+};
+template <>
+struct TLanes<8> {
+  typedef std::uint32_t Vector __attribute__((vector_size(32)));
+  typedef std::int32_t Signed __attribute__((vector_size(32)));
+};
+// Divides each lane by 2^Bits, truncated towards zero as integer division is. Vectors go by
+// reference and everything here is inlined, so the 8-lane form exists only in code compiled for it.
+template <int Bits, int Lanes>
+[[gnu::always_inline]] inline void DivideByPowerOfTwo(typename TLanes<Lanes>::Vector& X) {
+  using TVector = typename TLanes<Lanes>::Vector;
+  using TSigned = typename TLanes<Lanes>::Signed;
+  const TVector Bias = __builtin_convertvector(__builtin_convertvector(X, TSigned) >> 31, TVector) >> (32 - Bits);
+  X = __builtin_convertvector(__builtin_convertvector(X + Bias, TSigned) >> Bits, TVector);
+}
+
+// Adds the square or saw of each lane's phase to Sum.
+template <int Wave, int Lanes>
+[[gnu::always_inline]] inline void AddWave(typename TLanes<Lanes>::Vector& Sum, const typename TLanes<Lanes>::Vector& Phase) {
+  using TVector = typename TLanes<Lanes>::Vector;
+  using TSigned = typename TLanes<Lanes>::Signed;
+  if constexpr (Wave == WaveSquare) {
+    Sum += (__builtin_convertvector(__builtin_convertvector(Phase, TSigned) >> 31, TVector) | 1u) * 32768u;
+  } else {
+    TVector Quotient = Phase;
+    DivideByPowerOfTwo<16, Lanes>(Quotient);
+    Sum += Quotient;
+  }
+}
+
+// A frame without a restart of its own takes an earlier frame's.
+template <int Lanes>
+[[gnu::always_inline]] inline void LookBack(typename TLanes<Lanes>::Vector& Latest, typename TLanes<Lanes>::Signed& Restart,
+                                            const typename TLanes<Lanes>::Vector& Earlier,
+                                            const typename TLanes<Lanes>::Signed& EarlierRestart) {
+  Latest = Restart ? Latest : Earlier;
+  Restart |= EarlierRestart;
+}
+
+// The first frames of Scratch, as many as there are whole runs of eight, of a square or saw
+// oscillator 1 from phase P1 on (Prev the phase before it, P2 oscillator 2's), computed eight at a
+// time: the phases are sums of steps, and a restart by hard sync only means oscillator 2 counts on
+// from the latest restart's phase instead. Returns the frames done; the phases move on.
+template <int Wave1, bool Sync, TOsc2Mode Osc2, int Lanes>
+[[gnu::always_inline]] inline std::int32_t OscillatorRuns(std::int32_t& P1, std::int32_t& P2, std::int32_t& Prev,
+                                                          std::int32_t Step1, std::int32_t Step2,
+                                                          std::int32_t VolumeFactor, std::int32_t* Scratch,
+                                                          std::int32_t Frames) {
+  static_assert(Lanes == 8, "the look-back goes over eight frames");
+  using TVector = typename TLanes<Lanes>::Vector;
+  using TSigned = typename TLanes<Lanes>::Signed;
+  if (Frames < Lanes) return 0;
+  const TVector Frame = {0, 1, 2, 3, 4, 5, 6, 7};
+  const TVector Steps1 = Frame * static_cast<std::uint32_t>(Step1), Steps2 = Frame * static_cast<std::uint32_t>(Step2);
+  const TVector Run1 = TVector{} + static_cast<std::uint32_t>(Step1) * 8u;
+  const TVector Run2 = TVector{} + static_cast<std::uint32_t>(Step2) * 8u;
+  TVector Phase1 = static_cast<std::uint32_t>(P1) + Steps1;
+  TVector Phase2 = static_cast<std::uint32_t>(P2) + Steps2;
+  TVector Before1 = TVector{} + static_cast<std::uint32_t>(Prev);  // the previous run's phases
+  std::int32_t I = 0;
+  for (; I + Lanes <= Frames; I += Lanes) {
+    TVector S = {};
+    AddWave<Wave1, Lanes>(S, Phase1);
+    if constexpr (Osc2 != Osc2Off) {
+      if constexpr (Sync) {
+        // Where oscillator 1 passed from positive to negative; Latest is the phase oscillator 2
+        // would have had at the run's start to reach that frame's phase 1 there.
+        const TVector Before = __builtin_shufflevector(Phase1, Before1, 15, 0, 1, 2, 3, 4, 5, 6);
+        TSigned Restart = (__builtin_convertvector(Before, TSigned) > 0) & (__builtin_convertvector(Phase1, TSigned) < 0);
+        TVector Latest = Phase1 - Steps2;
+        // Each frame takes the restart nearest before it, looking back 1, 2, then 4 frames.
+        const TVector None = {};
+        const TSigned NoRestart = {};
+        LookBack<Lanes>(Latest, Restart, __builtin_shufflevector(Latest, None, 8, 0, 1, 2, 3, 4, 5, 6),
+                        __builtin_shufflevector(Restart, NoRestart, 8, 0, 1, 2, 3, 4, 5, 6));
+        LookBack<Lanes>(Latest, Restart, __builtin_shufflevector(Latest, None, 8, 8, 0, 1, 2, 3, 4, 5),
+                        __builtin_shufflevector(Restart, NoRestart, 8, 8, 0, 1, 2, 3, 4, 5));
+        LookBack<Lanes>(Latest, Restart, __builtin_shufflevector(Latest, None, 8, 8, 8, 8, 0, 1, 2, 3),
+                        __builtin_shufflevector(Restart, NoRestart, 8, 8, 8, 8, 0, 1, 2, 3));
+        Phase2 = Restart ? Latest + Steps2 : Phase2;
+      }
+      if constexpr (Osc2 == Osc2Square) AddWave<WaveSquare, Lanes>(S, Phase2);
+      if constexpr (Osc2 == Osc2Saw) AddWave<WaveSaw, Lanes>(S, Phase2);
+      // After a restart the phases are no longer one sum of steps from the first.
+      if constexpr (Sync)
+        Phase2 = __builtin_shufflevector(Phase2, Phase2, 7, 7, 7, 7, 7, 7, 7, 7) + static_cast<std::uint32_t>(Step2) + Steps2;
+      else
+        Phase2 += Run2;
+    }
+    S *= static_cast<std::uint32_t>(VolumeFactor);
+    DivideByPowerOfTwo<6, Lanes>(S);
+    std::memcpy(Scratch + I, &S, sizeof S);
+    Before1 = Phase1;
+    Phase1 += Run1;
+  }
+  P1 = static_cast<std::int32_t>(Phase1[0]);
+  if constexpr (Osc2 != Osc2Off) P2 = static_cast<std::int32_t>(Phase2[0]);
+  Prev = static_cast<std::int32_t>(Before1[Lanes - 1]);
+  return I;
+}
+
+// Square and saw go in runs of frames (noise draws in order, a waveform beyond noise keeps a sum
+// from frame to frame, and hard sync without oscillator 2 only moves its phase).
 template <int Wave1, bool Sync, TOsc2Mode Osc2>
-void OscillatorLoop(TVoice& Voice, std::int32_t* Scratch, std::int32_t Frames) {
+constexpr bool Runs = (Wave1 == WaveSquare || Wave1 == WaveSaw) && (Osc2 != Osc2Off || !Sync);
+
+// Lanes above 1: runs of that many frames where they can.
+template <int Wave1, bool Sync, TOsc2Mode Osc2, int Lanes>
+[[gnu::always_inline]] inline void OscillatorLoop(TVoice& Voice, std::int32_t* Scratch, std::int32_t Frames) {
   std::int32_t P1 = Voice.Osc1Phase, P2 = Voice.Osc2Phase;
   const std::int32_t Step1 = Voice.Osc1PhaseStep, Step2 = Voice.Osc2PhaseStep;
   const std::int32_t VolumeFactor = Voice.VolumeFactor;
   std::int32_t Prev = P1;
   std::int32_t S = 0;
-  for (std::int32_t I = 0; I < Frames; ++I) {
+  std::int32_t I = 0;
+  if constexpr (Lanes > 1 && Runs<Wave1, Sync, Osc2>)
+    I = OscillatorRuns<Wave1, Sync, Osc2, Lanes>(P1, P2, Prev, Step1, Step2, VolumeFactor, Scratch, Frames);
+  for (; I < Frames; ++I) {
     if constexpr (Wave1 == WaveSquare) {
       S = Square(P1);
     } else if constexpr (Wave1 == WaveSaw) {
@@ -63,19 +180,43 @@ void OscillatorLoop(TVoice& Voice, std::int32_t* Scratch, std::int32_t Frames) {
 
 using TOscillatorLoop = void (*)(TVoice&, std::int32_t*, std::int32_t);
 
+template <int Wave1, bool Sync, TOsc2Mode Osc2>
+void PlainOscillators(TVoice& Voice, std::int32_t* Scratch, std::int32_t Frames) {
+  OscillatorLoop<Wave1, Sync, Osc2, 1>(Voice, Scratch, Frames);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// Read once; every choice of a kernel follows it.
+const bool UseAvx2 = ProcessorHasAvx2();
+
+template <int Wave1, bool Sync, TOsc2Mode Osc2>
+[[gnu::target("avx2")]] void Avx2Oscillators(TVoice& Voice, std::int32_t* Scratch, std::int32_t Frames) {
+  OscillatorLoop<Wave1, Sync, Osc2, 8>(Voice, Scratch, Frames);
+}
+#endif
+
+template <int Wave1, bool Sync, TOsc2Mode Osc2>
+TOscillatorLoop Oscillators() {
+#if defined(__x86_64__) || defined(__i386__)
+  if constexpr (Runs<Wave1, Sync, Osc2>)
+    if (UseAvx2) return &Avx2Oscillators<Wave1, Sync, Osc2>;
+#endif
+  return &PlainOscillators<Wave1, Sync, Osc2>;
+}
+
 // Waveform 3 stands for every value beyond noise: S keeps its value.
 template <int Wave1, bool Sync>
-constexpr TOscillatorLoop LoopFor(TOsc2Mode Osc2) {
+TOscillatorLoop LoopFor(TOsc2Mode Osc2) {
   switch (Osc2) {
-  case Osc2Off: return &OscillatorLoop<Wave1, Sync, Osc2Off>;
-  case Osc2Square: return &OscillatorLoop<Wave1, Sync, Osc2Square>;
-  case Osc2Saw: return &OscillatorLoop<Wave1, Sync, Osc2Saw>;
-  default: return &OscillatorLoop<Wave1, Sync, Osc2Silent>;
+  case Osc2Off: return Oscillators<Wave1, Sync, Osc2Off>();
+  case Osc2Square: return Oscillators<Wave1, Sync, Osc2Square>();
+  case Osc2Saw: return Oscillators<Wave1, Sync, Osc2Saw>();
+  default: return Oscillators<Wave1, Sync, Osc2Silent>();
   }
 }
 
 template <int Wave1>
-constexpr TOscillatorLoop LoopFor(bool Sync, TOsc2Mode Osc2) {
+TOscillatorLoop LoopFor(bool Sync, TOsc2Mode Osc2) {
   return Sync ? LoopFor<Wave1, true>(Osc2) : LoopFor<Wave1, false>(Osc2);
 }
 
@@ -91,32 +232,9 @@ TOscillatorLoop ChooseOscillatorLoop(const TVoice& Voice) {
   }
 }
 
-// Lanes of 32 bits, one voice each, 4 or 8 to a vector; unsigned, so sums and products wrap.
-template <int Lanes>
-struct TLanes;
-template <>
-struct TLanes<4> {
-  typedef std::uint32_t Vector __attribute__((vector_size(16)));
-  typedef std::int32_t Signed __attribute__((vector_size(16)));
-};
-template <>
-struct TLanes<8> {
-  typedef std::uint32_t Vector __attribute__((vector_size(32)));
-  typedef std::int32_t Signed __attribute__((vector_size(32)));
-};
 // Vectors side by side in one pass: each filter is a long chain of dependent steps, and
 // independent chains let the processor overlap them.
 constexpr int VectorsPerGroup = 2;
-
-// Divides each lane by 2^Bits, truncated towards zero as integer division is. Vectors go by
-// reference and everything here is inlined, so the 8-lane form exists only in code compiled for it.
-template <int Bits, int Lanes>
-[[gnu::always_inline]] inline void DivideByPowerOfTwo(typename TLanes<Lanes>::Vector& X) {
-  using TVector = typename TLanes<Lanes>::Vector;
-  using TSigned = typename TLanes<Lanes>::Signed;
-  const TVector Bias = __builtin_convertvector(__builtin_convertvector(X, TSigned) >> 31, TVector) >> (32 - Bits);
-  X = __builtin_convertvector(__builtin_convertvector(X + Bias, TSigned) >> Bits, TVector);
-}
 
 // One vector of filters: coefficients, memories and gains, a voice to a lane.
 template <int Lanes>
@@ -272,9 +390,6 @@ struct TFilterKernel {
                                             TMixFrame* const* Mixes, std::int32_t Count, std::int32_t Frames) {
   FilterGroup<8>(Voices, Values, Mixes, Count, Frames);
 }
-
-// Read once; every choice of a kernel follows it.
-const bool UseAvx2 = ProcessorHasAvx2();
 
 TFilterKernel ChooseFilterKernel() {
   if (UseAvx2) return {&FilterGroupOf8, 8 * VectorsPerGroup};

@@ -73,6 +73,52 @@ TEST(SynthVoice, SawPeakSquareLevelAndHardSync) {
   }
 }
 
+// Square and saw oscillators against their recurrence, frame by frame, in calls of lengths around
+// the runs the loops take at a time: phases and steps anywhere in the 32-bit range (steps near a
+// whole cycle restart oscillator 2 several times in a few frames), each second oscillator with and
+// without hard sync. A call's first frame never restarts: the phase before it is not looked at.
+TEST(SynthVoice, OscillatorsFollowTheirRecurrenceInCallsOfAnyLength) {
+  std::mt19937 Draw(5);
+  const auto Any = [&] { return static_cast<std::int32_t>(Draw()); };
+  const auto Wave = [](std::uint8_t Waveform, std::int32_t Phase) { return Waveform == WaveSquare ? (Phase < 0 ? -32768 : 32768) : Phase / 65536; };
+  for (const std::uint8_t Wave1 : {WaveSquare, WaveSaw})
+    for (const std::int32_t Osc2 : {-1, int(WaveSquare), int(WaveSaw), int(WaveNoise)})
+      for (const std::uint8_t Sync : {0, 1})
+        for (int Trial = 0; Trial < 4; ++Trial) {
+          TVoice Voice;
+          Voice.Osc1Waveform = Wave1;
+          Voice.UseOsc2 = Osc2 >= 0;
+          Voice.Osc2Waveform = static_cast<std::uint8_t>(std::max(Osc2, 0));
+          Voice.HardSync = Sync;
+          Voice.Osc1Phase = Any();
+          Voice.Osc2Phase = Any();
+          Voice.Osc1PhaseStep = Trial == 0 ? Any() : Trial == 1 ? Any() / 64 : WrapAdd(INT32_MIN, Any() / 4);
+          Voice.Osc2PhaseStep = Any();
+          Voice.VolumeFactor = Trial == 3 ? Any() : Any() % 65;
+          std::int32_t P1 = Voice.Osc1Phase, P2 = Voice.Osc2Phase;
+          for (const std::int32_t Frames : {1, 7, 8, 9, 17, 100, 441}) {
+            std::vector<std::int32_t> Values(static_cast<std::size_t>(Frames));
+            RenderOscillators(Voice, Values.data(), Frames);
+            std::int32_t Prev = P1;
+            for (std::int32_t I = 0; I < Frames; ++I) {
+              std::int32_t S = Wave(Wave1, P1);
+              if (Sync && Prev > 0 && P1 < 0) P2 = P1;
+              Prev = P1;
+              P1 = WrapAdd(P1, Voice.Osc1PhaseStep);
+              if (Osc2 >= 0) {
+                if (Osc2 != WaveNoise) S = WrapAdd(S, Wave(static_cast<std::uint8_t>(Osc2), P2));
+                P2 = WrapAdd(P2, Voice.Osc2PhaseStep);
+              }
+              ASSERT_EQ(Values[static_cast<std::size_t>(I)], WrapMul(S, Voice.VolumeFactor) / 64)
+                  << int(Wave1) << " " << Osc2 << " sync " << int(Sync) << " trial " << Trial << ", call of " << Frames
+                  << ", frame " << I;
+            }
+            ASSERT_EQ(Voice.Osc1Phase, P1);
+            ASSERT_EQ(Voice.Osc2Phase, P2) << int(Wave1) << " " << Osc2 << " sync " << int(Sync) << " trial " << Trial;
+          }
+        }
+}
+
 TEST(SynthVoice, NoiseDrawsANewValueEachTimeThePhaseIsNotNegative) {
   TVoice Noise = PlainVoice(WaveNoise);
   Noise.NoteNr = 69;
