@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "math/random.h"
 #include "render/effect_budget.h"
+#include "render/effect_vertices.h"
 #include "render/render_beams.h"
 #include "render/render_net.h"
 #include "render/render_particles.h"
@@ -11,6 +12,8 @@
 #include "render/render_transform_group.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/random_seed.h"
+
+#include <GL/gl.h>
 
 #include <cmath>
 #include <limits>
@@ -322,6 +325,44 @@ TEST_F(RenderEffects, OnEmitExpressionColoursEachParticleAndTheColourIsWhiteAfte
     RenderFrame();
     EXPECT_EQ(FrameFromCentre(0, 0), Case.Particle) << Case.OnEmit;
     EXPECT_EQ(FrameFromCentre(3 * PixelsPerUnit, 0), (TScreenPixel{255, 255, 255, 255})) << Case.OnEmit;
+  }
+}
+
+// Drawing from arrays leaves the current texture coordinate undefined; commands after an effect
+// that give no coordinates of their own see the one the effect's last corner had, as when each
+// corner went on its own, and an effect with nothing to draw leaves it alone.
+TEST_F(RenderEffects, AnEffectLeavesTheTextureCoordinateOfItsLastCorner) {
+  const struct {
+    const char* Effect;
+    std::int32_t Count;
+  } Cases[] = {{"particles", 3}, {"beams", 3}, {"particles", 0}, {"beams", 0}};
+  for (const auto& Case : Cases) {
+    ClearRenderList();
+    const bool Beams = Case.Effect == std::string("beams");
+    TCommand* Effect = nullptr;
+    if (Beams) {
+      TRenderBeams& Made = Add<TRenderBeams>();
+      Made.BeamCount = Case.Count;
+      Made.Length = 2;
+      Effect = &Made;
+    } else {
+      Effect = &Particles(float(Case.Count) * 10, 100);
+    }
+    Step(*Effect, 0.1f);
+    glTexCoord4f(0.25f, 0.75f, 0.5f, 1);
+    Effect->Execute();
+    float Current[4] = {};
+    glGetFloatv(GL_CURRENT_TEXTURE_COORDS, Current);
+    float S = 0.25f, T = 0.75f;
+    if (Case.Count > 0 && Beams) {
+      S = DrawnVertices<TTexturedVertex>().back().S;
+      T = DrawnVertices<TTexturedVertex>().back().T;
+    } else if (Case.Count > 0) {
+      S = 0;
+      T = 1;
+    }
+    EXPECT_EQ(Current[0], S) << Case.Effect << ", " << Case.Count;
+    EXPECT_EQ(Current[1], T) << Case.Effect << ", " << Case.Count;
   }
 }
 
