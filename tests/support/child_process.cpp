@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string_view>
 #include <thread>
@@ -114,8 +113,15 @@ bool ProgramAvailable(const std::string& Name) {
 }
 
 std::string ReadTextFile(const std::string& Path) {
-  std::ifstream File(Path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};
+  // Read through the C library: a read that fails (a process's /proc file whose process has just
+  // ended) ends the text there, where the C++ streams would throw from inside the iterator.
+  std::string Text;
+  const int File = open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (File < 0) return Text;
+  char Buffer[4096];
+  for (ssize_t Read; (Read = read(File, Buffer, sizeof Buffer)) > 0;) Text.append(Buffer, static_cast<std::size_t>(Read));
+  close(File);
+  return Text;
 }
 
 TTemporaryDirectory::TTemporaryDirectory() {
