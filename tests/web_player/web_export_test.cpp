@@ -115,7 +115,7 @@ TEST_F(WebExport, ColouredParticlesAndBeamsDrawAsTheyDoNatively) {
 // No example blends with every function; the saturate blend reads the picture's alpha, which the
 // page's canvas must have for it (while the page still shows the picture opaque).
 TEST_F(WebExport, EveryBlendModeAndMaterialSettingDrawsWhatTheNativePlayerDraws) {
-  const std::string Project = QUOR_SOURCE_DIR "/tests/web/projects/blend_modes.xml";
+  const std::string Project = QUOR_SOURCE_DIR "/tests/web_player/blend_modes.xml";
   EXPECT_GE(AgreeingShare(WebPicture(Project, 3, ""), NativePicture(Project, 3, {})), 0.99);
 }
 
