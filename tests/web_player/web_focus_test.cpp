@@ -1,5 +1,6 @@
 // The page releases every key when it loses the focus: a key held then is not left down for ever.
 #include "tests/support/child_process.h"
+#include "tests/support/key_lamp_project.h"
 #include "tests/support/png_reader.h"
 #include "tests/web_player/browser_page.h"
 
@@ -9,19 +10,6 @@
 
 namespace quor {
 namespace {
-
-// The whole window is white while A is down, black otherwise.
-constexpr const char* KeyLamp = R"(<Project>
-  <Mesh Name="Block"><Producers><MeshBox Scale="8 8 1"/></Producers></Mesh>
-  <Model Name="Lamp">
-    <OnRender><RenderMesh Mesh="Block"/></OnRender>
-    <OnUpdate>
-      <Expression Expression="Lamp.Scale.X = 0;"/>
-      <KeyPress Keys="a"><OnPressed><Expression Expression="Lamp.Scale.X = 1;"/></OnPressed></KeyPress>
-    </OnUpdate>
-  </Model>
-  <Application Caption="Key Lamp"><OnLoaded><SpawnModel Model="Lamp" SpawnStyle="itself"/></OnLoaded></Application>
-</Project>)";
 
 // The page with a script that presses A on the canvas half a second in and then, unless Held,
 // takes the focus away (the user switches to another window), so that A's release goes elsewhere.
@@ -49,7 +37,7 @@ bool CentreLit(const std::string& Shot) {
 TEST(WebFocus, LosingTheFocusReleasesTheKeysHeld) {
   const test::TTemporaryDirectory Site;
   const std::string Source = Site.File("lamp.xml"), Folder = Site.File("lamp");
-  std::ofstream(Source) << KeyLamp;
+  std::ofstream(Source) << test::KeyLampProject;
   const test::TProgramResult Build = test::RunProgram({QUOR_BUILD_DIR "/quor", "build", "--web", Source, "-o", Folder});
   ASSERT_EQ(Build.ExitStatus, 0) << Build.Errors;
   const std::string Page = test::ReadTextFile(Folder + "/index.html");

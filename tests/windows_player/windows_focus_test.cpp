@@ -1,5 +1,6 @@
 // A key held while the Windows player's window loses the focus does not stay down once it is released elsewhere.
 #include "tests/support/child_process.h"
+#include "tests/support/key_lamp_project.h"
 #include "tests/support/x_window_capture.h"
 #include "tests/windows_player/wine_session.h"
 
@@ -10,19 +11,6 @@
 
 namespace quor {
 namespace {
-
-// The whole window is white while A is down, black otherwise.
-constexpr const char* KeyLamp = R"(<Project>
-  <Mesh Name="Block"><Producers><MeshBox Scale="8 8 1"/></Producers></Mesh>
-  <Model Name="Lamp">
-    <OnRender><RenderMesh Mesh="Block"/></OnRender>
-    <OnUpdate>
-      <Expression Expression="Lamp.Scale.X = 0;"/>
-      <KeyPress Keys="a"><OnPressed><Expression Expression="Lamp.Scale.X = 1;"/></OnPressed></KeyPress>
-    </OnUpdate>
-  </Model>
-  <Application Caption="Key Lamp"><OnLoaded><SpawnModel Model="Lamp" SpawnStyle="itself"/></OnLoaded></Application>
-</Project>)";
 
 // The window's first X id that xdotool finds by Name, or empty after the timeout.
 std::string FindWindow(const std::string& Name, const std::vector<std::string>& Environment) {
@@ -51,7 +39,7 @@ TEST(WindowsFocus, AKeyReleasedInAnotherWindowIsUpWhenTheFocusComesBack) {
   START_WINE_SESSION(Wine);
   if (!test::ProgramAvailable("xmessage")) GTEST_SKIP() << "xmessage is not installed";
   const std::string Source = Wine->File("lamp.xml"), Game = Wine->File("lamp.exe");
-  std::ofstream(Source) << KeyLamp;
+  std::ofstream(Source) << test::KeyLampProject;
   const test::TProgramResult Build = test::RunProgram({QUOR_BUILD_DIR "/quor", "build", "--windows", Source, "-o", Game});
   ASSERT_EQ(Build.ExitStatus, 0) << Build.Errors;
   const std::vector<std::string>& Environment = Wine->Environment();
