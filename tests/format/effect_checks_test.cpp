@@ -1,7 +1,6 @@
 // What quor check says about text and effects that draw nothing or are cut to their limits, and about
 // commands in the wrong pass of the frame.
-#include "tests/support/fatal_error_capture.h"
-#include "tools/format/xml_project_reader.h"
+#include "tests/format/project_warnings.h"
 
 #include <gmock/gmock.h>
 
@@ -11,12 +10,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-class EffectChecks : public ThrowingFatalErrors {
-protected:
-  std::vector<std::string> WarningsOf(const std::string& Xml) {
-    return tools::ReadTextProject(tools::TSourceFile("game.xml", Xml)).Warnings;
-  }
-};
+class EffectChecks : public ProjectWarningsTest {};
 
 TEST_F(EffectChecks, WarnAboutTextWithoutCharactersAndEffectsBeyondTheirLimits) {
   EXPECT_THAT(WarningsOf(R"(<Project>

@@ -1,7 +1,6 @@
 // What quor check says about models that do not come out as written: a Position that spawning
 // replaces, a lit material on a scaled model.
-#include "tests/support/fatal_error_capture.h"
-#include "tools/format/xml_project_reader.h"
+#include "tests/format/project_warnings.h"
 
 #include <gmock/gmock.h>
 
@@ -10,12 +9,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class ModelChecks : public ThrowingFatalErrors {
-protected:
-  std::vector<std::string> WarningsOf(const std::string& Xml) {
-    return tools::ReadTextProject(tools::TSourceFile("game.xml", Xml)).Warnings;
-  }
-};
+class ModelChecks : public ProjectWarningsTest {};
 
 TEST_F(ModelChecks, WarnWhereSpawningReplacesTheModelsOwnPosition) {
   EXPECT_THAT(WarningsOf(R"(<Project>
