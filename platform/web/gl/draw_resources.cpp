@@ -56,10 +56,6 @@ struct TResources {
   // What the context has now, so that a draw sends only what changed.
   const TProgram* CurrentProgram = nullptr;
   GLint CurrentMode = -1;
-  // Where the next batch goes in the streamed buffers: batches follow one another, so no draw
-  // waits for the one before it to release its data, until the buffers are full and orphaned.
-  std::size_t VertexFill = 0;
-  std::size_t IndexFill = 0;
 };
 
 // Triangles waiting to be drawn: consecutive draws with the same program and fragment mode, for
@@ -73,9 +69,9 @@ struct TBatch {
 
 TBatch Pending;
 
-// The streamed buffers' sizes, in vertices and indices; a larger batch is drawn in parts.
-constexpr std::size_t VertexRing = 1 << 16;
-constexpr std::size_t IndexRing = 3 * VertexRing;
+// The most one WebGL draw takes, in vertices and indices; a larger batch is drawn in parts.
+constexpr std::size_t MostDrawVertices = 1 << 16;
+constexpr std::size_t MostDrawIndices = 3 * MostDrawVertices;
 
 TResources Resources;
 bool Created = false;
@@ -125,8 +121,6 @@ TResources& CurrentResources() {
   glGenBuffers(1, &Resources.IndexBuffer);
   glBindBuffer(GL_ARRAY_BUFFER, Resources.VertexBuffer);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Resources.IndexBuffer);
-  glBufferData(GL_ARRAY_BUFFER, VertexRing * sizeof(TClipVertex), nullptr, GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, IndexRing * sizeof(std::uint32_t), nullptr, GL_STREAM_DRAW);
   constexpr GLsizei Stride = sizeof(TClipVertex);
   for (GLuint Attribute = 0; Attribute < 3; ++Attribute) {
     glEnableVertexAttribArray(Attribute);
@@ -158,23 +152,14 @@ void UseProgram(TResources& Current, bool Flat, TFragmentMode Mode) {
   }
 }
 
-// Draws indexed triangles whose vertices and indices fit the streamed buffers.
-void DrawPart(TResources& Current, std::span<const TClipVertex> Vertices, std::span<std::uint32_t> Indices) {
-  if (Current.VertexFill + Vertices.size() > VertexRing || Current.IndexFill + Indices.size() > IndexRing) {
-    glBufferData(GL_ARRAY_BUFFER, VertexRing * sizeof(TClipVertex), nullptr, GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, IndexRing * sizeof(std::uint32_t), nullptr, GL_STREAM_DRAW);
-    Current.VertexFill = Current.IndexFill = 0;
-  }
-  // WebGL has no base vertex: the indices carry it.
-  for (std::uint32_t& Index : Indices) Index += static_cast<std::uint32_t>(Current.VertexFill);
-  glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(Current.VertexFill * sizeof(TClipVertex)),
-                  static_cast<GLsizeiptr>(Vertices.size_bytes()), Vertices.data());
-  glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(Current.IndexFill * sizeof(std::uint32_t)),
-                  static_cast<GLsizeiptr>(Indices.size_bytes()), Indices.data());
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(Indices.size()), GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(Current.IndexFill * sizeof(std::uint32_t)));
-  Current.VertexFill += Vertices.size();
-  Current.IndexFill += Indices.size();
+// Draws indexed triangles whose vertices and indices fit one draw. Each draw's data replaces the
+// buffers' whole contents: the browser then gives them new storage, where writing into storage
+// that earlier draws of the frame still read would make it wait for those draws (in SwiftShader
+// about 80 microseconds a write).
+void DrawPart(std::span<const TClipVertex> Vertices, std::span<const std::uint32_t> Indices) {
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(Vertices.size_bytes()), Vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(Indices.size_bytes()), Indices.data(), GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(Indices.size()), GL_UNSIGNED_INT, nullptr);
 }
 
 } // namespace
@@ -183,8 +168,8 @@ void DrawClipTriangles(std::span<const TClipVertex> Vertices, std::span<const st
                        TFragmentMode Mode) {
   if (Indices.empty()) return;
   if (!Pending.Indices.empty() && (Pending.Flat != Flat || Pending.Mode != Mode)) FlushDraws();
-  // A batch stays within the streamed buffers; a single larger draw is split below.
-  if (Pending.Vertices.size() + Vertices.size() > VertexRing || Pending.Indices.size() + Indices.size() > IndexRing)
+  // A batch stays within one draw's size; a single larger draw is split below.
+  if (Pending.Vertices.size() + Vertices.size() > MostDrawVertices || Pending.Indices.size() + Indices.size() > MostDrawIndices)
     FlushDraws();
   Pending.Flat = Flat;
   Pending.Mode = Mode;
@@ -197,13 +182,13 @@ void FlushDraws() {
   if (Pending.Indices.empty()) return;
   TResources& Current = CurrentResources();
   UseProgram(Current, Pending.Flat, Pending.Mode);
-  if (Pending.Vertices.size() <= VertexRing && Pending.Indices.size() <= IndexRing) {
-    DrawPart(Current, Pending.Vertices, Pending.Indices);
+  if (Pending.Vertices.size() <= MostDrawVertices && Pending.Indices.size() <= MostDrawIndices) {
+    DrawPart(Pending.Vertices, Pending.Indices);
   } else {
-    // One draw larger than the buffers: its triangles one part at a time, each with its own corners.
+    // One draw larger than that: its triangles one part at a time, each with its own corners.
     std::vector<TClipVertex> Corners;
     std::vector<std::uint32_t> Indices;
-    constexpr std::size_t PartIndices = VertexRing / 3 * 3;
+    constexpr std::size_t PartIndices = MostDrawVertices / 3 * 3;
     for (std::size_t First = 0; First < Pending.Indices.size(); First += PartIndices) {
       const std::size_t End = std::min(Pending.Indices.size(), First + PartIndices);
       Corners.clear();
@@ -212,7 +197,7 @@ void FlushDraws() {
         Corners.push_back(Pending.Vertices[Pending.Indices[I]]);
         Indices.push_back(static_cast<std::uint32_t>(I - First));
       }
-      DrawPart(Current, Corners, Indices);
+      DrawPart(Corners, Indices);
     }
   }
   Pending.Vertices.clear();

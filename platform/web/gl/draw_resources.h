@@ -1,6 +1,6 @@
 // The WebGL objects the fixed-function layer draws with: two programs (smooth and flat colour),
-// a vertex array with its streamed buffers, and a scratch texture for bitmap masks; and the batch
-// of triangles not yet drawn.
+// a vertex array with the buffers each draw fills anew, and a scratch texture for bitmap masks;
+// and the batch of triangles not yet drawn.
 #pragma once
 
 #include "platform/web/gl/vertex_pipeline.h"

@@ -39,6 +39,7 @@
 // WebGL draw, until something changes the WebGL state they are drawn with (a capability, the
 // blend function, depth, masks, viewport or bound texture, to a value it does not have already) or
 // reads or shows what they draw (a clear, a read-back, a framebuffer call, the end of a frame).
+// Each WebGL draw brings its vertices and indices as the buffers' whole new contents.
 //
 // Passed to WebGL unchanged, after the queued triangles are drawn (declared last below):
 // glClear, glFlush, glTexParameteri, glDeleteTextures, glCopyTexSubImage2D, and the framebuffer
