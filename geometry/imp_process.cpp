@@ -144,18 +144,42 @@ constexpr TFace Faces[6] = {
     {{0, 0, -1}, 1, CornerBits({0, 2, 4, 6})}, {{0, 0, 1}, 1, CornerBits({1, 3, 5, 7})},
 };
 
-TVector3 Midpoint(const TVector3& A, const TVector3& B) {
-  return TVector3{(A.X + B.X) * 0.5f, (A.Y + B.Y) * 0.5f, (A.Z + B.Z) * 0.5f};
-}
-
 // Picks by masking the bits, which compilers keep free of branches.
 float Select(std::uint32_t Mask, float IfSet, float IfClear) {
   return std::bit_cast<float>((std::bit_cast<std::uint32_t>(IfSet) & Mask) |
                               (std::bit_cast<std::uint32_t>(IfClear) & ~Mask));
 }
-TVector3 Select(std::uint32_t Mask, const TVector3& IfSet, const TVector3& IfClear) {
-  return TVector3{Select(Mask, IfSet.X, IfClear.X), Select(Mask, IfSet.Y, IfClear.Y), Select(Mask, IfSet.Z, IfClear.Z)};
-}
+
+// The segments bisected side by side, and the normals estimated side by side.
+constexpr std::size_t SideBySide = 64;
+
+// A run of points, axis by axis.
+struct TPoints {
+  float X[SideBySide], Y[SideBySide], Z[SideBySide];
+
+  void SetMidpoints(const TPoints& A, const TPoints& B, std::size_t Count) {
+    for (std::size_t N = 0; N < Count; ++N) {
+      X[N] = (A.X[N] + B.X[N]) * 0.5f;
+      Y[N] = (A.Y[N] + B.Y[N]) * 0.5f;
+      Z[N] = (A.Z[N] + B.Z[N]) * 0.5f;
+    }
+  }
+  // Point N becomes From's point N where Mask is all ones.
+  void Take(std::uint32_t Mask, const TPoints& From, std::size_t N) {
+    X[N] = Select(Mask, From.X[N], X[N]);
+    Y[N] = Select(Mask, From.Y[N], Y[N]);
+    Z[N] = Select(Mask, From.Z[N], Z[N]);
+  }
+  void Evaluate(TImplicitFunction& Function, float* Values, std::size_t Count) const {
+    Function.EvaluatePoints(X, Y, Z, Values, Count);
+  }
+};
+
+// Segments from a positive to a negative point, and their midpoints with the values there.
+struct TSegments {
+  TPoints Pos, Neg, Mid;
+  float Value[SideBySide];
+};
 
 bool BeyondBounds(std::int32_t Index, std::int32_t Bounds) { return std::llabs(std::int64_t{Index}) > Bounds; }
 
@@ -208,19 +232,29 @@ bool TImpProcess::FindPoint(bool Positive, float X, float Y, float Z, TRandomGen
   return false;
 }
 
-// Bisection: eleven midpoints, the function evaluated at the first ten. The edges are bisected
-// side by side, so that evaluations of one do not wait for those of another.
-void TImpProcess::ConvergeAll(TVector3* Pos, TVector3* Neg, std::size_t Count) {
-  for (int Evaluation = 0; Evaluation < ConvergeEvaluations; ++Evaluation) {
-    for (std::size_t Edge = 0; Edge < Count; ++Edge) {
-      const TVector3 P = Midpoint(Pos[Edge], Neg[Edge]);
-      // Selected, not branched on: the sign is a coin toss that a branch predictor cannot learn.
-      const std::uint32_t Positive = 0u - static_cast<std::uint32_t>(ValueAt(P) > 0);
-      Pos[Edge] = Select(Positive, P, Pos[Edge]);
-      Neg[Edge] = Select(Positive, Neg[Edge], P);
+// Bisection: eleven midpoints, the function evaluated at the first ten. The segments go in runs,
+// axis by axis, so that each step evaluates a run's midpoints in one call.
+void TImpProcess::ConvergeAll(TVector3* Pos, const TVector3* Neg, std::size_t Count) {
+  TSegments Run;
+  for (std::size_t Done = 0; Done < Count; Done += SideBySide) {
+    const std::size_t Segments = std::min(SideBySide, Count - Done);
+    for (std::size_t N = 0; N < Segments; ++N) {
+      Run.Pos.X[N] = Pos[Done + N].X, Run.Pos.Y[N] = Pos[Done + N].Y, Run.Pos.Z[N] = Pos[Done + N].Z;
+      Run.Neg.X[N] = Neg[Done + N].X, Run.Neg.Y[N] = Neg[Done + N].Y, Run.Neg.Z[N] = Neg[Done + N].Z;
     }
+    for (int Evaluation = 0; Evaluation < ConvergeEvaluations; ++Evaluation) {
+      Run.Mid.SetMidpoints(Run.Pos, Run.Neg, Segments);
+      Run.Mid.Evaluate(Function, Run.Value, Segments);
+      for (std::size_t N = 0; N < Segments; ++N) {
+        // Selected, not branched on: the sign is a coin toss that a branch predictor cannot learn.
+        const std::uint32_t Positive = 0u - static_cast<std::uint32_t>(Run.Value[N] > 0);
+        Run.Pos.Take(Positive, Run.Mid, N);
+        Run.Neg.Take(~Positive, Run.Mid, N);
+      }
+    }
+    Run.Mid.SetMidpoints(Run.Pos, Run.Neg, Segments);
+    for (std::size_t N = 0; N < Segments; ++N) Pos[Done + N] = TVector3{Run.Mid.X[N], Run.Mid.Y[N], Run.Mid.Z[N]};
   }
-  for (std::size_t Edge = 0; Edge < Count; ++Edge) Pos[Edge] = Midpoint(Pos[Edge], Neg[Edge]);
 }
 
 std::int32_t TImpProcess::SetCorner(const TImpCell& Cell) {
@@ -261,30 +295,38 @@ std::int32_t TImpProcess::VertexId(const TImpCube& Cube, const TImpCubeEdge& Edg
 // The walk needs only the ids of vertices, so a pure function's vertices are all made after it,
 // many side by side.
 void TImpProcess::MakePendingVertices() {
-  constexpr std::size_t SideBySide = 16;
   const std::size_t First = Output.Vertices.size() - PendingNeg.size();
-  for (std::size_t Done = 0; Done < PendingNeg.size(); Done += SideBySide) {
-    const std::size_t Count = std::min(SideBySide, PendingNeg.size() - Done);
-    ConvergeAll(&Output.Vertices[First + Done], &PendingNeg[Done], Count);
-  }
-  for (std::size_t Vertex = First; Vertex < Output.Vertices.size(); ++Vertex)
-    Output.Normals.push_back(SurfaceNormal(Output.Vertices[Vertex]));
+  ConvergeAll(Output.Vertices.data() + First, PendingNeg.data(), PendingNeg.size());
+  Output.Normals.resize(Output.Vertices.size());
+  for (std::size_t Done = First; Done < Output.Vertices.size(); Done += SideBySide)
+    SurfaceNormals(Output.Vertices.data() + Done, Output.Normals.data() + Done,
+                   std::min(SideBySide, Output.Vertices.size() - Done));
   PendingNeg.clear();
 }
 
-// Forward differences of step Delta: the normal points towards increasing value.
-TVector3 TImpProcess::SurfaceNormal(const TVector3& P) {
-  const float F = ValueAt(P);
-  TVector3 N;
-  N.X = Evaluate(Function, P.X + Delta, P.Y, P.Z) - F;
-  N.Y = Evaluate(Function, P.X, P.Y + Delta, P.Z) - F;
-  N.Z = Evaluate(Function, P.X, P.Y, P.Z + Delta) - F;
-  const auto Length = static_cast<float>(std::sqrt(double(N.X) * N.X + double(N.Y) * N.Y + double(N.Z) * N.Z));
-  if (Length != 0.0f) {
-    const float Factor = 1.0f / Length;
-    N = TVector3{N.X * Factor, N.Y * Factor, N.Z * Factor};
+// Forward differences of step Delta: the normal points towards increasing value. The value at
+// each point is evaluated before those of its steps along x, y and z, in that order.
+void TImpProcess::SurfaceNormals(const TVector3* P, TVector3* Normals, std::size_t Count) {
+  TPoints At, Stepped;
+  float F[SideBySide], Step[3][SideBySide];
+  for (std::size_t N = 0; N < Count; ++N) At.X[N] = P[N].X, At.Y[N] = P[N].Y, At.Z[N] = P[N].Z;
+  At.Evaluate(Function, F, Count);
+  for (int Axis = 0; Axis < 3; ++Axis) {
+    Stepped = At;
+    float* const Moved = Axis == 0 ? Stepped.X : Axis == 1 ? Stepped.Y : Stepped.Z;
+    for (std::size_t N = 0; N < Count; ++N) Moved[N] += Delta;
+    Stepped.Evaluate(Function, Step[Axis], Count);
   }
-  return N;
+  for (std::size_t N = 0; N < Count; ++N) {
+    TVector3 Normal{Step[0][N] - F[N], Step[1][N] - F[N], Step[2][N] - F[N]};
+    const auto Length = static_cast<float>(
+        std::sqrt(double(Normal.X) * Normal.X + double(Normal.Y) * Normal.Y + double(Normal.Z) * Normal.Z));
+    if (Length != 0.0f) {
+      const float Factor = 1.0f / Length;
+      Normal = TVector3{Normal.X * Factor, Normal.Y * Factor, Normal.Z * Factor};
+    }
+    Normals[N] = Normal;
+  }
 }
 
 bool TImpProcess::DoTetrahedron(const TImpCube& Cube, int Tetrahedron) {

@@ -65,7 +65,7 @@ private:
   bool FindPoint(bool Positive, float X, float Y, float Z, TRandomGenerator& Generator, TProbe& Found);
   // Bisects each segment from a positive point Pos[N] to a negative point Neg[N]; the point
   // found is left in Pos[N].
-  void ConvergeAll(TVector3* Pos, TVector3* Neg, std::size_t Count);
+  void ConvergeAll(TVector3* Pos, const TVector3* Neg, std::size_t Count);
   std::int32_t SetCorner(const TImpCell& Cell);
   // Whether the cube at Cell was entered before; marks it entered.
   bool SetCenter(const TImpCell& Cell);
@@ -74,7 +74,7 @@ private:
   // room for it.
   std::int32_t VertexId(const TImpCube& Cube, const TImpCubeEdge& Edge);
   void MakePendingVertices();
-  TVector3 SurfaceNormal(const TVector3& P);
+  void SurfaceNormals(const TVector3* P, TVector3* Normals, std::size_t Count);
   // Tetrahedron N (0..5) of the cube; false when the vertex limit stopped it.
   bool DoTetrahedron(const TImpCube& Cube, int Tetrahedron);
   void TestFace(const TImpCube& Old, int Face);
