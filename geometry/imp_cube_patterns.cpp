@@ -2,6 +2,8 @@
 // tetrahedron's sign pattern.
 #include "geometry/imp_cube_patterns.h"
 
+#include <vector>
+
 namespace quor {
 namespace {
 
@@ -93,14 +95,15 @@ TImpCubePattern PatternOf(int Positive) {
 
 } // namespace
 
-const std::array<TImpCubePattern, 256>& ImpCubePatterns() {
-  // Built when first needed rather than stored: the table would add 32 KB to the player.
-  static const std::array<TImpCubePattern, 256> Patterns = [] {
-    std::array<TImpCubePattern, 256> Built{};
-    for (int Positive = 0; Positive < 256; ++Positive) Built[static_cast<std::size_t>(Positive)] = PatternOf(Positive);
+const TImpCubePattern* ImpCubePatterns() {
+  // On the heap, built when first needed: stored, the table would add 32 KB to the players.
+  static const std::vector<TImpCubePattern> Patterns = [] {
+    std::vector<TImpCubePattern> Built(ImpCubePatternCount);
+    for (std::size_t Positive = 0; Positive < Built.size(); ++Positive)
+      Built[Positive] = PatternOf(static_cast<int>(Positive));
     return Built;
   }();
-  return Patterns;
+  return Patterns.data();
 }
 
 } // namespace quor

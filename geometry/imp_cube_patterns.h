@@ -6,6 +6,7 @@
 #include "geometry/imp_cell_table.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace quor {
@@ -40,6 +41,7 @@ struct TImpCubePattern {
 };
 
 // The patterns by the cube's positive corners (bit N for corner N), built on first use.
-const std::array<TImpCubePattern, 256>& ImpCubePatterns();
+constexpr std::size_t ImpCubePatternCount = 256;
+const TImpCubePattern* ImpCubePatterns();
 
 } // namespace quor

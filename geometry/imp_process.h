@@ -7,7 +7,6 @@
 #include "geometry/implicit_function.h"
 #include "math/random.h"
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -79,7 +78,7 @@ private:
   float ValueAt(const TVector3& P) { return Evaluate(Function, P.X, P.Y, P.Z); }
   std::uint8_t PositiveCorners(const TImpCube& Cube) const;
 
-  const std::array<TImpCubePattern, 256>& Patterns;
+  const TImpCubePattern* const Patterns;  // by a cube's positive corners
   TImplicitFunction& Function;
   const bool Reorderable;  // evaluating the function has no effect, so the order may change
   const float Size;
