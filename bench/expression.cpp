@@ -1,7 +1,7 @@
 // Expression machine speed: per-pixel colour formulas run as code through RunCode, as native C++ and,
 // where LuaJIT is installed, in LuaJIT's interpreter. One formula is half noise, the shared function
 // every side calls; the other is arithmetic, two sines and a clamp, which shows the machine's own cost,
-// also as the whole build of a 1024 x 1024 bitmap from it.
+// and both as the whole build of a 1024 x 1024 bitmap.
 #include "bench/timed_reporter.h"
 #include "bitmap/bitmap_expression.h"
 #include "bitmap/quor_bitmap.h"
@@ -187,20 +187,35 @@ void NativeWave(TBitmapExpression& Pixel, float& V) {
   Pixel.Color.A = 1;
 }
 
-// A bitmap of WaveSide x WaveSide pixels made by the wave formula.
-struct TWaveBitmap {
+// A bitmap of WaveSide x WaveSide pixels made by a formula whose variables are N and V.
+struct TFormulaBitmap {
   TQuorComponentList Owner;
+  TDefineVariable* N = CreateComponent<TDefineVariable>(&Owner);
   TDefineVariable* V = CreateComponent<TDefineVariable>(&Owner);
   TQuorBitmap* Bitmap = CreateComponent<TQuorBitmap>(&Owner);
   TBitmapExpression* Producer = CreateComponent<TBitmapExpression>(&Bitmap->Producers);
 
-  TWaveBitmap() {
+  explicit TFormulaBitmap(const char* Source) {
     Bitmap->Width = Bitmap->Height = WaveSizeCode;
-    const tools::TSourceFile File("wave", WaveSource);
+    const tools::TSourceFile File("formula", Source);
     const tools::TExpressionSource Text{File.GetText(), [&](std::size_t Offset) { return File.Locate(Offset); }};
-    tools::AppendCodeComponents(tools::CompileExpression(Text, {{"V", V}}, Producer), Producer->Expression);
+    tools::AppendCodeComponents(tools::CompileExpression(Text, {{"N", N}, {"V", V}}, Producer), Producer->Expression);
   }
 };
+
+struct TWaveBitmap : TFormulaBitmap {
+  TWaveBitmap() : TFormulaBitmap(WaveSource) {}
+};
+
+// The noise formula above as the language compiles it into a bitmap expression's code.
+constexpr const char* NoiseSource = R"(
+  N = noise3(this.X * 4, this.Y * 4, 0.3);
+  V = clamp((N * 0.5 + 0.5) * 1.2 - 0.1, 0, 1);
+  this.Color.R = V > 0.5 ? V * V : 1 - V;
+  this.Color.G = V;
+  this.Color.B = N * N;
+  this.Color.A = 1;
+)";
 
 void BM_WaveThroughRunCode(benchmark::State& State) {
   TWaveBitmap Wave;
@@ -225,16 +240,26 @@ void BM_WaveNative(benchmark::State& State) {
 BENCHMARK(BM_WaveNative)->Unit(benchmark::kMillisecond);
 
 // Everything a build of the bitmap does: the pixel buffer, the code for every pixel, the texture's upload.
-void BM_WaveBitmapBuild(benchmark::State& State) {
-  TWaveBitmap Wave;
+void BuildBitmap(benchmark::State& State, TFormulaBitmap& Formula) {
   for (auto _ : State) {
-    Wave.Bitmap->Change();
-    Wave.Bitmap->Update();
+    Formula.Bitmap->Change();
+    Formula.Bitmap->Update();
     glFinish();
   }
   CountPixels(State, WaveSide);
 }
+
+void BM_WaveBitmapBuild(benchmark::State& State) {
+  TWaveBitmap Wave;
+  BuildBitmap(State, Wave);
+}
 BENCHMARK(BM_WaveBitmapBuild)->Unit(benchmark::kMillisecond);
+
+void BM_NoiseBitmapBuild(benchmark::State& State) {
+  TFormulaBitmap Noise(NoiseSource);
+  BuildBitmap(State, Noise);
+}
+BENCHMARK(BM_NoiseBitmapBuild)->Unit(benchmark::kMillisecond);
 
 #ifdef QUOR_BENCH_LUAJIT
 void BM_WaveLuaJitInterpreter(benchmark::State& State) {

@@ -1,10 +1,8 @@
 // Property descriptors: declaration helpers and look-ups.
 #include "core/quor_property.h"
 
-#include <cxxabi.h>  // readable class names for error messages
-
-#include <cstdlib>
-#include <memory>
+#include <cstring>
+#include <string_view>
 
 namespace quor {
 
@@ -38,13 +36,24 @@ TQuorProperty& TQuorProperty::Runtime() {
   return *this;
 }
 
+// Read off the mangled name: a class inside namespaces is "N" <length><name>... "E", one at the top
+// <length><name>; the last name is the class's own. The engine's classes are plain (no templates),
+// so this is all it needs, where the C++ runtime's full demangler would add 45 KB to the players.
+// Any other form is shown as it is.
 std::string ReadableClassName(const std::type_info& Type) {
-  int Status = 0;
-  const std::unique_ptr<char, void (*)(void*)> Demangled(abi::__cxa_demangle(Type.name(), nullptr, nullptr, &Status),
-                                                          std::free);
-  std::string Name = Status == 0 && Demangled ? Demangled.get() : Type.name();
-  const std::size_t Scope = Name.rfind("::");
-  return Scope == std::string::npos ? Name : Name.substr(Scope + 2);
+  const char* const Mangled = Type.name();
+  const bool Nested = *Mangled == 'N';
+  const char* Cursor = Mangled + (Nested ? 1 : 0);
+  std::string_view Last;
+  while (*Cursor >= '0' && *Cursor <= '9') {
+    std::size_t Length = 0;
+    while (*Cursor >= '0' && *Cursor <= '9') Length = Length * 10 + std::size_t(*Cursor++ - '0');
+    if (Length == 0 || std::strlen(Cursor) < Length) return Mangled;
+    Last = {Cursor, Length};
+    Cursor += Length;
+  }
+  const std::string_view Rest(Cursor);
+  return !Last.empty() && Rest == (Nested ? "E" : "") ? std::string(Last) : std::string(Mangled);
 }
 
 TQuorProperty& TQuorPropertyList::AddProperty(const char* Name, TPropertyLocator Location, TPropertyType Type) {

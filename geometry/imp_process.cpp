@@ -20,112 +20,6 @@ namespace {
 constexpr int SearchTries = 10001;
 constexpr int ConvergeEvaluations = 10;
 
-// The offset of corner N (0..7) from its cube's lowest cell.
-constexpr TImpCell CornerOffset(int N) { return {(N >> 2) & 1, (N >> 1) & 1, N & 1}; }
-
-constexpr bool SortsAbove(const TImpCell& A, const TImpCell& B) {
-  if (A.I != B.I) return A.I > B.I;
-  if (A.J != B.J) return A.J > B.J;
-  return A.K > B.K;
-}
-
-// The seven steps from a cell to the lattice neighbours below it that the cube split connects it to:
-// the three axes, three face diagonals and one cube diagonal.
-constexpr std::array<TImpCell, TImpCorner::OwnedEdgeCount> OwnedEdgeSteps = {
-    {{-1, 0, 0}, {0, -1, 0}, {0, 0, -1}, {-1, 1, 0}, {0, -1, 1}, {-1, 0, 1}, {-1, -1, 1}}};
-
-// Which of two corners of a cube owns the lattice edge between them (the one whose cell sorts
-// above), and under which of its owned edges.
-struct TEdgeKey {
-  int Owner = -1;
-  int Slot = -1;
-};
-
-constexpr TEdgeKey EdgeKeyOf(int A, int B) {
-  const TImpCell CellA = CornerOffset(A), CellB = CornerOffset(B);
-  const bool AOwns = SortsAbove(CellA, CellB);
-  const TImpCell Owner = AOwns ? CellA : CellB, Other = AOwns ? CellB : CellA;
-  const TImpCell Step{Other.I - Owner.I, Other.J - Owner.J, Other.K - Owner.K};
-  for (int Slot = 0; Slot < TImpCorner::OwnedEdgeCount; ++Slot)
-    if (OwnedEdgeSteps[Slot] == Step) return {AOwns ? A : B, Slot};
-  return {};
-}
-
-constexpr std::array<std::array<TEdgeKey, 8>, 8> EdgeKeys = [] {
-  std::array<std::array<TEdgeKey, 8>, 8> Keys{};
-  for (int A = 0; A < 8; ++A)
-    for (int B = 0; B < 8; ++B)
-      if (A != B) Keys[A][B] = EdgeKeyOf(A, B);
-  return Keys;
-}();
-
-// The six tetrahedra of a cube, all sharing the diagonal from corner 6 to corner 1.
-constexpr int Tetrahedra[6][4] = {{0, 2, 4, 1}, {6, 2, 1, 4}, {6, 2, 3, 1}, {6, 4, 1, 5}, {6, 1, 3, 5}, {6, 3, 7, 5}};
-
-// The six edges of a tetrahedron (A, B, C, D) as positions in it: AB, AC, AD, BC, BD, CD.
-constexpr int TetrahedronEdges[6][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
-
-constexpr bool EveryTetrahedronEdgeHasAKey() {
-  for (const auto& Tetrahedron : Tetrahedra)
-    for (const auto& Edge : TetrahedronEdges)
-      if (EdgeKeys[Tetrahedron[Edge[0]]][Tetrahedron[Edge[1]]].Slot < 0) return false;
-  return true;
-}
-static_assert(EveryTetrahedronEdgeHasAKey());
-
-// Each tetrahedron's edges as edges of the cube: their corners and who owns them.
-constexpr std::array<std::array<TImpCubeEdge, 6>, 6> TetrahedronCubeEdges = [] {
-  std::array<std::array<TImpCubeEdge, 6>, 6> Edges{};
-  for (int T = 0; T < 6; ++T)
-    for (int E = 0; E < 6; ++E) {
-      const int A = Tetrahedra[T][TetrahedronEdges[E][0]], B = Tetrahedra[T][TetrahedronEdges[E][1]];
-      Edges[T][E] = {A, B, EdgeKeys[A][B].Owner, EdgeKeys[A][B].Slot};
-    }
-  return Edges;
-}();
-
-// Which corners of each tetrahedron are positive (8 A + 4 B + 2 C + D), by the cube's positive corners.
-constexpr std::array<std::array<std::uint8_t, 256>, 6> TetrahedronIndex = [] {
-  std::array<std::array<std::uint8_t, 256>, 6> Index{};
-  for (int T = 0; T < 6; ++T)
-    for (int Positive = 0; Positive < 256; ++Positive)
-      for (int N = 0; N < 4; ++N)
-        Index[T][Positive] = static_cast<std::uint8_t>(2 * Index[T][Positive] + (Positive >> Tetrahedra[T][N] & 1));
-  return Index;
-}();
-
-// The edges (bit E for edge E of TetrahedronEdges) whose ends differ in sign, by that index.
-constexpr std::array<std::uint8_t, 16> CrossedEdges = [] {
-  std::array<std::uint8_t, 16> Crossed{};
-  for (int Index = 0; Index < 16; ++Index)
-    for (int E = 0; E < 6; ++E) {
-      const int From = Index >> (3 - TetrahedronEdges[E][0]) & 1, To = Index >> (3 - TetrahedronEdges[E][1]) & 1;
-      if (From != To) Crossed[Index] = static_cast<std::uint8_t>(Crossed[Index] | 1u << E);
-    }
-  return Crossed;
-}();
-
-// Triangles by which corners of a tetrahedron are positive (8 A + 4 B + 2 C + D), as numbers 1..6
-// of the edges in TetrahedronEdges order; 0 ends the list.
-constexpr std::uint8_t TetrahedronTriangles[16][2][3] = {
-    {},
-    {{5, 6, 3}},
-    {{2, 6, 4}},
-    {{3, 5, 4}, {3, 4, 2}},
-    {{1, 4, 5}},
-    {{3, 1, 4}, {3, 4, 6}},
-    {{1, 2, 6}, {1, 6, 5}},
-    {{1, 2, 3}},
-    {{1, 3, 2}},
-    {{1, 5, 6}, {1, 6, 2}},
-    {{1, 3, 6}, {1, 6, 4}},
-    {{1, 5, 4}},
-    {{3, 2, 4}, {3, 4, 5}},
-    {{6, 2, 4}},
-    {{5, 3, 6}},
-    {},
-};
-
 // The neighbours in the order the walk tries them: the step to the neighbour's cell, the axis bit
 // that flips across the face, and the four corners of the cube on that face.
 struct TFace {
@@ -144,25 +38,49 @@ constexpr TFace Faces[6] = {
     {{0, 0, -1}, 1, CornerBits({0, 2, 4, 6})}, {{0, 0, 1}, 1, CornerBits({1, 3, 5, 7})},
 };
 
-TVector3 Midpoint(const TVector3& A, const TVector3& B) {
-  return TVector3{(A.X + B.X) * 0.5f, (A.Y + B.Y) * 0.5f, (A.Z + B.Z) * 0.5f};
-}
-
 // Picks by masking the bits, which compilers keep free of branches.
 float Select(std::uint32_t Mask, float IfSet, float IfClear) {
   return std::bit_cast<float>((std::bit_cast<std::uint32_t>(IfSet) & Mask) |
                               (std::bit_cast<std::uint32_t>(IfClear) & ~Mask));
 }
-TVector3 Select(std::uint32_t Mask, const TVector3& IfSet, const TVector3& IfClear) {
-  return TVector3{Select(Mask, IfSet.X, IfClear.X), Select(Mask, IfSet.Y, IfClear.Y), Select(Mask, IfSet.Z, IfClear.Z)};
-}
+
+// The segments bisected side by side, and the normals estimated side by side.
+constexpr std::size_t SideBySide = 64;
+
+// A run of points, axis by axis.
+struct TPoints {
+  float X[SideBySide], Y[SideBySide], Z[SideBySide];
+
+  void SetMidpoints(const TPoints& A, const TPoints& B, std::size_t Count) {
+    for (std::size_t N = 0; N < Count; ++N) {
+      X[N] = (A.X[N] + B.X[N]) * 0.5f;
+      Y[N] = (A.Y[N] + B.Y[N]) * 0.5f;
+      Z[N] = (A.Z[N] + B.Z[N]) * 0.5f;
+    }
+  }
+  // Point N becomes From's point N where Mask is all ones.
+  void Take(std::uint32_t Mask, const TPoints& From, std::size_t N) {
+    X[N] = Select(Mask, From.X[N], X[N]);
+    Y[N] = Select(Mask, From.Y[N], Y[N]);
+    Z[N] = Select(Mask, From.Z[N], Z[N]);
+  }
+  void Evaluate(TImplicitFunction& Function, float* Values, std::size_t Count) const {
+    Function.EvaluatePoints(X, Y, Z, Values, Count);
+  }
+};
+
+// Segments from a positive to a negative point, and their midpoints with the values there.
+struct TSegments {
+  TPoints Pos, Neg, Mid;
+  float Value[SideBySide];
+};
 
 bool BeyondBounds(std::int32_t Index, std::int32_t Bounds) { return std::llabs(std::int64_t{Index}) > Bounds; }
 
 } // namespace
 
 TImpProcess::TImpProcess(TImplicitFunction& Function, float Size, std::int32_t Bounds, TImpMeshArrays& Output)
-    : Function(Function), Reorderable(Function.IsPure()), Size(Size), Bounds(Bounds), Output(Output) {}
+    : Patterns(ImpCubePatterns()), Function(Function), Reorderable(Function.IsPure()), Size(Size), Bounds(Bounds), Output(Output) {}
 
 void TImpProcess::Polygonize(float X, float Y, float Z, TRandomGenerator& Generator) {
   Delta = Size / 100.0f;
@@ -175,17 +93,15 @@ void TImpProcess::Polygonize(float X, float Y, float Z, TRandomGenerator& Genera
   Start = Pos;
 
   TImpCube First{};
-  for (int N = 0; N < 8; ++N) First.Corners[N] = SetCorner(CornerOffset(N));
+  for (int N = 0; N < 8; ++N) First.Corners[N] = SetCorner(ImpCornerOffset(N));
   First.Positive = PositiveCorners(First);
   SetCenter(First.Cell);
   Cubes.push_back(First);
   while (!Cubes.empty()) {
     const TImpCube Current = Cubes.back();
-    for (int Tetrahedron = 0; Tetrahedron < 6; ++Tetrahedron) {
-      if (!DoTetrahedron(Current, Tetrahedron)) {
-        MakePendingVertices();
-        return;
-      }
+    if (!MakeTriangles(Current)) {
+      MakePendingVertices();
+      return;
     }
     Cubes.pop_back();
     for (int Face = 0; Face < 6; ++Face) TestFace(Current, Face);
@@ -208,19 +124,29 @@ bool TImpProcess::FindPoint(bool Positive, float X, float Y, float Z, TRandomGen
   return false;
 }
 
-// Bisection: eleven midpoints, the function evaluated at the first ten. The edges are bisected
-// side by side, so that evaluations of one do not wait for those of another.
-void TImpProcess::ConvergeAll(TVector3* Pos, TVector3* Neg, std::size_t Count) {
-  for (int Evaluation = 0; Evaluation < ConvergeEvaluations; ++Evaluation) {
-    for (std::size_t Edge = 0; Edge < Count; ++Edge) {
-      const TVector3 P = Midpoint(Pos[Edge], Neg[Edge]);
-      // Selected, not branched on: the sign is a coin toss that a branch predictor cannot learn.
-      const std::uint32_t Positive = 0u - static_cast<std::uint32_t>(ValueAt(P) > 0);
-      Pos[Edge] = Select(Positive, P, Pos[Edge]);
-      Neg[Edge] = Select(Positive, Neg[Edge], P);
+// Bisection: eleven midpoints, the function evaluated at the first ten. The segments go in runs,
+// axis by axis, so that each step evaluates a run's midpoints in one call.
+void TImpProcess::ConvergeAll(TVector3* Pos, const TVector3* Neg, std::size_t Count) {
+  TSegments Run;
+  for (std::size_t Done = 0; Done < Count; Done += SideBySide) {
+    const std::size_t Segments = std::min(SideBySide, Count - Done);
+    for (std::size_t N = 0; N < Segments; ++N) {
+      Run.Pos.X[N] = Pos[Done + N].X, Run.Pos.Y[N] = Pos[Done + N].Y, Run.Pos.Z[N] = Pos[Done + N].Z;
+      Run.Neg.X[N] = Neg[Done + N].X, Run.Neg.Y[N] = Neg[Done + N].Y, Run.Neg.Z[N] = Neg[Done + N].Z;
     }
+    for (int Evaluation = 0; Evaluation < ConvergeEvaluations; ++Evaluation) {
+      Run.Mid.SetMidpoints(Run.Pos, Run.Neg, Segments);
+      Run.Mid.Evaluate(Function, Run.Value, Segments);
+      for (std::size_t N = 0; N < Segments; ++N) {
+        // Selected, not branched on: the sign is a coin toss that a branch predictor cannot learn.
+        const std::uint32_t Positive = 0u - static_cast<std::uint32_t>(Run.Value[N] > 0);
+        Run.Pos.Take(Positive, Run.Mid, N);
+        Run.Neg.Take(~Positive, Run.Mid, N);
+      }
+    }
+    Run.Mid.SetMidpoints(Run.Pos, Run.Neg, Segments);
+    for (std::size_t N = 0; N < Segments; ++N) Pos[Done + N] = TVector3{Run.Mid.X[N], Run.Mid.Y[N], Run.Mid.Z[N]};
   }
-  for (std::size_t Edge = 0; Edge < Count; ++Edge) Pos[Edge] = Midpoint(Pos[Edge], Neg[Edge]);
 }
 
 std::int32_t TImpProcess::SetCorner(const TImpCell& Cell) {
@@ -261,48 +187,62 @@ std::int32_t TImpProcess::VertexId(const TImpCube& Cube, const TImpCubeEdge& Edg
 // The walk needs only the ids of vertices, so a pure function's vertices are all made after it,
 // many side by side.
 void TImpProcess::MakePendingVertices() {
-  constexpr std::size_t SideBySide = 16;
   const std::size_t First = Output.Vertices.size() - PendingNeg.size();
-  for (std::size_t Done = 0; Done < PendingNeg.size(); Done += SideBySide) {
-    const std::size_t Count = std::min(SideBySide, PendingNeg.size() - Done);
-    ConvergeAll(&Output.Vertices[First + Done], &PendingNeg[Done], Count);
-  }
-  for (std::size_t Vertex = First; Vertex < Output.Vertices.size(); ++Vertex)
-    Output.Normals.push_back(SurfaceNormal(Output.Vertices[Vertex]));
+  ConvergeAll(Output.Vertices.data() + First, PendingNeg.data(), PendingNeg.size());
+  Output.Normals.resize(Output.Vertices.size());
+  for (std::size_t Done = First; Done < Output.Vertices.size(); Done += SideBySide)
+    SurfaceNormals(Output.Vertices.data() + Done, Output.Normals.data() + Done,
+                   std::min(SideBySide, Output.Vertices.size() - Done));
   PendingNeg.clear();
 }
 
-// Forward differences of step Delta: the normal points towards increasing value.
-TVector3 TImpProcess::SurfaceNormal(const TVector3& P) {
-  const float F = ValueAt(P);
-  TVector3 N;
-  N.X = Evaluate(Function, P.X + Delta, P.Y, P.Z) - F;
-  N.Y = Evaluate(Function, P.X, P.Y + Delta, P.Z) - F;
-  N.Z = Evaluate(Function, P.X, P.Y, P.Z + Delta) - F;
-  const auto Length = static_cast<float>(std::sqrt(double(N.X) * N.X + double(N.Y) * N.Y + double(N.Z) * N.Z));
-  if (Length != 0.0f) {
-    const float Factor = 1.0f / Length;
-    N = TVector3{N.X * Factor, N.Y * Factor, N.Z * Factor};
+// Forward differences of step Delta: the normal points towards increasing value. The value at
+// each point is evaluated before those of its steps along x, y and z, in that order.
+void TImpProcess::SurfaceNormals(const TVector3* P, TVector3* Normals, std::size_t Count) {
+  TPoints At, Stepped;
+  float F[SideBySide], Step[3][SideBySide];
+  for (std::size_t N = 0; N < Count; ++N) At.X[N] = P[N].X, At.Y[N] = P[N].Y, At.Z[N] = P[N].Z;
+  At.Evaluate(Function, F, Count);
+  for (int Axis = 0; Axis < 3; ++Axis) {
+    Stepped = At;
+    float* const Moved = Axis == 0 ? Stepped.X : Axis == 1 ? Stepped.Y : Stepped.Z;
+    for (std::size_t N = 0; N < Count; ++N) Moved[N] += Delta;
+    Stepped.Evaluate(Function, Step[Axis], Count);
   }
-  return N;
+  for (std::size_t N = 0; N < Count; ++N) {
+    TVector3 Normal{Step[0][N] - F[N], Step[1][N] - F[N], Step[2][N] - F[N]};
+    const auto Length = static_cast<float>(
+        std::sqrt(double(Normal.X) * Normal.X + double(Normal.Y) * Normal.Y + double(Normal.Z) * Normal.Z));
+    if (Length != 0.0f) {
+      const float Factor = 1.0f / Length;
+      Normal = TVector3{Normal.X * Factor, Normal.Y * Factor, Normal.Z * Factor};
+    }
+    Normals[N] = Normal;
+  }
 }
 
-bool TImpProcess::DoTetrahedron(const TImpCube& Cube, int Tetrahedron) {
-  const int Index = TetrahedronIndex[static_cast<std::size_t>(Tetrahedron)][Cube.Positive];
-  std::int32_t EdgeVertex[7];  // by edge number 1..6
-  // In ascending order: AB, AC, AD, BC, BD, CD.
-  for (unsigned Crossed = CrossedEdges[static_cast<std::size_t>(Index)]; Crossed != 0; Crossed &= Crossed - 1) {
-    const int Edge = std::countr_zero(Crossed);
-    EdgeVertex[Edge + 1] = VertexId(Cube, TetrahedronCubeEdges[static_cast<std::size_t>(Tetrahedron)][Edge]);
-    if (EdgeVertex[Edge + 1] == TImpCorner::NoVertex) return false;
+bool TImpProcess::MakeTriangles(const TImpCube& Cube) {
+  const TImpCubePattern& Pattern = Patterns[Cube.Positive];
+  std::uint16_t Ids[TImpCubePattern::MaxEdges];
+  int Triangles = Pattern.TrianglesThrough[5];
+  bool Complete = true;
+  for (int Edge = 0; Edge < Pattern.EdgesThrough[5]; ++Edge) {
+    const std::int32_t Id = VertexId(Cube, Pattern.Edges[Edge]);
+    if (Id == TImpCorner::NoVertex) {
+      int Tetrahedron = 0;
+      while (Pattern.EdgesThrough[Tetrahedron] <= Edge) ++Tetrahedron;
+      Triangles = Tetrahedron == 0 ? 0 : Pattern.TrianglesThrough[Tetrahedron - 1];
+      Complete = false;
+      break;
+    }
+    Ids[Edge] = static_cast<std::uint16_t>(Id);
   }
-  for (const auto& Triangle : TetrahedronTriangles[Index]) {
-    if (Triangle[0] == 0) break;
-    // Written last to first, so that each triangle turns counter-clockwise seen from the positive side.
-    for (int Corner = 2; Corner >= 0; --Corner)
-      Output.Indices.push_back(static_cast<std::uint16_t>(EdgeVertex[Triangle[Corner]]));
-  }
-  return true;
+  const std::size_t Written = Output.Indices.size();
+  Output.Indices.resize(Written + 3 * static_cast<std::size_t>(Triangles));
+  std::uint16_t* Index = Output.Indices.data() + Written;
+  for (int Triangle = 0; Triangle < Triangles; ++Triangle)
+    for (const std::uint8_t Edge : Pattern.Triangles[Triangle]) *Index++ = Ids[Edge];
+  return Complete;
 }
 
 void TImpProcess::TestFace(const TImpCube& Old, int FaceNumber) {
@@ -321,7 +261,7 @@ void TImpProcess::TestFace(const TImpCube& Old, int FaceNumber) {
     if (((N & Face.AxisBit) != 0) == SharedBitSet) {
       Next.Corners[N] = Old.Corners[N ^ Face.AxisBit];
     } else {
-      const TImpCell Offset = CornerOffset(N);
+      const TImpCell Offset = ImpCornerOffset(N);
       Next.Corners[N] = SetCorner({Cell.I + Offset.I, Cell.J + Offset.J, Cell.K + Offset.K});
     }
   }

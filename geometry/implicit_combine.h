@@ -17,11 +17,16 @@ public:
   float FunctionValue(float X, float Y, float Z) override;
   // Both functions are pure (with fewer than two, evaluating is the fatal bad index).
   bool IsPure() const override;
+  // A pure combination evaluates many points of one function, then of the other, and blends them.
+  void EvaluatePoints(const float* X, const float* Y, const float* Z, float* Values, std::size_t Count) override;
 
   std::uint8_t Kind = CombineUnion;
   // Width of the smooth transition between the shapes; 0 gives a sharp edge.
   float Blending = 0;
   TQuorComponentList Children;
+
+private:
+  TImplicitFunction& Child(int Index);
 };
 
 // What a smooth combination adds to (or takes from) the sharp one where the two values differ by

@@ -3,6 +3,8 @@
 
 #include "core/quor_component_list.h"
 
+#include <cstddef>
+
 namespace quor {
 
 // A value above 0 counts as positive (outside, for the primitives); 0 and below as negative.
@@ -14,6 +16,9 @@ public:
   // Whether evaluating has no effect beyond the value, so that evaluations may run in any order
   // (expression code may draw random numbers or write properties).
   virtual bool IsPure() const { return false; }
+  // Values[N] = Evaluate(*this, X[N], Y[N], Z[N]) for each N below Count, evaluated in that order.
+  // Functions override it to take many points in one pass, without a call for each.
+  virtual void EvaluatePoints(const float* X, const float* Y, const float* Z, float* Values, std::size_t Count);
 
   // Added to the point before FunctionValue sees it, so nested offsets add up.
   TVector3 Offset;

@@ -22,6 +22,14 @@ float RoundedCubeValue(float X, float Y, float Z) {
   return static_cast<float>(double(Power(X, 8)) + Power(Y, 8) + Power(Z, 8) - 1.0);
 }
 
+// Value at each point moved by Offset, the sums rounded as Evaluate rounds them. One loop for each
+// kind, free of calls, so that the compiler can take several points at once.
+template <typename TValue>
+void ValuesAt(const float* X, const float* Y, const float* Z, const TVector3 Offset, float* Values, std::size_t Count,
+              TValue Value) {
+  for (std::size_t N = 0; N < Count; ++N) Values[N] = Value(X[N] + Offset.X, Y[N] + Offset.Y, Z[N] + Offset.Z);
+}
+
 } // namespace
 
 void TImplicitPrimitive::DeclareProperties(TQuorPropertyList& List) {
@@ -36,6 +44,23 @@ float TImplicitPrimitive::FunctionValue(float X, float Y, float Z) {
   case PrimitiveTorus: return TorusValue(X, Y, Z, MinorRadius, MajorRadius);
   case PrimitiveRoundedCube: return RoundedCubeValue(X, Y, Z);
   default: return SphereValue(X, Y, Z);
+  }
+}
+
+void TImplicitPrimitive::EvaluatePoints(const float* X, const float* Y, const float* Z, float* Values, std::size_t Count) {
+  switch (Kind) {
+  case PrimitiveTorus: {
+    const float Minor = MinorRadius, Major = MajorRadius;
+    ValuesAt(X, Y, Z, Offset, Values, Count,
+             [Minor, Major](float PX, float PY, float PZ) { return TorusValue(PX, PY, PZ, Minor, Major); });
+    break;
+  }
+  case PrimitiveRoundedCube:
+    ValuesAt(X, Y, Z, Offset, Values, Count, [](float PX, float PY, float PZ) { return RoundedCubeValue(PX, PY, PZ); });
+    break;
+  default:
+    ValuesAt(X, Y, Z, Offset, Values, Count, [](float PX, float PY, float PZ) { return SphereValue(PX, PY, PZ); });
+    break;
   }
 }
 

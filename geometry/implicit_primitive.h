@@ -15,6 +15,7 @@ public:
   // Negative inside, positive outside. A Kind above 2 is the sphere.
   float FunctionValue(float X, float Y, float Z) override;
   bool IsPure() const override { return true; }
+  void EvaluatePoints(const float* X, const float* Y, const float* Z, float* Values, std::size_t Count) override;
 
   std::uint8_t Kind = PrimitiveTorus;
   // The torus's tube radius and ring radius; the ring lies in the y-z plane, around the x axis.

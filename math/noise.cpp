@@ -19,10 +19,37 @@ std::int32_t HashBit(std::int32_t A, std::int32_t B, std::int32_t C, int N) {
   return NoiseHashTable[Bit(A) * 4 + Bit(B) * 2 + Bit(C)];
 }
 
+// The corner hash, bit by bit: one table entry for each of the low eight bits of the cell's coordinates.
 std::int32_t Hash(std::int32_t I, std::int32_t J, std::int32_t K) {
   return HashBit(I, J, K, 0) + HashBit(J, K, I, 1) + HashBit(K, I, J, 2) + HashBit(I, J, K, 3) +
          HashBit(J, K, I, 4) + HashBit(K, I, J, 5) + HashBit(I, J, K, 6) + HashBit(J, K, I, 7);
 }
+
+// The hash looked up in two steps, by the low and the high four bits of the three coordinates: twelve
+// bits of index each. Made when the program starts, so that the tables take no room in the program.
+class THashTables {
+public:
+  THashTables() {
+    for (std::int32_t Index = 0; Index < Entries; ++Index) {
+      const std::int32_t I = Index & 15, J = (Index >> 4) & 15, K = Index >> 8;
+      // Bits the other half leaves at 0 each add the table's first entry.
+      Low[Index] = static_cast<std::int16_t>(Hash(I, J, K));
+      High[Index] = static_cast<std::int16_t>(Hash(I << 4, J << 4, K << 4) - 8 * NoiseHashTable[0]);
+    }
+  }
+  std::int32_t Of(std::int32_t I, std::int32_t J, std::int32_t K) const {
+    const auto U = [](std::int32_t Value) { return static_cast<std::uint32_t>(Value); };
+    const std::uint32_t LowIndex = (U(I) & 15) | (U(J) & 15) << 4 | (U(K) & 15) << 8;
+    const std::uint32_t HighIndex = (U(I) >> 4 & 15) | (U(J) & 0xF0) | (U(K) & 0xF0) << 4;
+    return Low[LowIndex] + High[HighIndex];
+  }
+
+private:
+  static constexpr std::int32_t Entries = 1 << 12;
+  std::int16_t Low[Entries];
+  std::int16_t High[Entries];
+};
+const THashTables HashTables;
 
 // One simplex evaluation: the cell, the position inside it and the corner offset that each
 // corner advances along one axis.
@@ -32,14 +59,18 @@ public:
       : Cell{I, J, K}, Position{U, V, W} {}
 
   float Corner(int Axis) {
-    const float S = static_cast<float>((Offset[0] + Offset[1] + Offset[2]) / 6.0);
+    // The offsets' sum divided by 6, rounded to a float, for the sums 0 to 3.
+    static constexpr float Shift[4] = {0.0f, static_cast<float>(1 / 6.0), static_cast<float>(2 / 6.0),
+                                       static_cast<float>(3 / 6.0)};
+    const float S = Shift[Offset[0] + Offset[1] + Offset[2]];
     const float P = static_cast<float>((double(Position[0]) - Offset[0]) + S);
     const float Q = static_cast<float>((double(Position[1]) - Offset[1]) + S);
     const float R = static_cast<float>((double(Position[2]) - Offset[2]) + S);
     float F = static_cast<float>(0.6 - double(P) * P - double(Q) * Q - double(R) * R);
-    const std::int32_t H = Hash(WrapAdd(Cell[0], Offset[0]), WrapAdd(Cell[1], Offset[1]), WrapAdd(Cell[2], Offset[2]));
+    const std::int32_t I = WrapAdd(Cell[0], Offset[0]), J = WrapAdd(Cell[1], Offset[1]), K = WrapAdd(Cell[2], Offset[2]);
     ++Offset[Axis];
     if (F < 0.0f) return 0.0f;
+    const std::int32_t H = HashTables.Of(I, J, K);
 
     const int B5 = (H >> 5) & 1, B4 = (H >> 4) & 1, B3 = (H >> 3) & 1, B2 = (H >> 2) & 1;
     const int Bs = H & 3;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace quor {
@@ -57,11 +58,24 @@ EM_BOOL HandleBlur(int, const EmscriptenFocusEvent*, void*) {
   return EM_FALSE;
 }
 
+// The canvas's pixel under the mouse. Events come in CSS pixels, and a page may show the canvas at
+// another size than its own (narrowed to a phone's screen, or to the playground's pane).
+void SetMousePositionFrom(const EmscriptenMouseEvent& Event) {
+  double ShownWidth = 0, ShownHeight = 0;
+  int Width = 0, Height = 0;
+  emscripten_get_element_css_size("#canvas", &ShownWidth, &ShownHeight);
+  emscripten_get_canvas_element_size("#canvas", &Width, &Height);
+  const auto CanvasPixel = [](long Shown, double ShownSize, int Size) {
+    return std::max(0L, ShownSize > 0 ? std::lround(double(Shown) * Size / ShownSize) : Shown);
+  };
+  SetMousePosition(CanvasPixel(Event.targetX, ShownWidth, Width), CanvasPixel(Event.targetY, ShownHeight, Height));
+}
+
 EM_BOOL HandleMouse(int EventType, const EmscriptenMouseEvent* Event, void*) {
   if (EventType == EMSCRIPTEN_EVENT_MOUSEMOVE) {
-    SetMousePosition(std::max(0L, Event->targetX), std::max(0L, Event->targetY));
+    SetMousePositionFrom(*Event);
   } else if (Event->button == 0) {
-    SetMousePosition(std::max(0L, Event->targetX), std::max(0L, Event->targetY));
+    SetMousePositionFrom(*Event);
     SetKeyState(KeyMouseLeft, EventType == EMSCRIPTEN_EVENT_MOUSEDOWN);
   }
   return EM_FALSE;

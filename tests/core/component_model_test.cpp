@@ -100,6 +100,20 @@ TEST_F(ComponentModel, DefaultsApplyThroughSetPropertyAndBooleanTrueIs255) {
   delete Thing;
 }
 
+template <class T>
+struct TTemplateThing {};
+
+// Messages name a class by its own name, without namespaces; a form without one shows as mangled.
+TEST_F(ComponentModel, ReadableClassNamesDropTheNamespaces) {
+  struct TLocalThing {};
+  EXPECT_EQ(ReadableClassName(typeid(TTestThing)), "TTestThing");
+  EXPECT_EQ(ReadableClassName(typeid(TQuorParentComponent)), "TQuorParentComponent");
+  EXPECT_EQ(ReadableClassName(typeid(TQuorPropertyList)), "TQuorPropertyList");
+  EXPECT_EQ(ReadableClassName(typeid(::testing::Test)), "Test");
+  EXPECT_EQ(ReadableClassName(typeid(TTemplateThing<int>)), typeid(TTemplateThing<int>).name());
+  EXPECT_EQ(ReadableClassName(typeid(TLocalThing)), typeid(TLocalThing).name());
+}
+
 TEST_F(ComponentModel, PropIdsFollowDeclarationOrderAndSetPropertyMarksTheOwnerList) {
   TQuorParentComponent* Parent = CreateComponent<TQuorParentComponent>();
   TTestThing* Thing = CreateComponent<TTestThing>(&Parent->Children);

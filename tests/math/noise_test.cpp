@@ -1,11 +1,13 @@
 // Simplex noise: known values, the truncating cell lookup, the two-dimensional slice, extreme inputs.
 #include "math/noise.h"
+#include "tests/math/noise_reference.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <random>
 
 namespace quor {
 namespace {
@@ -33,6 +35,26 @@ TEST(Noise, HugeInputsStayFiniteAndNaNGivesNaN) {
   for (const auto& Case : Cases)
     EXPECT_TRUE(std::isnan(Noise3(Case[0], Case[1], Case[2]))) << Case[0] << " " << Case[1] << " " << Case[2];
   EXPECT_TRUE(std::isnan(Noise2(0, NaN)));
+}
+
+// The engine's noise looks its hashes up in tables and selects instead of branching: the same bits as
+// the plain form for points in and around the first cells, far out, and of any bit pattern.
+TEST(Noise, IsThePlainFormBitForBit) {
+  std::mt19937 Draw(34);
+  std::uniform_real_distribution<float> Near(-20, 20), Far(-3e6f, 3e6f);
+  const auto AnyBits = [&Draw] { return std::bit_cast<float>(static_cast<std::uint32_t>(Draw())); };
+  int Differences = 0;
+  const auto Compare = [&Differences](float X, float Y, float Z) {
+    const std::uint32_t Fast = std::bit_cast<std::uint32_t>(Noise3(X, Y, Z));
+    const std::uint32_t Plain = std::bit_cast<std::uint32_t>(test::ReferenceNoise3(X, Y, Z));
+    if (Fast != Plain && ++Differences <= 5) ADD_FAILURE() << X << " " << Y << " " << Z << ": " << Fast << " != " << Plain;
+  };
+  for (int I = 0; I < 100000; ++I) {
+    Compare(Near(Draw), Near(Draw), Near(Draw));
+    Compare(Far(Draw), Far(Draw), Near(Draw));
+    Compare(AnyBits(), AnyBits(), AnyBits());
+  }
+  EXPECT_EQ(Differences, 0);
 }
 
 } // namespace

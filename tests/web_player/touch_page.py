@@ -8,6 +8,9 @@ Steps, run in order once the page has loaded:
   release:SELECTOR    that touch ends
   touch:X,Y           a touch starts at the canvas's pixel X,Y
   lift:X,Y            that touch ends
+  mousedown:X,Y       the mouse's left button goes down at the canvas's pixel X,Y
+  mouseup:X,Y         and comes up there
+  width:PIXELS        the screen becomes that wide, as a phone's is
   wait:SECONDS        lets the page run
   shot:PATH           a PNG of the canvas as the page shows it
   count:SELECTOR      prints how many elements match, as "count SELECTOR N"
@@ -98,6 +101,16 @@ def centre(browser, selector):
     return [left + width / 2, top + height / 2]
 
 
+CANVAS_WIDTH = 800
+
+
+def canvas_point(browser, value):
+    """The page's point over the canvas's pixel "X,Y", however the page shows the canvas."""
+    left, top, width, _ = box(browser, '#canvas')
+    x, y = (float(v) * width / CANVAS_WIDTH for v in value.split(','))
+    return [left + x, top + y]
+
+
 def touch(browser, kind, point):
     points = [{'x': point[0], 'y': point[1], 'id': 1}] if kind != 'touchEnd' else []
     browser.call('Input.dispatchTouchEvent', type=kind, touchPoints=points)
@@ -122,14 +135,19 @@ def run(address, steps):
                 elif action == 'release':
                     touch(browser, 'touchEnd', centre(browser, value))
                 elif action in ('touch', 'lift'):
-                    left, top, _, _ = box(browser, '#canvas')
-                    x, y = (float(v) for v in value.split(','))
-                    touch(browser, 'touchStart' if action == 'touch' else 'touchEnd', [left + x, top + y])
+                    touch(browser, 'touchStart' if action == 'touch' else 'touchEnd', canvas_point(browser, value))
+                elif action in ('mousedown', 'mouseup'):
+                    x, y = canvas_point(browser, value)
+                    for kind in ('mouseMoved', 'mousePressed' if action == 'mousedown' else 'mouseReleased'):
+                        browser.call('Input.dispatchMouseEvent', type=kind, x=x, y=y, button='left', clickCount=1)
+                elif action == 'width':
+                    browser.call('Emulation.setDeviceMetricsOverride', width=int(value), height=900,
+                                 deviceScaleFactor=1, mobile=True)
                 elif action == 'wait':
                     time.sleep(float(value))
                 elif action == 'shot':
                     left, top, width, height = box(browser, '#canvas')
-                    clip = {'x': left, 'y': top, 'width': width, 'height': height, 'scale': 1}
+                    clip = {'x': left, 'y': top, 'width': width, 'height': height, 'scale': CANVAS_WIDTH / width}
                     picture = browser.call('Page.captureScreenshot', format='png', clip=clip)['data']
                     with open(value, 'wb') as file:
                         file.write(base64.b64decode(picture))

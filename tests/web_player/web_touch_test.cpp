@@ -10,6 +10,7 @@
 
 #include <fstream>
 #include <functional>
+#include <tuple>
 
 namespace quor {
 namespace {
@@ -138,6 +139,22 @@ TEST_F(TouchPage, ATouchOnTheCanvasIsTheMouseThereWithItsButtonDown) {
   const TRgbImage Lifted = Shot("lifted.png");
   EXPECT_EQ(Spot(Lifted, Red).Count, 0u);
   EXPECT_NEAR(Spot(Lifted, White).X, 600, 40);
+}
+
+// On a phone's narrow screen the page shows the canvas at half its size; a touch and the mouse
+// still find the pixel under them.
+TEST_F(TouchPage, ThePointerFindsItsPixelOnANarrowScreen) {
+  const std::string Project = Files.File("pointer.xml");
+  std::ofstream(Project) << Pointer;
+  const std::string Address = Serve(Project);
+  Drive(Address, {"width:400", "wait:1", "touch:600,150", "wait:1.5", "shot:touched.png", "lift:600,150",
+                  "mousedown:200,450", "wait:1.5", "shot:clicked.png", "mouseup:200,450"});
+  for (const auto& [Picture, X, Y] : {std::tuple{"touched.png", 600, 150}, std::tuple{"clicked.png", 200, 450}}) {
+    const TSpot Held = Spot(Shot(Picture), Red);
+    ASSERT_GT(Held.Count, 500u) << Picture;
+    EXPECT_NEAR(Held.X, X, 40) << Picture;
+    EXPECT_NEAR(Held.Y, Y, 40) << Picture;
+  }
 }
 
 // Without a touch screen the page is as it was: no controls shown.

@@ -33,5 +33,11 @@ TEST_F(ToolCommands, BuildForWindowsPacksTheWindowsPlayerAndTheToolsReadTheGame)
   EXPECT_FALSE(fs::exists(File("wrong.exe")));
 }
 
+// Every Windows game carries the player: it stays within its budget of 512 KiB.
+TEST(WindowsPlayer, StaysWithinItsSizeBudget) {
+  if (!fs::exists(WindowsPlayerPath)) GTEST_SKIP() << "no Windows player (g++-mingw-w64-x86-64-posix is not installed)";
+  EXPECT_LE(fs::file_size(WindowsPlayerPath), 512u * 1024u);
+}
+
 } // namespace
 } // namespace quor::test

@@ -15,26 +15,32 @@ constexpr const char* VertexSource = R"(
 layout(location = 0) in vec4 Position;
 layout(location = 1) in vec4 Color;
 layout(location = 2) in vec4 TexCoord;
+layout(location = 3) in float Layer;
 INTERPOLATION out vec4 FragmentColor;
 out vec4 FragmentTexCoord;
+flat out float FragmentLayer;
 void main() {
   gl_Position = Position;
   FragmentColor = Color;
   FragmentTexCoord = TexCoord;
+  FragmentLayer = Layer;
 })";
 
 constexpr const char* FragmentSource = R"(
 precision highp float;
+precision highp sampler2DArray;
 INTERPOLATION in vec4 FragmentColor;
 in vec4 FragmentTexCoord;
+flat in float FragmentLayer;
 uniform int Mode;
-uniform sampler2D Texture;
+uniform sampler2DArray Textures;
+uniform sampler2D Mask;
 out vec4 Result;
 void main() {
   if (Mode == 1) {
-    Result = texture(Texture, FragmentTexCoord.xy / FragmentTexCoord.w) * FragmentColor;
+    Result = texture(Textures, vec3(FragmentTexCoord.xy / FragmentTexCoord.w, FragmentLayer)) * FragmentColor;
   } else if (Mode == 2) {
-    if (texture(Texture, FragmentTexCoord.xy).r < 0.5) discard;
+    if (texture(Mask, FragmentTexCoord.xy).r < 0.5) discard;
     Result = FragmentColor;
   } else {
     Result = FragmentColor;
@@ -58,13 +64,14 @@ struct TResources {
   GLint CurrentMode = -1;
 };
 
-// Triangles waiting to be drawn: consecutive draws with the same program and fragment mode, for
-// as long as no WebGL state they are drawn with changes.
+// Triangles waiting to be drawn: consecutive draws with the same program, fragment mode, array
+// texture and sampler, for as long as no WebGL state they are drawn with changes.
 struct TBatch {
   std::vector<TClipVertex> Vertices;
   std::vector<std::uint32_t> Indices;
   bool Flat = false;
   TFragmentMode Mode = TFragmentMode::Color;
+  TTextureLayer Texture;
 };
 
 TBatch Pending;
@@ -106,7 +113,8 @@ TProgram LinkProgram(const char* Interpolation) {
   if (!Linked) ShowFatalError("The web player's shaders do not link");
   Program.Mode = glGetUniformLocation(Program.Name, "Mode");
   glUseProgram(Program.Name);
-  glUniform1i(glGetUniformLocation(Program.Name, "Texture"), 0);
+  glUniform1i(glGetUniformLocation(Program.Name, "Textures"), 0);
+  glUniform1i(glGetUniformLocation(Program.Name, "Mask"), 1);
   return Program;
 }
 
@@ -122,18 +130,19 @@ TResources& CurrentResources() {
   glBindBuffer(GL_ARRAY_BUFFER, Resources.VertexBuffer);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Resources.IndexBuffer);
   constexpr GLsizei Stride = sizeof(TClipVertex);
-  for (GLuint Attribute = 0; Attribute < 3; ++Attribute) {
+  for (GLuint Attribute = 0; Attribute < 4; ++Attribute) {
     glEnableVertexAttribArray(Attribute);
-    glVertexAttribPointer(Attribute, 4, GL_FLOAT, GL_FALSE, Stride,
+    glVertexAttribPointer(Attribute, Attribute < 3 ? 4 : 1, GL_FLOAT, GL_FALSE, Stride,
                           reinterpret_cast<const void*>(static_cast<std::uintptr_t>(Attribute * sizeof(TVector4))));
   }
   glGenTextures(1, &Resources.Mask);
+  glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, Resources.Mask);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glBindTexture(GL_TEXTURE_2D, FixedFunctionState().Attributes.BoundTexture);
+  glActiveTexture(GL_TEXTURE0);
   // Masks are one byte a pixel; every other upload is whole RGBA pixels.
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   return Resources;
@@ -165,16 +174,21 @@ void DrawPart(std::span<const TClipVertex> Vertices, std::span<const std::uint32
 } // namespace
 
 void DrawClipTriangles(std::span<const TClipVertex> Vertices, std::span<const std::uint32_t> Indices, bool Flat,
-                       TFragmentMode Mode) {
+                       TFragmentMode Mode, const TTextureLayer& Texture) {
   if (Indices.empty()) return;
-  if (!Pending.Indices.empty() && (Pending.Flat != Flat || Pending.Mode != Mode)) FlushDraws();
+  const bool Textured = Mode == TFragmentMode::TextureModulate;
+  const bool OtherTexture = Textured && (Pending.Texture.Array != Texture.Array || Pending.Texture.Sampler != Texture.Sampler);
+  if (!Pending.Indices.empty() && (Pending.Flat != Flat || Pending.Mode != Mode || OtherTexture)) FlushDraws();
   // A batch stays within one draw's size; a single larger draw is split below.
   if (Pending.Vertices.size() + Vertices.size() > MostDrawVertices || Pending.Indices.size() + Indices.size() > MostDrawIndices)
     FlushDraws();
   Pending.Flat = Flat;
   Pending.Mode = Mode;
+  Pending.Texture = Texture;
   const auto Base = static_cast<std::uint32_t>(Pending.Vertices.size());
   Pending.Vertices.insert(Pending.Vertices.end(), Vertices.begin(), Vertices.end());
+  for (auto Vertex = Pending.Vertices.begin() + Base; Vertex != Pending.Vertices.end(); ++Vertex)
+    Vertex->Layer = Texture.Layer;
   for (const std::uint32_t Index : Indices) Pending.Indices.push_back(Base + Index);
 }
 
@@ -182,6 +196,7 @@ void FlushDraws() {
   if (Pending.Indices.empty()) return;
   TResources& Current = CurrentResources();
   UseProgram(Current, Pending.Flat, Pending.Mode);
+  if (Pending.Mode == TFragmentMode::TextureModulate) BindForSampling(Pending.Texture);
   if (Pending.Vertices.size() <= MostDrawVertices && Pending.Indices.size() <= MostDrawIndices) {
     DrawPart(Pending.Vertices, Pending.Indices);
   } else {
@@ -204,6 +219,12 @@ void FlushDraws() {
   Pending.Indices.clear();
 }
 
-GLuint MaskTexture() { return CurrentResources().Mask; }
+void UploadMask(GLsizei Width, GLsizei Height, const std::uint8_t* Mask) {
+  CurrentResources();
+  // The mask stays bound to unit 1, which nothing else uses.
+  glActiveTexture(GL_TEXTURE1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Width, Height, 0, GL_RED, GL_UNSIGNED_BYTE, Mask);
+  glActiveTexture(GL_TEXTURE0);
+}
 
 } // namespace quor::webgl
