@@ -154,16 +154,18 @@ QUOR_STACK_STEP void CallFunction(TStackWindow& Stack, const TOperation& Op) {
 }
 
 using operation::Difference;
-using operation::Equal;
-using operation::Greater;
-using operation::GreaterEqual;
-using operation::Less;
-using operation::LessEqual;
-using operation::NotEqual;
 using operation::Product;
 using operation::Quotient;
 using operation::Sum;
 constexpr auto RaisedTo = [](float A, float B) { return Power(A, B); };
+// The conditions of the comparison jumps, written so that a NaN makes kinds 1, 3 and 6 jump and 2, 4
+// and 5 not.
+constexpr auto Less = [](float A, float B) { return !(A >= B); };
+constexpr auto Greater = [](float A, float B) { return A > B; };
+constexpr auto LessEqual = [](float A, float B) { return !(A > B); };
+constexpr auto GreaterEqual = [](float A, float B) { return A >= B; };
+constexpr auto NotEqual = [](float A, float B) { return A < B || A > B; };
+constexpr auto Equal = [](float A, float B) { return !(A < B || A > B); };
 
 float ReadWord(const void* Cell) { return std::bit_cast<float>(ReadCellBits(Cell, TCellWidth::Word)); }
 

@@ -142,6 +142,7 @@ TEST_F(CodeBatch, LeavesToRunCodeWhatLanesOneAfterAnotherWouldSeeOfEachOther) {
       "V = rnd(); this.Color.R = V;",  // draws in the lanes' order
       "this.Color.R = random(0, 1);",
       "this.X = this.X * 2; this.Color.R = this.X;",    // the varying cell itself
+      "this.X = 0.5; this.Color.R = this.X;",
       "V = 0; while (V < this.X) V += 0.25; this.Color.R = V;",
       "return this.X;",
       "Cells.Level = this.X;",  // a byte cell keeps part of the value
