@@ -2,7 +2,8 @@
 // three-line vertex expression, and with 5,000 live particles that run an emission expression,
 // each against the same effect without its expression and against the expression alone; the
 // ratios say what part of a frame the expression machine takes. And frames with 100,000 live
-// particles and with 100,000 beams, where drawing is most of the frame.
+// particles and with 100,000 beams, where drawing is most of the frame. And a frame of 300
+// characters of text, one line of them moved by per-character code.
 #include "app/program_entry.h"
 #include "bench/timed_reporter.h"
 #include "expr/expression_machine.h"
@@ -127,6 +128,24 @@ void ManyBeamsFrame(benchmark::State& State) {
 }
 BENCHMARK(ManyBeamsFrame)->Unit(benchmark::kMillisecond);
 
+// Twelve lines of 25 characters over the window, as a busy heads-up display has them.
+std::string TextLines() {
+  std::string Lines;
+  for (int Line = 0; Line < 12; ++Line) {
+    Lines += R"(<RenderText Text="SCORE 0123456789 LIVES ABC" Y=")" + std::to_string(0.9 - Line * 0.15) + R"(">)";
+    if (Line == 0) Lines += "<RenderCharExpression>this.CharY = sin(App.Time * 2.5 - this.CharI * 0.6) * 0.3;</RenderCharExpression>";
+    Lines += "</RenderText>";
+  }
+  return Lines;
+}
+
+void TextFrame(benchmark::State& State) {
+  THeadlessScene Scene(TextLines());
+  for (auto _ : State) Scene.Frame();
+  State.SetLabel("300 characters");
+}
+BENCHMARK(TextFrame)->Unit(benchmark::kMillisecond);
+
 void EmptyFrame(benchmark::State& State) {
   THeadlessScene Scene("");
   for (auto _ : State) Scene.Frame();
@@ -147,5 +166,6 @@ int main(int argc, char** argv) {
     }
     Reporter.PrintRatio("net code alone / net with code", "net code alone", "net with code");
     Reporter.PrintRatio("emit code alone / particles with code", "emit code alone", "particles with code", "%.4f");
+    Reporter.PrintRatio("300 characters / empty frame", "300 characters", "empty frame");
   });
 }

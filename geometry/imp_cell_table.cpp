@@ -21,9 +21,10 @@ std::int32_t& TImpCellTable::CornerOf(const TImpCell& Cell) {
 bool TImpCellTable::Visit(const TImpCell& Cell) {
   int CellInBlock = 0;
   TBlock& Block = BlockOf(Cell, CellInBlock);
-  const std::uint64_t Bit = std::uint64_t{1} << CellInBlock;
-  const bool Visited = (Block.Visited & Bit) != 0;
-  Block.Visited |= Bit;
+  const std::uint64_t Bit = std::uint64_t{1} << (CellInBlock & 63);
+  std::uint64_t& Word = Block.Visited[CellInBlock >> 6];
+  const bool Visited = (Word & Bit) != 0;
+  Word |= Bit;
   return Visited;
 }
 

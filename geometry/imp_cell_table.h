@@ -27,12 +27,12 @@ public:
   bool Visit(const TImpCell& Cell);
 
 private:
-  static constexpr int BlockBits = 2;  // blocks of 4 x 4 x 4 cells
+  static constexpr int BlockBits = 3;  // blocks of 8 x 8 x 8 cells
   static constexpr int BlockCells = 1 << (3 * BlockBits);
 
   struct TBlock {
     std::int32_t Corner[BlockCells];
-    std::uint64_t Visited = 0;  // one bit per cell
+    std::uint64_t Visited[BlockCells / 64] = {};  // one bit per cell
   };
   struct TBlockSlot {
     TImpCell Block;

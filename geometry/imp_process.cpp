@@ -20,112 +20,6 @@ namespace {
 constexpr int SearchTries = 10001;
 constexpr int ConvergeEvaluations = 10;
 
-// The offset of corner N (0..7) from its cube's lowest cell.
-constexpr TImpCell CornerOffset(int N) { return {(N >> 2) & 1, (N >> 1) & 1, N & 1}; }
-
-constexpr bool SortsAbove(const TImpCell& A, const TImpCell& B) {
-  if (A.I != B.I) return A.I > B.I;
-  if (A.J != B.J) return A.J > B.J;
-  return A.K > B.K;
-}
-
-// The seven steps from a cell to the lattice neighbours below it that the cube split connects it to:
-// the three axes, three face diagonals and one cube diagonal.
-constexpr std::array<TImpCell, TImpCorner::OwnedEdgeCount> OwnedEdgeSteps = {
-    {{-1, 0, 0}, {0, -1, 0}, {0, 0, -1}, {-1, 1, 0}, {0, -1, 1}, {-1, 0, 1}, {-1, -1, 1}}};
-
-// Which of two corners of a cube owns the lattice edge between them (the one whose cell sorts
-// above), and under which of its owned edges.
-struct TEdgeKey {
-  int Owner = -1;
-  int Slot = -1;
-};
-
-constexpr TEdgeKey EdgeKeyOf(int A, int B) {
-  const TImpCell CellA = CornerOffset(A), CellB = CornerOffset(B);
-  const bool AOwns = SortsAbove(CellA, CellB);
-  const TImpCell Owner = AOwns ? CellA : CellB, Other = AOwns ? CellB : CellA;
-  const TImpCell Step{Other.I - Owner.I, Other.J - Owner.J, Other.K - Owner.K};
-  for (int Slot = 0; Slot < TImpCorner::OwnedEdgeCount; ++Slot)
-    if (OwnedEdgeSteps[Slot] == Step) return {AOwns ? A : B, Slot};
-  return {};
-}
-
-constexpr std::array<std::array<TEdgeKey, 8>, 8> EdgeKeys = [] {
-  std::array<std::array<TEdgeKey, 8>, 8> Keys{};
-  for (int A = 0; A < 8; ++A)
-    for (int B = 0; B < 8; ++B)
-      if (A != B) Keys[A][B] = EdgeKeyOf(A, B);
-  return Keys;
-}();
-
-// The six tetrahedra of a cube, all sharing the diagonal from corner 6 to corner 1.
-constexpr int Tetrahedra[6][4] = {{0, 2, 4, 1}, {6, 2, 1, 4}, {6, 2, 3, 1}, {6, 4, 1, 5}, {6, 1, 3, 5}, {6, 3, 7, 5}};
-
-// The six edges of a tetrahedron (A, B, C, D) as positions in it: AB, AC, AD, BC, BD, CD.
-constexpr int TetrahedronEdges[6][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
-
-constexpr bool EveryTetrahedronEdgeHasAKey() {
-  for (const auto& Tetrahedron : Tetrahedra)
-    for (const auto& Edge : TetrahedronEdges)
-      if (EdgeKeys[Tetrahedron[Edge[0]]][Tetrahedron[Edge[1]]].Slot < 0) return false;
-  return true;
-}
-static_assert(EveryTetrahedronEdgeHasAKey());
-
-// Each tetrahedron's edges as edges of the cube: their corners and who owns them.
-constexpr std::array<std::array<TImpCubeEdge, 6>, 6> TetrahedronCubeEdges = [] {
-  std::array<std::array<TImpCubeEdge, 6>, 6> Edges{};
-  for (int T = 0; T < 6; ++T)
-    for (int E = 0; E < 6; ++E) {
-      const int A = Tetrahedra[T][TetrahedronEdges[E][0]], B = Tetrahedra[T][TetrahedronEdges[E][1]];
-      Edges[T][E] = {A, B, EdgeKeys[A][B].Owner, EdgeKeys[A][B].Slot};
-    }
-  return Edges;
-}();
-
-// Which corners of each tetrahedron are positive (8 A + 4 B + 2 C + D), by the cube's positive corners.
-constexpr std::array<std::array<std::uint8_t, 256>, 6> TetrahedronIndex = [] {
-  std::array<std::array<std::uint8_t, 256>, 6> Index{};
-  for (int T = 0; T < 6; ++T)
-    for (int Positive = 0; Positive < 256; ++Positive)
-      for (int N = 0; N < 4; ++N)
-        Index[T][Positive] = static_cast<std::uint8_t>(2 * Index[T][Positive] + (Positive >> Tetrahedra[T][N] & 1));
-  return Index;
-}();
-
-// The edges (bit E for edge E of TetrahedronEdges) whose ends differ in sign, by that index.
-constexpr std::array<std::uint8_t, 16> CrossedEdges = [] {
-  std::array<std::uint8_t, 16> Crossed{};
-  for (int Index = 0; Index < 16; ++Index)
-    for (int E = 0; E < 6; ++E) {
-      const int From = Index >> (3 - TetrahedronEdges[E][0]) & 1, To = Index >> (3 - TetrahedronEdges[E][1]) & 1;
-      if (From != To) Crossed[Index] = static_cast<std::uint8_t>(Crossed[Index] | 1u << E);
-    }
-  return Crossed;
-}();
-
-// Triangles by which corners of a tetrahedron are positive (8 A + 4 B + 2 C + D), as numbers 1..6
-// of the edges in TetrahedronEdges order; 0 ends the list.
-constexpr std::uint8_t TetrahedronTriangles[16][2][3] = {
-    {},
-    {{5, 6, 3}},
-    {{2, 6, 4}},
-    {{3, 5, 4}, {3, 4, 2}},
-    {{1, 4, 5}},
-    {{3, 1, 4}, {3, 4, 6}},
-    {{1, 2, 6}, {1, 6, 5}},
-    {{1, 2, 3}},
-    {{1, 3, 2}},
-    {{1, 5, 6}, {1, 6, 2}},
-    {{1, 3, 6}, {1, 6, 4}},
-    {{1, 5, 4}},
-    {{3, 2, 4}, {3, 4, 5}},
-    {{6, 2, 4}},
-    {{5, 3, 6}},
-    {},
-};
-
 // The neighbours in the order the walk tries them: the step to the neighbour's cell, the axis bit
 // that flips across the face, and the four corners of the cube on that face.
 struct TFace {
@@ -186,7 +80,7 @@ bool BeyondBounds(std::int32_t Index, std::int32_t Bounds) { return std::llabs(s
 } // namespace
 
 TImpProcess::TImpProcess(TImplicitFunction& Function, float Size, std::int32_t Bounds, TImpMeshArrays& Output)
-    : Function(Function), Reorderable(Function.IsPure()), Size(Size), Bounds(Bounds), Output(Output) {}
+    : Patterns(ImpCubePatterns()), Function(Function), Reorderable(Function.IsPure()), Size(Size), Bounds(Bounds), Output(Output) {}
 
 void TImpProcess::Polygonize(float X, float Y, float Z, TRandomGenerator& Generator) {
   Delta = Size / 100.0f;
@@ -199,17 +93,15 @@ void TImpProcess::Polygonize(float X, float Y, float Z, TRandomGenerator& Genera
   Start = Pos;
 
   TImpCube First{};
-  for (int N = 0; N < 8; ++N) First.Corners[N] = SetCorner(CornerOffset(N));
+  for (int N = 0; N < 8; ++N) First.Corners[N] = SetCorner(ImpCornerOffset(N));
   First.Positive = PositiveCorners(First);
   SetCenter(First.Cell);
   Cubes.push_back(First);
   while (!Cubes.empty()) {
     const TImpCube Current = Cubes.back();
-    for (int Tetrahedron = 0; Tetrahedron < 6; ++Tetrahedron) {
-      if (!DoTetrahedron(Current, Tetrahedron)) {
-        MakePendingVertices();
-        return;
-      }
+    if (!MakeTriangles(Current)) {
+      MakePendingVertices();
+      return;
     }
     Cubes.pop_back();
     for (int Face = 0; Face < 6; ++Face) TestFace(Current, Face);
@@ -329,22 +221,28 @@ void TImpProcess::SurfaceNormals(const TVector3* P, TVector3* Normals, std::size
   }
 }
 
-bool TImpProcess::DoTetrahedron(const TImpCube& Cube, int Tetrahedron) {
-  const int Index = TetrahedronIndex[static_cast<std::size_t>(Tetrahedron)][Cube.Positive];
-  std::int32_t EdgeVertex[7];  // by edge number 1..6
-  // In ascending order: AB, AC, AD, BC, BD, CD.
-  for (unsigned Crossed = CrossedEdges[static_cast<std::size_t>(Index)]; Crossed != 0; Crossed &= Crossed - 1) {
-    const int Edge = std::countr_zero(Crossed);
-    EdgeVertex[Edge + 1] = VertexId(Cube, TetrahedronCubeEdges[static_cast<std::size_t>(Tetrahedron)][Edge]);
-    if (EdgeVertex[Edge + 1] == TImpCorner::NoVertex) return false;
+bool TImpProcess::MakeTriangles(const TImpCube& Cube) {
+  const TImpCubePattern& Pattern = Patterns[Cube.Positive];
+  std::uint16_t Ids[TImpCubePattern::MaxEdges];
+  int Triangles = Pattern.TrianglesThrough[5];
+  bool Complete = true;
+  for (int Edge = 0; Edge < Pattern.EdgesThrough[5]; ++Edge) {
+    const std::int32_t Id = VertexId(Cube, Pattern.Edges[Edge]);
+    if (Id == TImpCorner::NoVertex) {
+      int Tetrahedron = 0;
+      while (Pattern.EdgesThrough[Tetrahedron] <= Edge) ++Tetrahedron;
+      Triangles = Tetrahedron == 0 ? 0 : Pattern.TrianglesThrough[Tetrahedron - 1];
+      Complete = false;
+      break;
+    }
+    Ids[Edge] = static_cast<std::uint16_t>(Id);
   }
-  for (const auto& Triangle : TetrahedronTriangles[Index]) {
-    if (Triangle[0] == 0) break;
-    // Written last to first, so that each triangle turns counter-clockwise seen from the positive side.
-    for (int Corner = 2; Corner >= 0; --Corner)
-      Output.Indices.push_back(static_cast<std::uint16_t>(EdgeVertex[Triangle[Corner]]));
-  }
-  return true;
+  const std::size_t Written = Output.Indices.size();
+  Output.Indices.resize(Written + 3 * static_cast<std::size_t>(Triangles));
+  std::uint16_t* Index = Output.Indices.data() + Written;
+  for (int Triangle = 0; Triangle < Triangles; ++Triangle)
+    for (const std::uint8_t Edge : Pattern.Triangles[Triangle]) *Index++ = Ids[Edge];
+  return Complete;
 }
 
 void TImpProcess::TestFace(const TImpCube& Old, int FaceNumber) {
@@ -363,7 +261,7 @@ void TImpProcess::TestFace(const TImpCube& Old, int FaceNumber) {
     if (((N & Face.AxisBit) != 0) == SharedBitSet) {
       Next.Corners[N] = Old.Corners[N ^ Face.AxisBit];
     } else {
-      const TImpCell Offset = CornerOffset(N);
+      const TImpCell Offset = ImpCornerOffset(N);
       Next.Corners[N] = SetCorner({Cell.I + Offset.I, Cell.J + Offset.J, Cell.K + Offset.K});
     }
   }

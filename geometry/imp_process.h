@@ -3,6 +3,7 @@
 
 #include "core/vector_types.h"
 #include "geometry/imp_cell_table.h"
+#include "geometry/imp_cube_patterns.h"
 #include "geometry/implicit_function.h"
 #include "math/random.h"
 
@@ -22,7 +23,7 @@ struct TImpMeshArrays {
 // One lattice cell's corner: its position, its function value, and the vertices made on the
 // lattice edges this cell owns (the edges to the seven lattice neighbours that sort below it).
 struct TImpCorner {
-  static constexpr int OwnedEdgeCount = 7;
+  static constexpr int OwnedEdgeCount = static_cast<int>(ImpOwnedEdgeSteps.size());
   static constexpr std::int32_t NoVertex = -1;
 
   TVector3 Position;
@@ -36,11 +37,6 @@ struct TImpCube {
   TImpCell Cell;
   std::int32_t Corners[8];
   std::uint8_t Positive;  // bit N set when corner N's value is above 0
-};
-
-// An edge of a cube between corners A and B, and the corner Owner whose owned edge Slot it is.
-struct TImpCubeEdge {
-  int A, B, Owner, Slot;
 };
 
 class TImpProcess {
@@ -75,12 +71,14 @@ private:
   std::int32_t VertexId(const TImpCube& Cube, const TImpCubeEdge& Edge);
   void MakePendingVertices();
   void SurfaceNormals(const TVector3* P, TVector3* Normals, std::size_t Count);
-  // Tetrahedron N (0..5) of the cube; false when the vertex limit stopped it.
-  bool DoTetrahedron(const TImpCube& Cube, int Tetrahedron);
+  // The triangles of the cube's six tetrahedra; false when the vertex limit stopped it, leaving the
+  // triangles of the tetrahedra before the one that met the edge without room.
+  bool MakeTriangles(const TImpCube& Cube);
   void TestFace(const TImpCube& Old, int Face);
   float ValueAt(const TVector3& P) { return Evaluate(Function, P.X, P.Y, P.Z); }
   std::uint8_t PositiveCorners(const TImpCube& Cube) const;
 
+  const TImpCubePattern* const Patterns;  // by a cube's positive corners
   TImplicitFunction& Function;
   const bool Reorderable;  // evaluating the function has no effect, so the order may change
   const float Size;

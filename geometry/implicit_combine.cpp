@@ -5,24 +5,32 @@
 #include "math/quor_math.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace quor {
 
 float BlendTerm(float Width, float Difference) {
-  if (!(0.25f * Width > Difference)) return 0.0f;
-  const float Base = static_cast<float>(double(Difference) / Width - 0.25);
-  return Power(Base, 2) * Width;
+  // Computed either way and masked, without a branch, so that compilers can take a run of points
+  // side by side. Base squared in double and rounded once is what Power(Base, 2) gives.
+  const auto Base = static_cast<float>(double(Difference) / Width - 0.25);
+  const float Term = static_cast<float>(double(Base) * Base) * Width;
+  const std::uint32_t Near = 0u - static_cast<std::uint32_t>(0.25f * Width > Difference);
+  return std::bit_cast<float>(std::bit_cast<std::uint32_t>(Term) & Near);
 }
 
 namespace {
 
-float Combined(std::uint8_t Kind, float Blending, float A, float B) {
+// Calls Use with the function that blends two values as Kind says.
+template <typename TUse>
+auto WithCombination(std::uint8_t Kind, float Width, TUse Use) {
   switch (Kind) {
-  case CombineUnion: return Min(A, B) - BlendTerm(Blending, std::fabs(A - B));
-  case CombineIntersection: return Max(A, B) + BlendTerm(Blending, std::fabs(A - B));
-  case CombineDifference: return Max(A, -B) + BlendTerm(Blending, std::fabs(A + B));
-  default: return A;
+  case CombineUnion: return Use([Width](float A, float B) { return Min(A, B) - BlendTerm(Width, std::fabs(A - B)); });
+  case CombineIntersection:
+    return Use([Width](float A, float B) { return Max(A, B) + BlendTerm(Width, std::fabs(A - B)); });
+  case CombineDifference:
+    return Use([Width](float A, float B) { return Max(A, -B) + BlendTerm(Width, std::fabs(A + B)); });
+  default: return Use([](float A, float) { return A; });
   }
 }
 
@@ -43,7 +51,7 @@ float TImplicitCombine::FunctionValue(float X, float Y, float Z) {
   // Both are evaluated, in this order, whatever the kind: expression code may draw random numbers.
   const float A = Evaluate(Child(0), X, Y, Z);
   const float B = Evaluate(Child(1), X, Y, Z);
-  return Combined(Kind, Blending, A, B);
+  return WithCombination(Kind, Blending, [A, B](auto Combined) { return Combined(A, B); });
 }
 
 void TImplicitCombine::EvaluatePoints(const float* X, const float* Y, const float* Z, float* Values, std::size_t Count) {
@@ -51,8 +59,6 @@ void TImplicitCombine::EvaluatePoints(const float* X, const float* Y, const floa
   if (!IsPure()) return TImplicitFunction::EvaluatePoints(X, Y, Z, Values, Count);
   constexpr std::size_t Run = 64;
   TImplicitFunction &First = Child(0), &Second = Child(1);
-  const std::uint8_t Operation = Kind;
-  const float Width = Blending;
   const TVector3 Shift = Offset;
   float MovedX[Run], MovedY[Run], MovedZ[Run], A[Run], B[Run];
   for (std::size_t Done = 0; Done < Count; Done += Run) {
@@ -64,7 +70,10 @@ void TImplicitCombine::EvaluatePoints(const float* X, const float* Y, const floa
     }
     First.EvaluatePoints(MovedX, MovedY, MovedZ, A, Points);
     Second.EvaluatePoints(MovedX, MovedY, MovedZ, B, Points);
-    for (std::size_t N = 0; N < Points; ++N) Values[Done + N] = Combined(Operation, Width, A[N], B[N]);
+    float* const Out = Values + Done;
+    WithCombination(Kind, Blending, [&](auto Combined) {
+      for (std::size_t N = 0; N < Points; ++N) Out[N] = Combined(A[N], B[N]);
+    });
   }
 }
 

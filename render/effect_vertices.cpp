@@ -1,5 +1,9 @@
 // Client-array draws of effect vertices, in runs: the driver copies each run into a buffer it keeps
-// for such copies, where one draw of a hundred thousand quads would have it map fresh memory.
+// for such copies, where one draw of a hundred thousand quads would have it map fresh memory. And
+// a flush between runs: a software rasteriser bins the primitives of a whole frame before it draws
+// any, and a hundred thousand small quads binned at once are tens of megabytes that it then reads
+// back from memory tile by tile; flushed run by run, each run's bins are drawn while in cache. A draw
+// of one run, as most are, flushes nothing.
 #include "render/effect_vertices.h"
 
 #include "render/draw.h"
@@ -22,6 +26,7 @@ void DrawRuns(unsigned Mode, const std::vector<TVertex>& Vertices, float LastS, 
   glEnableClientState(GL_TEXTURE_COORD_ARRAY);
   if constexpr (requires(TVertex Vertex) { Vertex.Color; }) glEnableClientState(GL_COLOR_ARRAY);
   for (std::size_t First = 0; First < Vertices.size(); First += RunVertices) {
+    if (First != 0) glFlush();
     const TVertex& Run = Vertices[First];
     glVertexPointer(2, GL_FLOAT, Stride, &Run.X);
     glTexCoordPointer(2, GL_FLOAT, Stride, &Run.S);

@@ -48,7 +48,7 @@ void TRenderText::Execute() {
   if (!Font) return;
   // Built before anything below touches the matrices.
   Font->GetGlyph(0);
-  const std::optional<std::string> Characters = ShownText();
+  const std::optional<std::string_view> Characters = ShownText();
   if (!Characters) return;
 
   glMatrixMode(GL_PROJECTION);
@@ -70,13 +70,16 @@ void TRenderText::Execute() {
   glMatrixMode(GL_MODELVIEW);
 }
 
-std::optional<std::string> TRenderText::ShownText() {
-  if (TextFloatRef.Component) return IntegerText(NumberCell.Read(TextFloatRef));
+std::optional<std::string_view> TRenderText::ShownText() {
+  if (TextFloatRef.Component) {
+    NumberText = IntegerText(NumberCell.Read(TextFloatRef));
+    return NumberText;
+  }
   if (!Text) return std::nullopt;
   return Text;
 }
 
-void TRenderText::DrawCharacters(TFont& Font, const std::string& Characters) {
+void TRenderText::DrawCharacters(TFont& Font, std::string_view Characters) {
   CharX = static_cast<float>(Characters.size()) * -0.5f;
   CharY = 0;
   CharI = 0;

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace quor {
 
@@ -36,11 +37,12 @@ public:
 
 private:
   // The characters this frame shows: the number when TextFloatRef names one, else Text (none
-  // when unset).
-  std::optional<std::string> ShownText();
-  void DrawCharacters(TFont& Font, const std::string& Characters);
+  // when unset). Valid until the next call; nothing is copied, so a steady frame allocates nothing.
+  std::optional<std::string_view> ShownText();
+  void DrawCharacters(TFont& Font, std::string_view Characters);
 
   TPropertyCell NumberCell;
+  std::string NumberText;
 };
 
 } // namespace quor

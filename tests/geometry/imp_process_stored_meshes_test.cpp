@@ -46,6 +46,10 @@ TEST(ImpProcess, MeshesTheBenchmarkSurfacesAsStored) {
   Blobs->Blending = 0.5f;
   Blobs->Offset = {1.5f, 0, 0};
   for (const float X : {-0.6f, 0.6f}) AddPrimitive(Blobs->Children, PrimitiveSphere, {X, 0, 0});
+  // Far more surface than 16-bit indices address: the walk stops at the vertex limit.
+  TImplicitPrimitive* LargeTorus = AddPrimitive(Functions, PrimitiveTorus, {0, 2.7f, 0});
+  LargeTorus->MajorRadius = 2;
+  LargeTorus->MinorRadius = 0.8f;
   const struct {
     TImplicitFunction* Function;
     int CubeSteps;  // the lattice spacing in 255ths
@@ -55,7 +59,8 @@ TEST(ImpProcess, MeshesTheBenchmarkSurfacesAsStored) {
     std::uint32_t SeedAfter;
   } Cases[] = {{Sphere, 8, 3, 57340, 11371183003625493413ull, 2203320607},
                {Torus, 6, 40, 47436, 5218117885595528400ull, 1766430583},
-               {Blobs, 9, 500, 57962, 10780246808375795052ull, 2476613931}};
+               {Blobs, 9, 500, 57962, 10780246808375795052ull, 2476613931},
+               {LargeTorus, 1, 7, 65536, 6786691450468601153ull, 3276393282}};
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.CubeSteps);
     const float Size = static_cast<float>(Case.CubeSteps) / 255;

@@ -6,10 +6,26 @@
 #include "geometry/implicit_expression.h"
 #include "geometry/implicit_primitive.h"
 #include "math/quor_math.h"
+#include "math/random.h"
 #include "tests/support/fatal_error_capture.h"
+
+#include <bit>
+#include <vector>
 
 namespace quor {
 namespace {
+
+// Writes its tag to a shared log at each evaluation: it acts, so it is not pure.
+class TLoggingFunction : public TImplicitFunction {
+public:
+  float FunctionValue(float X, float, float) override {
+    Log->push_back(Tag);
+    return X;
+  }
+  std::vector<int>* Log = nullptr;
+  int Tag = 0;
+};
+QUOR_REGISTER_TEST_CLASS(TLoggingFunction, 205);
 
 class ImplicitFunctionTest : public test::ThrowingFatalErrors {
 protected:
@@ -53,6 +69,16 @@ TEST_F(ImplicitFunctionTest, BlendTermIsASixteenthOfTheWidthAtEqualValuesAndZero
   } Cases[] = {{1, 0, 0.0625f}, {1, 0.25f, 0}, {1, 0.125f, 0.015625f}, {2, 0.1f, 0.08f}, {0, 0, 0}, {0, 1, 0}};
   for (const auto& Case : Cases)
     EXPECT_FLOAT_EQ(BlendTerm(Case.Width, Case.Difference), Case.Expected) << Case.Width << ", " << Case.Difference;
+  // Bit for bit the plain form's term, branch and power included.
+  TRandomGenerator Generator(3);
+  for (int Draw = 0; Draw < 2000; ++Draw) {
+    const float Width = RandomSpread(Generator, 1, 1), Difference = RandomSpread(Generator, 0.25f, 0.25f);
+    const float Plain = 0.25f * Width > Difference
+                            ? Power(static_cast<float>(double(Difference) / Width - 0.25), 2) * Width
+                            : 0.0f;
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(BlendTerm(Width, Difference)), std::bit_cast<std::uint32_t>(Plain))
+        << Width << ", " << Difference;
+  }
 }
 
 TEST_F(ImplicitFunctionTest, CombinationsBlendTheirTwoChildrenAndNestedOffsetsAddUp) {
@@ -90,6 +116,65 @@ TEST_F(ImplicitFunctionTest, ACombinationOfFewerThanTwoFunctionsIsABadIndex) {
   auto* Combine = CreateComponent<TImplicitCombine>(&Owner);
   AddPrimitive(Combine->Children, PrimitiveSphere);
   EXPECT_FATAL(Evaluate(*Combine, 0, 0, 0), "QuorArrayList bad index (reading TImplicitCombine.Children)");
+}
+
+// Many points at once (more than one run of a combination's working storage) against one by one.
+TEST_F(ImplicitFunctionTest, ManyPointsAtOnceGiveWhatEachPointAloneGivesBitForBit) {
+  TImplicitPrimitive* Torus = AddPrimitive(Owner, PrimitiveTorus, {0.1f, 0.6f, -0.2f});
+  Torus->MajorRadius = 0.6f;
+  Torus->MinorRadius = 0.25f;
+  std::vector<TImplicitFunction*> Functions = {Torus, AddPrimitive(Owner, PrimitiveSphere, {0.9f, 0, 0}), AddPrimitive(Owner, PrimitiveRoundedCube, {0, -0.3f, 0}),
+               AddPrimitive(Owner, 7)};
+  for (const int Kind : {int{CombineUnion}, int{CombineIntersection}, int{CombineDifference}, 9})
+    for (const float Blending : {0.0f, 4.0f}) {
+      auto* Combine = CreateComponent<TImplicitCombine>(&Owner);
+      Combine->Kind = static_cast<std::uint8_t>(Kind);
+      Combine->Blending = Blending;
+      Combine->Offset = {0.1f, -0.2f, 0.3f};
+      AddPrimitive(Combine->Children, PrimitiveSphere, {0.5f, 0, 0});
+      AddPrimitive(Combine->Children, PrimitiveRoundedCube, {-0.3f, 0.2f, 0});
+      Functions.push_back(Combine);
+    }
+  auto* Nested = CreateComponent<TImplicitCombine>(&Owner);
+  Nested->Blending = 1.5f;
+  Nested->Offset = {0, 0, -0.4f};
+  auto* Inner = CreateComponent<TImplicitCombine>(&Nested->Children);
+  Inner->Kind = CombineDifference;
+  Inner->Blending = 2;
+  AddPrimitive(Inner->Children, PrimitiveSphere, {0.25f, 0, 0});
+  AddPrimitive(Inner->Children, PrimitiveSphere, {-0.5f, 0.25f, 0});
+  AddPrimitive(Nested->Children, PrimitiveTorus, {0, 0.3f, 0})->MajorRadius = 0.7f;
+  Functions.push_back(Nested);
+
+  TRandomGenerator Generator(11);
+  std::vector<float> X(150), Y(150), Z(150);
+  for (std::size_t N = 0; N < X.size(); ++N) {
+    X[N] = RandomSpread(Generator, 0, 2);
+    Y[N] = RandomSpread(Generator, 0, 2);
+    Z[N] = N % 7 == 0 ? -0.0f : RandomSpread(Generator, 0, 2);
+  }
+  for (std::size_t F = 0; F < Functions.size(); ++F) {
+    std::vector<float> Values(X.size());
+    Functions[F]->EvaluatePoints(X.data(), Y.data(), Z.data(), Values.data(), X.size());
+    for (std::size_t N = 0; N < X.size(); ++N)
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(Values[N]),
+                std::bit_cast<std::uint32_t>(Evaluate(*Functions[F], X[N], Y[N], Z[N])))
+          << "function " << F << " at point " << N;
+  }
+}
+
+TEST_F(ImplicitFunctionTest, ManyPointsOfACombinationThatActsAreEvaluatedOnePointAfterTheOther) {
+  std::vector<int> Log;
+  auto* Combine = CreateComponent<TImplicitCombine>(&Owner);
+  for (const int Tag : {1, 2}) {
+    auto* Logging = CreateComponent<TLoggingFunction>(&Combine->Children);
+    Logging->Log = &Log;
+    Logging->Tag = Tag;
+  }
+  const float X[] = {1, 2, 3}, Y[] = {0, 0, 0}, Z[] = {0, 0, 0};
+  float Values[3];
+  Combine->EvaluatePoints(X, Y, Z, Values, 3);
+  EXPECT_EQ(Log, (std::vector<int>{1, 2, 1, 2, 1, 2}));
 }
 
 TEST_F(ImplicitFunctionTest, ExpressionCodeComputesTheValueFromThePoint) {

@@ -1,6 +1,6 @@
 // The web GL layer's batching: consecutive draws reach WebGL as one draw while the state they are
-// drawn with stays, and whatever changes that state, reads or clears the picture comes after the
-// draws queued before it.
+// drawn with stays (also across textures of one size, layers of one array), and whatever changes
+// that state, a texture image, or reads or clears the picture comes after the draws queued before it.
 #include "platform/web/gl/fixed_function_contract.h"
 #include "platform/web/gl/fixed_function_state.h"
 #include "tests/web_gl/recording_webgl/recording_webgl.h"
@@ -81,16 +81,6 @@ const TBatching Cases[] = {
        Triangle();
      },
      {"draw 3", "blend 770", "draw 3"}},
-    {"ATextureChangeSplitsThem",
-     [] {
-       gl::BindTexture(GL_TEXTURE_2D, 7);
-       Triangle();
-       gl::BindTexture(GL_TEXTURE_2D, 7);
-       Triangle();
-       gl::BindTexture(GL_TEXTURE_2D, 8);
-       Triangle();
-     },
-     {"bind texture 7", "draw 6", "bind texture 8", "draw 3"}},
     {"FlatAndSmoothShadingAreTwoDraws",
      [] {
        Triangle();
@@ -119,21 +109,8 @@ const TBatching Cases[] = {
        Triangle();
        gl::BlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
        Triangle();
-       gl::CopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, 1, 1);
      },
-     {"draw 3", "bind framebuffer 5", "draw 3", "blit 0", "draw 3", "copy 0"}},
-    {"TextureUploadsAndParametersComeAfterTheQueuedDraws",
-     [] {
-       Triangle();
-       const unsigned char White[4] = {255, 255, 255, 255};
-       gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, White);
-       Triangle();
-       gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-       Triangle();
-       const GLuint Texture = 3;
-       gl::DeleteTextures(1, &Texture);
-     },
-     {"draw 3", "draw 3", "texture parameter 10241", "draw 3", "delete textures 0"}},
+     {"draw 3", "bind framebuffer 5", "draw 3", "blit 0", "draw 3"}},
 };
 
 class DrawBatching : public ::testing::TestWithParam<TBatching> {};
@@ -151,6 +128,77 @@ TEST_P(DrawBatching, ReachesWebGLInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Draws, DrawBatching, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<TBatching>& Info) { return std::string(Info.param.Name); });
+
+// Gives Texture a Size x Size image with linear filters.
+void GiveImage(GLuint Texture, int Size) {
+  const std::vector<unsigned char> Pixels(static_cast<std::size_t>(Size * Size * 4), 200);
+  gl::BindTexture(GL_TEXTURE_2D, Texture);
+  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, Size, Size, 0, GL_RGBA, GL_UNSIGNED_BYTE, Pixels.data());
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+}
+
+void DrawWith(GLuint Texture) {
+  gl::BindTexture(GL_TEXTURE_2D, Texture);
+  Quad();
+}
+
+// What reached WebGL of draws and texture images since the log was last cleared.
+std::vector<std::string> DrawsAndImages() {
+  std::vector<std::string> Kept;
+  for (const std::string& Entry : RecordedWebGL().Log)
+    if (Entry.starts_with("draw") || Entry.starts_with("copy") || Entry.starts_with("upload") || Entry.starts_with("delete"))
+      Kept.push_back(Entry);
+  return Kept;
+}
+
+TEST(DrawBatching, TexturesOfOneSizeAndParametersAreLayersOfOneDraw) {
+  gl::BeginContext(800, 600);
+  Triangle();
+  gl::FlushDraws();
+  constexpr GLuint First = 7001, Second = 7002, Larger = 7003;
+  GiveImage(First, 2);
+  GiveImage(Second, 2);
+  GiveImage(Larger, 4);
+  gl::Enable(GL_TEXTURE_2D);
+  RecordedWebGL().Draws.clear();
+  DrawWith(First);
+  DrawWith(Second);
+  DrawWith(Larger);
+  gl::BindTexture(GL_TEXTURE_2D, Second);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  Quad();
+  DrawWith(0);
+  gl::FlushDraws();
+  const std::vector<TRecordedDraw>& Draws = RecordedWebGL().Draws;
+  ASSERT_EQ(Draws.size(), 4u);
+  // The two small textures: one draw, each quad's corners sampling its own layer of one array.
+  ASSERT_EQ(Draws[0].Corners.size(), 12u);
+  EXPECT_EQ(Draws[0].Corners[0].Layer, Draws[0].Corners[5].Layer);
+  EXPECT_NE(Draws[0].Corners[0].Layer, Draws[0].Corners[6].Layer);
+  EXPECT_EQ(Draws[0].Corners[6].Layer, Draws[2].Corners[0].Layer);
+  // Another size is another array; other parameters are another sampler of the same array.
+  EXPECT_NE(Draws[1].Array, Draws[0].Array);
+  EXPECT_EQ(Draws[2].Array, Draws[0].Array);
+  EXPECT_NE(Draws[2].Sampler, Draws[0].Sampler);
+
+  // A texture's image changes after the draws queued before, which may sample it.
+  RecordedWebGL().Log.clear();
+  DrawWith(First);
+  gl::CopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, 2, 2);
+  Quad();
+  GiveImage(First, 2);
+  Quad();
+  gl::DeleteTextures(1, &First);
+  const std::string Layer = std::to_string(static_cast<int>(Draws[0].Corners[0].Layer));
+  EXPECT_THAT(DrawsAndImages(), ::testing::ElementsAre("draw 6", "copy to layer " + Layer, "draw 6",
+                                                       "upload to layer " + Layer, "draw 6", "delete textures 0"));
+  // Deleting the bound texture binds none, which draws untextured.
+  EXPECT_EQ(gl::FixedFunctionState().Attributes.BoundTexture, 0u);
+  const GLuint Others[2] = {Second, Larger};
+  gl::DeleteTextures(2, Others);
+  gl::Disable(GL_TEXTURE_2D);
+}
 
 // One draw larger than the streamed buffers still reaches WebGL whole, in parts.
 TEST(DrawBatching, DrawsLargerThanTheBuffersInParts) {

@@ -60,7 +60,9 @@ public:
     State.ColorWrite = WebGL.ColorWrite;
     State.ClearColor = WebGL.ClearColor;
     State.Viewport = WebGL.Viewport;
-    State.BoundTexture = static_cast<int>(WebGL.BoundTexture);
+    // The layer keeps the binding itself: draws sample the array layer of the texture bound when
+    // they were made (DrawBatching's texture cases).
+    State.BoundTexture = static_cast<int>(gl::FixedFunctionState().Attributes.BoundTexture);
     return State;
   }
 };

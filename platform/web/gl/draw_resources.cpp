@@ -15,26 +15,32 @@ constexpr const char* VertexSource = R"(
 layout(location = 0) in vec4 Position;
 layout(location = 1) in vec4 Color;
 layout(location = 2) in vec4 TexCoord;
+layout(location = 3) in float Layer;
 INTERPOLATION out vec4 FragmentColor;
 out vec4 FragmentTexCoord;
+flat out float FragmentLayer;
 void main() {
   gl_Position = Position;
   FragmentColor = Color;
   FragmentTexCoord = TexCoord;
+  FragmentLayer = Layer;
 })";
 
 constexpr const char* FragmentSource = R"(
 precision highp float;
+precision highp sampler2DArray;
 INTERPOLATION in vec4 FragmentColor;
 in vec4 FragmentTexCoord;
+flat in float FragmentLayer;
 uniform int Mode;
-uniform sampler2D Texture;
+uniform sampler2DArray Textures;
+uniform sampler2D Mask;
 out vec4 Result;
 void main() {
   if (Mode == 1) {
-    Result = texture(Texture, FragmentTexCoord.xy / FragmentTexCoord.w) * FragmentColor;
+    Result = texture(Textures, vec3(FragmentTexCoord.xy / FragmentTexCoord.w, FragmentLayer)) * FragmentColor;
   } else if (Mode == 2) {
-    if (texture(Texture, FragmentTexCoord.xy).r < 0.5) discard;
+    if (texture(Mask, FragmentTexCoord.xy).r < 0.5) discard;
     Result = FragmentColor;
   } else {
     Result = FragmentColor;
@@ -56,26 +62,23 @@ struct TResources {
   // What the context has now, so that a draw sends only what changed.
   const TProgram* CurrentProgram = nullptr;
   GLint CurrentMode = -1;
-  // Where the next batch goes in the streamed buffers: batches follow one another, so no draw
-  // waits for the one before it to release its data, until the buffers are full and orphaned.
-  std::size_t VertexFill = 0;
-  std::size_t IndexFill = 0;
 };
 
-// Triangles waiting to be drawn: consecutive draws with the same program and fragment mode, for
-// as long as no WebGL state they are drawn with changes.
+// Triangles waiting to be drawn: consecutive draws with the same program, fragment mode, array
+// texture and sampler, for as long as no WebGL state they are drawn with changes.
 struct TBatch {
   std::vector<TClipVertex> Vertices;
   std::vector<std::uint32_t> Indices;
   bool Flat = false;
   TFragmentMode Mode = TFragmentMode::Color;
+  TTextureLayer Texture;
 };
 
 TBatch Pending;
 
-// The streamed buffers' sizes, in vertices and indices; a larger batch is drawn in parts.
-constexpr std::size_t VertexRing = 1 << 16;
-constexpr std::size_t IndexRing = 3 * VertexRing;
+// The most one WebGL draw takes, in vertices and indices; a larger batch is drawn in parts.
+constexpr std::size_t MostDrawVertices = 1 << 16;
+constexpr std::size_t MostDrawIndices = 3 * MostDrawVertices;
 
 TResources Resources;
 bool Created = false;
@@ -110,7 +113,8 @@ TProgram LinkProgram(const char* Interpolation) {
   if (!Linked) ShowFatalError("The web player's shaders do not link");
   Program.Mode = glGetUniformLocation(Program.Name, "Mode");
   glUseProgram(Program.Name);
-  glUniform1i(glGetUniformLocation(Program.Name, "Texture"), 0);
+  glUniform1i(glGetUniformLocation(Program.Name, "Textures"), 0);
+  glUniform1i(glGetUniformLocation(Program.Name, "Mask"), 1);
   return Program;
 }
 
@@ -125,21 +129,20 @@ TResources& CurrentResources() {
   glGenBuffers(1, &Resources.IndexBuffer);
   glBindBuffer(GL_ARRAY_BUFFER, Resources.VertexBuffer);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Resources.IndexBuffer);
-  glBufferData(GL_ARRAY_BUFFER, VertexRing * sizeof(TClipVertex), nullptr, GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, IndexRing * sizeof(std::uint32_t), nullptr, GL_STREAM_DRAW);
   constexpr GLsizei Stride = sizeof(TClipVertex);
-  for (GLuint Attribute = 0; Attribute < 3; ++Attribute) {
+  for (GLuint Attribute = 0; Attribute < 4; ++Attribute) {
     glEnableVertexAttribArray(Attribute);
-    glVertexAttribPointer(Attribute, 4, GL_FLOAT, GL_FALSE, Stride,
+    glVertexAttribPointer(Attribute, Attribute < 3 ? 4 : 1, GL_FLOAT, GL_FALSE, Stride,
                           reinterpret_cast<const void*>(static_cast<std::uintptr_t>(Attribute * sizeof(TVector4))));
   }
   glGenTextures(1, &Resources.Mask);
+  glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, Resources.Mask);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glBindTexture(GL_TEXTURE_2D, FixedFunctionState().Attributes.BoundTexture);
+  glActiveTexture(GL_TEXTURE0);
   // Masks are one byte a pixel; every other upload is whole RGBA pixels.
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   return Resources;
@@ -158,38 +161,34 @@ void UseProgram(TResources& Current, bool Flat, TFragmentMode Mode) {
   }
 }
 
-// Draws indexed triangles whose vertices and indices fit the streamed buffers.
-void DrawPart(TResources& Current, std::span<const TClipVertex> Vertices, std::span<std::uint32_t> Indices) {
-  if (Current.VertexFill + Vertices.size() > VertexRing || Current.IndexFill + Indices.size() > IndexRing) {
-    glBufferData(GL_ARRAY_BUFFER, VertexRing * sizeof(TClipVertex), nullptr, GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, IndexRing * sizeof(std::uint32_t), nullptr, GL_STREAM_DRAW);
-    Current.VertexFill = Current.IndexFill = 0;
-  }
-  // WebGL has no base vertex: the indices carry it.
-  for (std::uint32_t& Index : Indices) Index += static_cast<std::uint32_t>(Current.VertexFill);
-  glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(Current.VertexFill * sizeof(TClipVertex)),
-                  static_cast<GLsizeiptr>(Vertices.size_bytes()), Vertices.data());
-  glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(Current.IndexFill * sizeof(std::uint32_t)),
-                  static_cast<GLsizeiptr>(Indices.size_bytes()), Indices.data());
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(Indices.size()), GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(Current.IndexFill * sizeof(std::uint32_t)));
-  Current.VertexFill += Vertices.size();
-  Current.IndexFill += Indices.size();
+// Draws indexed triangles whose vertices and indices fit one draw. Each draw's data replaces the
+// buffers' whole contents: the browser then gives them new storage, where writing into storage
+// that earlier draws of the frame still read would make it wait for those draws (in SwiftShader
+// about 80 microseconds a write).
+void DrawPart(std::span<const TClipVertex> Vertices, std::span<const std::uint32_t> Indices) {
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(Vertices.size_bytes()), Vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(Indices.size_bytes()), Indices.data(), GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(Indices.size()), GL_UNSIGNED_INT, nullptr);
 }
 
 } // namespace
 
 void DrawClipTriangles(std::span<const TClipVertex> Vertices, std::span<const std::uint32_t> Indices, bool Flat,
-                       TFragmentMode Mode) {
+                       TFragmentMode Mode, const TTextureLayer& Texture) {
   if (Indices.empty()) return;
-  if (!Pending.Indices.empty() && (Pending.Flat != Flat || Pending.Mode != Mode)) FlushDraws();
-  // A batch stays within the streamed buffers; a single larger draw is split below.
-  if (Pending.Vertices.size() + Vertices.size() > VertexRing || Pending.Indices.size() + Indices.size() > IndexRing)
+  const bool Textured = Mode == TFragmentMode::TextureModulate;
+  const bool OtherTexture = Textured && (Pending.Texture.Array != Texture.Array || Pending.Texture.Sampler != Texture.Sampler);
+  if (!Pending.Indices.empty() && (Pending.Flat != Flat || Pending.Mode != Mode || OtherTexture)) FlushDraws();
+  // A batch stays within one draw's size; a single larger draw is split below.
+  if (Pending.Vertices.size() + Vertices.size() > MostDrawVertices || Pending.Indices.size() + Indices.size() > MostDrawIndices)
     FlushDraws();
   Pending.Flat = Flat;
   Pending.Mode = Mode;
+  Pending.Texture = Texture;
   const auto Base = static_cast<std::uint32_t>(Pending.Vertices.size());
   Pending.Vertices.insert(Pending.Vertices.end(), Vertices.begin(), Vertices.end());
+  for (auto Vertex = Pending.Vertices.begin() + Base; Vertex != Pending.Vertices.end(); ++Vertex)
+    Vertex->Layer = Texture.Layer;
   for (const std::uint32_t Index : Indices) Pending.Indices.push_back(Base + Index);
 }
 
@@ -197,13 +196,14 @@ void FlushDraws() {
   if (Pending.Indices.empty()) return;
   TResources& Current = CurrentResources();
   UseProgram(Current, Pending.Flat, Pending.Mode);
-  if (Pending.Vertices.size() <= VertexRing && Pending.Indices.size() <= IndexRing) {
-    DrawPart(Current, Pending.Vertices, Pending.Indices);
+  if (Pending.Mode == TFragmentMode::TextureModulate) BindForSampling(Pending.Texture);
+  if (Pending.Vertices.size() <= MostDrawVertices && Pending.Indices.size() <= MostDrawIndices) {
+    DrawPart(Pending.Vertices, Pending.Indices);
   } else {
-    // One draw larger than the buffers: its triangles one part at a time, each with its own corners.
+    // One draw larger than that: its triangles one part at a time, each with its own corners.
     std::vector<TClipVertex> Corners;
     std::vector<std::uint32_t> Indices;
-    constexpr std::size_t PartIndices = VertexRing / 3 * 3;
+    constexpr std::size_t PartIndices = MostDrawVertices / 3 * 3;
     for (std::size_t First = 0; First < Pending.Indices.size(); First += PartIndices) {
       const std::size_t End = std::min(Pending.Indices.size(), First + PartIndices);
       Corners.clear();
@@ -212,13 +212,19 @@ void FlushDraws() {
         Corners.push_back(Pending.Vertices[Pending.Indices[I]]);
         Indices.push_back(static_cast<std::uint32_t>(I - First));
       }
-      DrawPart(Current, Corners, Indices);
+      DrawPart(Corners, Indices);
     }
   }
   Pending.Vertices.clear();
   Pending.Indices.clear();
 }
 
-GLuint MaskTexture() { return CurrentResources().Mask; }
+void UploadMask(GLsizei Width, GLsizei Height, const std::uint8_t* Mask) {
+  CurrentResources();
+  // The mask stays bound to unit 1, which nothing else uses.
+  glActiveTexture(GL_TEXTURE1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Width, Height, 0, GL_RED, GL_UNSIGNED_BYTE, Mask);
+  glActiveTexture(GL_TEXTURE0);
+}
 
 } // namespace quor::webgl

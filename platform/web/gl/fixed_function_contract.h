@@ -30,27 +30,34 @@
 // - Attribute stacks: glPushAttrib of all attributes, or of the colour-buffer and scissor bits;
 //   glPushClientAttrib of the pixel storage.
 // - Display lists: compiled (GL_COMPILE only) as recorded calls and replayed, nested up to 64 deep.
-// - Pixels: RGBA textures from bytes or floats (stored as 8-bit), glReadPixels of RGB or RGBA bytes.
+// - Textures: the first level of two-dimensional RGBA textures from bytes or floats (stored as
+//   8-bit), their filters and wrap modes, copies from the framebuffer into them, and deletion. The
+//   images live as layers of WebGL array textures, one array for many images of one size
+//   (texture_layers.h), each sampled as a texture of its own would be.
+// - Pixels: glReadPixels of RGB or RGBA bytes.
 // - The picture: an RGBA canvas, as the desktop window has 8 alpha bits (the saturate blend reads
 //   them). The page composites it, premultiplied, over the canvas's black background, which shows
 //   the colours as they are: opaque, as the desktop window shows them.
 //
 // Drawing is batched: the triangles of consecutive draws wait in one queue and become a single
 // WebGL draw, until something changes the WebGL state they are drawn with (a capability, the
-// blend function, depth, masks, viewport or bound texture, to a value it does not have already) or
-// reads or shows what they draw (a clear, a read-back, a framebuffer call, the end of a frame).
+// blend function, depth, masks or viewport, to a value it does not have already; a texture in
+// another array or with other parameters), changes a texture image, or reads or shows what they
+// draw (a clear, a read-back, a framebuffer call, the end of a frame). Textures of one size and
+// parameters are one array, so binding another of them does not split the queue.
+// Each WebGL draw brings its vertices and indices as the buffers' whole new contents.
 //
 // Passed to WebGL unchanged, after the queued triangles are drawn (declared last below):
-// glClear, glFlush, glTexParameteri, glDeleteTextures, glCopyTexSubImage2D, and the framebuffer
-// and renderbuffer calls the platform hands out for the back-buffer reads. Passed straight
+// glClear, glFlush, and the framebuffer and renderbuffer calls the platform hands out for the
+// back-buffer reads. Passed straight
 // through: glGetIntegerv, glGenTextures and the framebuffer and renderbuffer calls that draw
 // nothing (generating, binding a renderbuffer, checking status).
 //
 // Refused with a fatal error that names what is missing ("The web player ..."): any other
 // capability, primitive mode, matrix mode, material parameter, colour-material mode, light-model
 // parameter, texture-generation mode or coordinate, client array, index or array type, pixel
-// storage parameter, texture format, read-back format, attribute bits, or display-list mode, and a
-// polygon mode for one face only.
+// storage parameter, texture format, texture level or target, texture parameter, read-back format,
+// attribute bits, or display-list mode, and a polygon mode for one face only.
 #pragma once
 
 #include <GLES3/gl3.h>
@@ -165,6 +172,10 @@ void TexGeni(GLenum Coordinate, GLenum Name, GLint Mode);
 void TexImage2D(GLenum Target, GLint Level, GLint InternalFormat, GLsizei Width, GLsizei Height, GLint Border,
                 GLenum Format, GLenum Type, const void* Pixels);
 void BindTexture(GLenum Target, GLuint Texture);
+void TexParameteri(GLenum Target, GLenum Name, GLint Value);
+void DeleteTextures(GLsizei Count, const GLuint* Textures);
+void CopyTexSubImage2D(GLenum Target, GLint Level, GLint OffsetX, GLint OffsetY, GLint X, GLint Y, GLsizei Width,
+                       GLsizei Height);
 void PixelStorei(GLenum Name, GLint Value);
 void ReadBuffer(GLenum Buffer);
 void ReadPixels(GLint X, GLint Y, GLsizei Width, GLsizei Height, GLenum Format, GLenum Type, void* Pixels);
@@ -187,10 +198,6 @@ void Bitmap(GLsizei Width, GLsizei Height, GLfloat OriginX, GLfloat OriginY, GLf
 
 void Clear(GLbitfield Buffers);
 void Flush();
-void TexParameteri(GLenum Target, GLenum Name, GLint Value);
-void DeleteTextures(GLsizei Count, const GLuint* Textures);
-void CopyTexSubImage2D(GLenum Target, GLint Level, GLint OffsetX, GLint OffsetY, GLint X, GLint Y, GLsizei Width,
-                       GLsizei Height);
 void BindFramebuffer(GLenum Target, GLuint Framebuffer);
 void DeleteFramebuffers(GLsizei Count, const GLuint* Framebuffers);
 void FramebufferRenderbuffer(GLenum Target, GLenum Attachment, GLenum RenderbufferTarget, GLuint Renderbuffer);

@@ -46,7 +46,6 @@ void ApplyToContext(const TAttributeState& State) {
   glColorMask(State.ColorWrite[0], State.ColorWrite[1], State.ColorWrite[2], State.ColorWrite[3]);
   glClearColor(State.ClearColor[0], State.ClearColor[1], State.ClearColor[2], State.ClearColor[3]);
   glViewport(State.Viewport[0], State.Viewport[1], State.Viewport[2], State.Viewport[3]);
-  glBindTexture(GL_TEXTURE_2D, State.BoundTexture);
 }
 
 } // namespace quor::webgl

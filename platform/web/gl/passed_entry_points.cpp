@@ -15,22 +15,6 @@ void Flush() {
   glFlush();
 }
 
-void TexParameteri(GLenum Target, GLenum Name, GLint Value) {
-  FlushDraws();
-  glTexParameteri(Target, Name, Value);
-}
-
-void DeleteTextures(GLsizei Count, const GLuint* Textures) {
-  FlushDraws();
-  glDeleteTextures(Count, Textures);
-}
-
-void CopyTexSubImage2D(GLenum Target, GLint Level, GLint OffsetX, GLint OffsetY, GLint X, GLint Y, GLsizei Width,
-                       GLsizei Height) {
-  FlushDraws();
-  glCopyTexSubImage2D(Target, Level, OffsetX, OffsetY, X, Y, Width, Height);
-}
-
 void BindFramebuffer(GLenum Target, GLuint Framebuffer) {
   FlushDraws();
   glBindFramebuffer(Target, Framebuffer);

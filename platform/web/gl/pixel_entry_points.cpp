@@ -5,6 +5,7 @@
 #include "platform/web/gl/draw_resources.h"
 #include "platform/web/gl/fixed_function_state.h"
 #include "platform/web/gl/primitive_drawer.h"
+#include "platform/web/gl/texture_layers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,14 +62,14 @@ void TexImage2D(GLenum Target, GLint Level, GLint InternalFormat, GLsizei Width,
   if ((InternalFormat != 4 && InternalFormat != GL_RGBA && InternalFormat != GL_RGBA8) || Format != GL_RGBA ||
       (Type != GL_FLOAT && Type != GL_UNSIGNED_BYTE))
     ShowFatalError("The web player uploads four-component RGBA textures only");
+  if (Target != GL_TEXTURE_2D || Level != 0 || Border != 0)
+    ShowFatalError("The web player uploads the first level of a two-dimensional texture only");
   const std::size_t Count = static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height) * 4;
   std::vector<std::uint8_t> Bytes;
   if (Pixels && Type == GL_FLOAT) Bytes = UnsignedBytes(static_cast<const float*>(Pixels), Count);
   else if (Pixels) Bytes.assign(static_cast<const std::uint8_t*>(Pixels), static_cast<const std::uint8_t*>(Pixels) + Count);
   // Whole RGBA rows are a multiple of four bytes; the context keeps an alignment of one.
-  FlushDraws();
-  glTexImage2D(Target, Level, GL_RGBA8, Width, Height, Border, GL_RGBA, GL_UNSIGNED_BYTE,
-               Bytes.empty() ? nullptr : Bytes.data());
+  StoreTextureImage(Width, Height, Bytes.empty() ? nullptr : Bytes.data());
 }
 
 void PixelStorei(GLenum Name, GLint Value) {

@@ -77,7 +77,7 @@ void AddWideLine(const TClipVertex& From, const TClipVertex& To, const TWindowPo
 // Polygon mode GL_LINE: the outline of every polygon that survives culling (a quad's diagonal is
 // no edge of it), culled here since the line quads have no facing of their own.
 void DrawOutlines(GLenum Mode, std::span<const TClipVertex> Processed, std::span<const std::uint32_t> Indices,
-                  const TAttributeState& Attributes, TFragmentMode Fragments) {
+                  const TAttributeState& Attributes, TFragmentMode Fragments, const TTextureLayer& Texture) {
   std::vector<TClipVertex> Vertices;
   std::vector<std::uint32_t> LineIndices;
   for (const std::vector<std::uint32_t>& Polygon : Polygons(Mode, Indices)) {
@@ -97,12 +97,12 @@ void DrawOutlines(GLenum Mode, std::span<const TClipVertex> Processed, std::span
     }
   }
   if (!Attributes.CullFace) {
-    DrawClipTriangles(Vertices, LineIndices, false, Fragments);
+    DrawClipTriangles(Vertices, LineIndices, false, Fragments, Texture);
     return;
   }
   FlushDraws();
   glDisable(GL_CULL_FACE);
-  DrawClipTriangles(Vertices, LineIndices, false, Fragments);
+  DrawClipTriangles(Vertices, LineIndices, false, Fragments, Texture);
   FlushDraws();
   glEnable(GL_CULL_FACE);
 }
@@ -118,13 +118,14 @@ void DrawPolygons(GLenum Mode, std::span<const TInputVertex> Vertices, std::span
   Processed.clear();
   for (const TInputVertex& Vertex : Vertices) Processed.push_back(Pipeline.Process(Vertex));
   // An incomplete texture (name 0 has no image) leaves fragments untextured.
-  const TFragmentMode Fragments = Attributes.Texture2D && Attributes.BoundTexture != 0 ? TFragmentMode::TextureModulate
-                                                                                       : TFragmentMode::Color;
+  const TTextureLayer* const Texture = Attributes.Texture2D ? BoundTextureLayer() : nullptr;
+  const TFragmentMode Fragments = Texture ? TFragmentMode::TextureModulate : TFragmentMode::Color;
+  const TTextureLayer Sampled = Texture ? *Texture : TTextureLayer{};
   if (Attributes.PolygonMode == GL_LINE) {
-    DrawOutlines(Mode, Processed, Indices, Attributes, Fragments);
+    DrawOutlines(Mode, Processed, Indices, Attributes, Fragments, Sampled);
     return;
   }
-  DrawClipTriangles(Processed, FilledTriangles(Mode, Indices), Attributes.ShadeModel == GL_FLAT, Fragments);
+  DrawClipTriangles(Processed, FilledTriangles(Mode, Indices), Attributes.ShadeModel == GL_FLAT, Fragments, Sampled);
 }
 
 void DrawPixelMask(std::int32_t X, std::int32_t Y, float Depth, std::int32_t Width, std::int32_t Height,
@@ -146,11 +147,9 @@ void DrawPixelMask(std::int32_t X, std::int32_t Y, float Depth, std::int32_t Wid
                                   {{Left, Top, Z, 1}, Color, {0, 1, 0, 1}}};
   const std::uint32_t Indices[6] = {0, 1, 2, 0, 2, 3};
   FlushDraws();
-  glBindTexture(GL_TEXTURE_2D, MaskTexture());
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Width, Height, 0, GL_RED, GL_UNSIGNED_BYTE, Mask.data());
+  UploadMask(Width, Height, Mask.data());
   DrawClipTriangles(Corners, Indices, false, TFragmentMode::Mask);
   FlushDraws();
-  glBindTexture(GL_TEXTURE_2D, Attributes.BoundTexture);
 }
 
 } // namespace quor::webgl

@@ -113,9 +113,11 @@ void Viewport(GLint X, GLint Y, GLsizei Width, GLsizei Height) {
   if (ChangeDrawState(Attributes().Viewport, std::array<GLint, 4>{X, Y, Width, Height})) glViewport(X, Y, Width, Height);
 }
 
+// Draws sample the texture bound when they were made (texture_layers.h), so a new binding
+// draws nothing first.
 void BindTexture(GLenum Target, GLuint Texture) {
   if (CompiledIntoList([=] { BindTexture(Target, Texture); })) return;
-  if (ChangeDrawState(Attributes().BoundTexture, Texture)) glBindTexture(Target, Texture);
+  Attributes().BoundTexture = Texture;
 }
 
 void LightModelfv(GLenum Name, const GLfloat* Values) {

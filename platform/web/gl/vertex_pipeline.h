@@ -13,11 +13,13 @@ struct TInputVertex {
   TVector4 TexCoord;
 };
 
-// What WebGL draws: clip-space position, final colour, final texture coordinates.
+// What WebGL draws: clip-space position, final colour, final texture coordinates, and the layer
+// of the array texture it samples (set when queued, texture_layers.h).
 struct TClipVertex {
   TVector4 Clip;
   TVector4 Color;
   TVector4 TexCoord;
+  float Layer = 0;
 };
 
 class TVertexPipeline {

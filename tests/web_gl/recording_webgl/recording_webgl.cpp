@@ -34,10 +34,10 @@ std::array<float, 4> AttributeOf(const TRecordedWebGL::TAttribute& Attribute, st
 
 void RecordCorners(const std::vector<std::size_t>& Vertices) {
   TRecordedWebGL& WebGL = RecordedWebGL();
-  TRecordedDraw Draw{{}, WebGL.Viewport};
+  TRecordedDraw Draw{{}, WebGL.Viewport, WebGL.BoundArray, WebGL.BoundSampler};
   for (const std::size_t Vertex : Vertices)
     Draw.Corners.push_back({AttributeOf(WebGL.Attributes[0], Vertex), AttributeOf(WebGL.Attributes[1], Vertex),
-                            AttributeOf(WebGL.Attributes[2], Vertex)});
+                            AttributeOf(WebGL.Attributes[2], Vertex), AttributeOf(WebGL.Attributes[3], Vertex)[0]});
   WebGL.Draws.push_back(std::move(Draw));
 }
 
@@ -77,9 +77,24 @@ void glClearColor(GLfloat Red, GLfloat Green, GLfloat Blue, GLfloat Alpha) {
   RecordedWebGL().ClearColor = {Red, Green, Blue, Alpha};
 }
 void glViewport(GLint X, GLint Y, GLsizei Width, GLsizei Height) { RecordedWebGL().Viewport = {X, Y, Width, Height}; }
-void glBindTexture(GLenum, GLuint Texture) {
+void glBindTexture(GLenum Target, GLuint Texture) {
+  if (Target == GL_TEXTURE_2D_ARRAY) {
+    // Only unit 0 samples arrays.
+    if (RecordedWebGL().ActiveUnit == 0) RecordedWebGL().BoundArray = Texture;
+    Note("bind array", Texture);
+    return;
+  }
   RecordedWebGL().BoundTexture = Texture;
   Note("bind texture", Texture);
+}
+void glActiveTexture(GLenum Unit) { RecordedWebGL().ActiveUnit = Unit - GL_TEXTURE0; }
+void glGenSamplers(GLsizei Count, GLuint* Names) {
+  for (GLsizei I = 0; I < Count; ++I) Names[I] = RecordedWebGL().NextName++;
+}
+void glSamplerParameteri(GLuint, GLenum Name, GLint) { Note("sampler parameter", Name); }
+void glBindSampler(GLuint, GLuint Sampler) {
+  RecordedWebGL().BoundSampler = Sampler;
+  Note("bind sampler", Sampler);
 }
 
 GLuint glCreateShader(GLenum) { return RecordedWebGL().NextName++; }
@@ -156,7 +171,15 @@ void glGetFloatv(GLenum, GLfloat* Values) { Values[0] = 0; }
 void glClear(GLbitfield Buffers) { Note("clear", Buffers); }
 void glFlush() { Note("flush", 0); }
 void glDeleteTextures(GLsizei, const GLuint*) { Note("delete textures", 0); }
-void glCopyTexSubImage2D(GLenum, GLint, GLint, GLint, GLint, GLint, GLsizei, GLsizei) { Note("copy", 0); }
+void glTexImage3D(GLenum, GLint, GLint, GLsizei, GLsizei, GLsizei Depth, GLint, GLenum, GLenum, const void*) {
+  Note("array of", static_cast<unsigned>(Depth));
+}
+void glTexSubImage3D(GLenum, GLint, GLint, GLint, GLint Layer, GLsizei, GLsizei, GLsizei, GLenum, GLenum, const void*) {
+  Note("upload to layer", static_cast<unsigned>(Layer));
+}
+void glCopyTexSubImage3D(GLenum, GLint, GLint, GLint, GLint Layer, GLint, GLint, GLsizei, GLsizei) {
+  Note("copy to layer", static_cast<unsigned>(Layer));
+}
 void glBindFramebuffer(GLenum, GLuint Framebuffer) { Note("bind framebuffer", Framebuffer); }
 void glDeleteFramebuffers(GLsizei, const GLuint*) { Note("delete framebuffers", 0); }
 void glFramebufferRenderbuffer(GLenum, GLenum, GLenum, GLuint) { Note("attach", 0); }

@@ -12,17 +12,21 @@
 namespace quor::test {
 
 // One vertex as the layer hands it to WebGL: attribute 0 (clip position), 1 (colour), 2 (texture
-// coordinates).
+// coordinates), 3 (the layer of the array texture).
 struct TRecordedVertex {
   std::array<float, 4> Clip;
   std::array<float, 4> Color;
   std::array<float, 4> TexCoord;
+  float Layer;
 };
 
-// One draw call: its triangles' corners in order, and the viewport it was drawn in.
+// One draw call: its triangles' corners in order, the viewport it was drawn in, and the array
+// texture and sampler unit 0 had.
 struct TRecordedDraw {
   std::vector<TRecordedVertex> Corners;
   std::array<int, 4> Viewport;
+  unsigned Array;
+  unsigned Sampler;
 };
 
 struct TRecordedWebGL {
@@ -34,7 +38,10 @@ struct TRecordedWebGL {
   std::array<bool, 4> ColorWrite{true, true, true, true};
   std::array<float, 4> ClearColor{};
   std::array<int, 4> Viewport{};
-  unsigned BoundTexture = 0;
+  unsigned BoundTexture = 0;  // the two-dimensional texture of the active unit
+  unsigned ActiveUnit = 0;
+  unsigned BoundArray = 0;  // of unit 0
+  unsigned BoundSampler = 0;
   std::vector<TRecordedDraw> Draws;
   // What reached the context in order: draws ("draw" and the count of indices), state changes and
   // what reads or clears the picture.
@@ -47,7 +54,7 @@ struct TRecordedWebGL {
     std::uintptr_t Offset = 0;
     unsigned Buffer = 0;
   };
-  std::array<TAttribute, 3> Attributes{};
+  std::array<TAttribute, 4> Attributes{};
   std::map<unsigned, std::vector<std::uint8_t>> Buffers;
   unsigned ArrayBuffer = 0;
   unsigned ElementBuffer = 0;

@@ -3,9 +3,11 @@
 // desktop's OpenGL, which the same test program also links.
 #pragma once
 
+#define glActiveTexture RecordingWebGLActiveTexture
 #define glAttachShader RecordingWebGLAttachShader
 #define glBindBuffer RecordingWebGLBindBuffer
 #define glBindFramebuffer RecordingWebGLBindFramebuffer
+#define glBindSampler RecordingWebGLBindSampler
 #define glBindTexture RecordingWebGLBindTexture
 #define glBindVertexArray RecordingWebGLBindVertexArray
 #define glBlendFunc RecordingWebGLBlendFunc
@@ -16,7 +18,7 @@
 #define glClearColor RecordingWebGLClearColor
 #define glColorMask RecordingWebGLColorMask
 #define glCompileShader RecordingWebGLCompileShader
-#define glCopyTexSubImage2D RecordingWebGLCopyTexSubImage2D
+#define glCopyTexSubImage3D RecordingWebGLCopyTexSubImage3D
 #define glCreateProgram RecordingWebGLCreateProgram
 #define glCreateShader RecordingWebGLCreateShader
 #define glDeleteFramebuffers RecordingWebGLDeleteFramebuffers
@@ -32,6 +34,7 @@
 #define glFlush RecordingWebGLFlush
 #define glFramebufferRenderbuffer RecordingWebGLFramebufferRenderbuffer
 #define glGenBuffers RecordingWebGLGenBuffers
+#define glGenSamplers RecordingWebGLGenSamplers
 #define glGenTextures RecordingWebGLGenTextures
 #define glGenVertexArrays RecordingWebGLGenVertexArrays
 #define glGetFloatv RecordingWebGLGetFloatv
@@ -43,9 +46,12 @@
 #define glPixelStorei RecordingWebGLPixelStorei
 #define glReadPixels RecordingWebGLReadPixels
 #define glRenderbufferStorage RecordingWebGLRenderbufferStorage
+#define glSamplerParameteri RecordingWebGLSamplerParameteri
 #define glShaderSource RecordingWebGLShaderSource
 #define glTexImage2D RecordingWebGLTexImage2D
+#define glTexImage3D RecordingWebGLTexImage3D
 #define glTexParameteri RecordingWebGLTexParameteri
+#define glTexSubImage3D RecordingWebGLTexSubImage3D
 #define glUniform1i RecordingWebGLUniform1i
 #define glUseProgram RecordingWebGLUseProgram
 #define glVertexAttribPointer RecordingWebGLVertexAttribPointer
