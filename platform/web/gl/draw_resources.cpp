@@ -5,6 +5,7 @@
 #include "platform/fatal_error.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -26,42 +27,40 @@ void main() {
   FragmentLayer = Layer;
 })";
 
+// One program for each fragment mode (MODE, TFragmentMode's value): a software rasteriser runs
+// every branch of a shader for every pixel, so a mode chosen by a uniform would cost each pixel
+// the texture reads of the other modes.
 constexpr const char* FragmentSource = R"(
 precision highp float;
 precision highp sampler2DArray;
 INTERPOLATION in vec4 FragmentColor;
 in vec4 FragmentTexCoord;
 flat in float FragmentLayer;
-uniform int Mode;
 uniform sampler2DArray Textures;
 uniform sampler2D Mask;
 out vec4 Result;
 void main() {
-  if (Mode == 1) {
-    Result = texture(Textures, vec3(FragmentTexCoord.xy / FragmentTexCoord.w, FragmentLayer)) * FragmentColor;
-  } else if (Mode == 2) {
-    if (texture(Mask, FragmentTexCoord.xy).r < 0.5) discard;
-    Result = FragmentColor;
-  } else {
-    Result = FragmentColor;
-  }
+#if MODE == 1
+  Result = texture(Textures, vec3(FragmentTexCoord.xy / FragmentTexCoord.w, FragmentLayer)) * FragmentColor;
+#elif MODE == 2
+  if (texture(Mask, FragmentTexCoord.xy).r < 0.5) discard;
+  Result = FragmentColor;
+#else
+  Result = FragmentColor;
+#endif
 })";
 
-struct TProgram {
-  GLuint Name = 0;
-  GLint Mode = -1;
-};
+constexpr std::size_t FragmentModes = 3;
 
 struct TResources {
-  TProgram Smooth;
-  TProgram Flat;
+  // By flat shading (0 smooth, 1 flat) and fragment mode; 0 until first drawn with.
+  std::array<std::array<GLuint, FragmentModes>, 2> Programs{};
   GLuint VertexArray = 0;
   GLuint VertexBuffer = 0;
   GLuint IndexBuffer = 0;
   GLuint Mask = 0;
   // What the context has now, so that a draw sends only what changed.
-  const TProgram* CurrentProgram = nullptr;
-  GLint CurrentMode = -1;
+  GLuint CurrentProgram = 0;
 };
 
 // Triangles waiting to be drawn: consecutive draws with the same program, fragment mode, array
@@ -98,31 +97,29 @@ GLuint CompileShader(GLenum Type, const std::string& Source) {
   return Shader;
 }
 
-TProgram LinkProgram(const char* Interpolation) {
-  const std::string Prefix = std::string("#version 300 es\n#define INTERPOLATION ") + Interpolation + "\n";
+GLuint LinkProgram(bool Flat, TFragmentMode Mode) {
+  const std::string Prefix = std::string("#version 300 es\n#define INTERPOLATION ") + (Flat ? "flat" : "") +
+                             "\n#define MODE " + std::to_string(static_cast<GLint>(Mode)) + "\n";
   const GLuint Vertex = CompileShader(GL_VERTEX_SHADER, Prefix + VertexSource);
   const GLuint Fragment = CompileShader(GL_FRAGMENT_SHADER, Prefix + FragmentSource);
-  TProgram Program{glCreateProgram()};
-  glAttachShader(Program.Name, Vertex);
-  glAttachShader(Program.Name, Fragment);
-  glLinkProgram(Program.Name);
+  const GLuint Program = glCreateProgram();
+  glAttachShader(Program, Vertex);
+  glAttachShader(Program, Fragment);
+  glLinkProgram(Program);
   glDeleteShader(Vertex);
   glDeleteShader(Fragment);
   GLint Linked = 0;
-  glGetProgramiv(Program.Name, GL_LINK_STATUS, &Linked);
+  glGetProgramiv(Program, GL_LINK_STATUS, &Linked);
   if (!Linked) ShowFatalError("The web player's shaders do not link");
-  Program.Mode = glGetUniformLocation(Program.Name, "Mode");
-  glUseProgram(Program.Name);
-  glUniform1i(glGetUniformLocation(Program.Name, "Textures"), 0);
-  glUniform1i(glGetUniformLocation(Program.Name, "Mask"), 1);
+  glUseProgram(Program);
+  glUniform1i(glGetUniformLocation(Program, "Textures"), 0);
+  glUniform1i(glGetUniformLocation(Program, "Mask"), 1);
   return Program;
 }
 
 TResources& CurrentResources() {
   if (Created) return Resources;
   Created = true;
-  Resources.Smooth = LinkProgram("");
-  Resources.Flat = LinkProgram("flat");
   glGenVertexArrays(1, &Resources.VertexArray);
   glBindVertexArray(Resources.VertexArray);
   glGenBuffers(1, &Resources.VertexBuffer);
@@ -149,15 +146,11 @@ TResources& CurrentResources() {
 }
 
 void UseProgram(TResources& Current, bool Flat, TFragmentMode Mode) {
-  const TProgram& Program = Flat ? Current.Flat : Current.Smooth;
-  if (Current.CurrentProgram != &Program) {
-    glUseProgram(Program.Name);
-    Current.CurrentProgram = &Program;
-    Current.CurrentMode = -1;
-  }
-  if (Current.CurrentMode != static_cast<GLint>(Mode)) {
-    glUniform1i(Program.Mode, static_cast<GLint>(Mode));
-    Current.CurrentMode = static_cast<GLint>(Mode);
+  GLuint& Program = Current.Programs[Flat ? 1 : 0][static_cast<std::size_t>(Mode)];
+  if (Program == 0) Program = LinkProgram(Flat, Mode);
+  if (Current.CurrentProgram != Program) {
+    glUseProgram(Program);
+    Current.CurrentProgram = Program;
   }
 }
 
