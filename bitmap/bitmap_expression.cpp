@@ -3,14 +3,44 @@
 
 #include "bitmap/bitmap_stack.h"
 #include "core/component_manager.h"
+#include "expr/code_batch.h"
 #include "expr/exp_base.h"
 #include "expr/expression_machine.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace quor {
 
 QUOR_REGISTER_CLASS(TBitmapExpression);
+
+namespace {
+
+void ProduceRowPixelByPixel(TBitmapExpression& Producer, std::int32_t Width, float StepX, TBitmapPixels& Pixels) {
+  for (std::int32_t Column = 0; Column < Width; ++Column) {
+    RunCode(Producer.Expression);
+    Pixels.push_back(Producer.Color);
+    Producer.X += StepX;
+  }
+}
+
+// The same positions, summed as above, in runs of the batch's lanes.
+void ProduceRowTogether(TBitmapExpression& Producer, TCodeBatch& Batch, std::int32_t Width, float StepX,
+                        TBitmapPixels& Pixels) {
+  float Positions[TCodeBatch::MaxLanes];
+  for (std::int32_t Column = 0; Column < Width; Column += TCodeBatch::MaxLanes) {
+    const std::int32_t Count = std::min(Width - Column, TCodeBatch::MaxLanes);
+    for (std::int32_t Lane = 0; Lane < Count; ++Lane) {
+      Positions[Lane] = Producer.X;
+      Producer.X += StepX;
+    }
+    Batch.Run(Positions, Count);
+    for (std::int32_t Lane = 0; Lane < Count; ++Lane)
+      Pixels.push_back({Batch.Output(0, Lane), Batch.Output(1, Lane), Batch.Output(2, Lane), Batch.Output(3, Lane)});
+  }
+}
+
+} // namespace
 
 void TBitmapExpression::DeclareProperties(TQuorPropertyList& List) {
   TContentProducer::DeclareProperties(List);
@@ -30,14 +60,16 @@ void TBitmapExpression::Produce(TContent& Content, TContentStack& Stack) {
   // The positions accumulate as 32-bit sums, so they carry that rounding.
   const float StepX = 1.0f / static_cast<float>(Width);
   const float StepY = 1.0f / static_cast<float>(Height);
+  // Code that allows it runs a row's pixels together, each instruction over the whole run of them.
+  const float* const Channels[] = {&Color.R, &Color.G, &Color.B, &Color.A};
+  const std::unique_ptr<TCodeBatch> Batch = TCodeBatch::Make(Expression, &X, Channels);
   Y = 0;
   for (std::int32_t Row = 0; Row < Height; ++Row) {
     X = 0;
-    for (std::int32_t Column = 0; Column < Width; ++Column) {
-      RunCode(Expression);
-      Pixels.push_back(Color);
-      X += StepX;
-    }
+    if (Batch)
+      ProduceRowTogether(*this, *Batch, Width, StepX, Pixels);
+    else
+      ProduceRowPixelByPixel(*this, Width, StepX, Pixels);
     Y += StepY;
   }
   Target->SetPixels(std::move(Pixels));

@@ -201,6 +201,7 @@ TOperation TranslateInstruction(TQuorComponent& Item) {
 TCodeTranslation::TCodeTranslation(const TQuorComponentList& List) : TListCache(List.GetRevision()) {
   Operations.reserve(static_cast<std::size_t>(List.GetCount()) + 1);
   for (TQuorComponent* Item : List) Operations.push_back(TranslateInstruction(*Item));
+  Plain = Operations;
   Operations.emplace_back().Code = TOpCode::End;
   for (std::size_t I = 0; I + 1 < Operations.size(); ++I) FusePair(Operations[I], Operations[I + 1]);
   for (std::size_t I = 0; I + 1 < Operations.size(); ++I) {

@@ -152,6 +152,8 @@ public:
 
   // One per instruction, then End.
   std::vector<TOperation> Operations;
+  // One per instruction as translated alone, before pairs were fused: what a batch run reads.
+  std::vector<TOperation> Plain;
 };
 
 // The list's translation, made again first when the list has changed since.

@@ -9,6 +9,7 @@
 #include "expr/exp_prop_value.h"
 #include "expr/function_table.h"
 #include "expr/function_values.h"
+#include "expr/operation_arithmetic.h"
 #include "platform/fatal_error.h"
 
 #include <bit>
@@ -152,11 +153,10 @@ QUOR_STACK_STEP void CallFunction(TStackWindow& Stack, const TOperation& Op) {
   Stack.PushNumber(Op.Compute(Arguments));
 }
 
-// Objects rather than functions, so that every use is inlined.
-constexpr auto Sum = [](float A, float B) { return A + B; };
-constexpr auto Difference = [](float A, float B) { return A - B; };
-constexpr auto Product = [](float A, float B) { return A * B; };
-constexpr auto Quotient = [](float A, float B) { return A / B; };
+using operation::Difference;
+using operation::Product;
+using operation::Quotient;
+using operation::Sum;
 constexpr auto RaisedTo = [](float A, float B) { return Power(A, B); };
 // The conditions of the comparison jumps, written so that a NaN makes kinds 1, 3 and 6 jump and 2, 4
 // and 5 not.

@@ -28,14 +28,15 @@ function servePlayground() {
   });
 }
 
-async function launchBrowser() {
+// The window is wide enough for the playground's editor beside its game, unless told otherwise.
+async function launchBrowser(viewport = { width: 1700, height: 800 }) {
   const args = ['--headless', '--disable-gpu', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
     '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-    '--disable-sync', '--autoplay-policy=no-user-gesture-required', '--window-size=1700,800'];
+    '--disable-sync', '--autoplay-policy=no-user-gesture-required', `--window-size=${viewport.width},${viewport.height}`];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const profile = temporaryFolder('profile');
   const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args,
-    userDataDir: profile, defaultViewport: { width: 1700, height: 800 } });
+    userDataDir: profile, defaultViewport: viewport });
   return { browser, close: async () => { await browser.close(); fs.rmSync(profile, { recursive: true, force: true }); } };
 }
 

@@ -5,6 +5,7 @@
 #include "platform/fatal_error.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -26,46 +27,40 @@ void main() {
   FragmentLayer = Layer;
 })";
 
+// One program for each fragment mode (MODE, TFragmentMode's value): a software rasteriser runs
+// every branch of a shader for every pixel, so a mode chosen by a uniform would cost each pixel
+// the texture reads of the other modes.
 constexpr const char* FragmentSource = R"(
 precision highp float;
 precision highp sampler2DArray;
 INTERPOLATION in vec4 FragmentColor;
 in vec4 FragmentTexCoord;
 flat in float FragmentLayer;
-uniform int Mode;
 uniform sampler2DArray Textures;
 uniform sampler2D Mask;
 out vec4 Result;
 void main() {
-  if (Mode == 1) {
-    Result = texture(Textures, vec3(FragmentTexCoord.xy / FragmentTexCoord.w, FragmentLayer)) * FragmentColor;
-  } else if (Mode == 2) {
-    if (texture(Mask, FragmentTexCoord.xy).r < 0.5) discard;
-    Result = FragmentColor;
-  } else {
-    Result = FragmentColor;
-  }
+#if MODE == 1
+  Result = texture(Textures, vec3(FragmentTexCoord.xy / FragmentTexCoord.w, FragmentLayer)) * FragmentColor;
+#elif MODE == 2
+  if (texture(Mask, FragmentTexCoord.xy).r < 0.5) discard;
+  Result = FragmentColor;
+#else
+  Result = FragmentColor;
+#endif
 })";
 
-struct TProgram {
-  GLuint Name = 0;
-  GLint Mode = -1;
-};
+constexpr std::size_t FragmentModes = 3;
 
 struct TResources {
-  TProgram Smooth;
-  TProgram Flat;
+  // By flat shading (0 smooth, 1 flat) and fragment mode; 0 until first drawn with.
+  std::array<std::array<GLuint, FragmentModes>, 2> Programs{};
   GLuint VertexArray = 0;
   GLuint VertexBuffer = 0;
   GLuint IndexBuffer = 0;
   GLuint Mask = 0;
   // What the context has now, so that a draw sends only what changed.
-  const TProgram* CurrentProgram = nullptr;
-  GLint CurrentMode = -1;
-  // Where the next batch goes in the streamed buffers: batches follow one another, so no draw
-  // waits for the one before it to release its data, until the buffers are full and orphaned.
-  std::size_t VertexFill = 0;
-  std::size_t IndexFill = 0;
+  GLuint CurrentProgram = 0;
 };
 
 // Triangles waiting to be drawn: consecutive draws with the same program, fragment mode, array
@@ -80,9 +75,9 @@ struct TBatch {
 
 TBatch Pending;
 
-// The streamed buffers' sizes, in vertices and indices; a larger batch is drawn in parts.
-constexpr std::size_t VertexRing = 1 << 16;
-constexpr std::size_t IndexRing = 3 * VertexRing;
+// The most one WebGL draw takes, in vertices and indices; a larger batch is drawn in parts.
+constexpr std::size_t MostDrawVertices = 1 << 16;
+constexpr std::size_t MostDrawIndices = 3 * MostDrawVertices;
 
 TResources Resources;
 bool Created = false;
@@ -102,39 +97,35 @@ GLuint CompileShader(GLenum Type, const std::string& Source) {
   return Shader;
 }
 
-TProgram LinkProgram(const char* Interpolation) {
-  const std::string Prefix = std::string("#version 300 es\n#define INTERPOLATION ") + Interpolation + "\n";
+GLuint LinkProgram(bool Flat, TFragmentMode Mode) {
+  const std::string Prefix = std::string("#version 300 es\n#define INTERPOLATION ") + (Flat ? "flat" : "") +
+                             "\n#define MODE " + std::to_string(static_cast<GLint>(Mode)) + "\n";
   const GLuint Vertex = CompileShader(GL_VERTEX_SHADER, Prefix + VertexSource);
   const GLuint Fragment = CompileShader(GL_FRAGMENT_SHADER, Prefix + FragmentSource);
-  TProgram Program{glCreateProgram()};
-  glAttachShader(Program.Name, Vertex);
-  glAttachShader(Program.Name, Fragment);
-  glLinkProgram(Program.Name);
+  const GLuint Program = glCreateProgram();
+  glAttachShader(Program, Vertex);
+  glAttachShader(Program, Fragment);
+  glLinkProgram(Program);
   glDeleteShader(Vertex);
   glDeleteShader(Fragment);
   GLint Linked = 0;
-  glGetProgramiv(Program.Name, GL_LINK_STATUS, &Linked);
+  glGetProgramiv(Program, GL_LINK_STATUS, &Linked);
   if (!Linked) ShowFatalError("The web player's shaders do not link");
-  Program.Mode = glGetUniformLocation(Program.Name, "Mode");
-  glUseProgram(Program.Name);
-  glUniform1i(glGetUniformLocation(Program.Name, "Textures"), 0);
-  glUniform1i(glGetUniformLocation(Program.Name, "Mask"), 1);
+  glUseProgram(Program);
+  glUniform1i(glGetUniformLocation(Program, "Textures"), 0);
+  glUniform1i(glGetUniformLocation(Program, "Mask"), 1);
   return Program;
 }
 
 TResources& CurrentResources() {
   if (Created) return Resources;
   Created = true;
-  Resources.Smooth = LinkProgram("");
-  Resources.Flat = LinkProgram("flat");
   glGenVertexArrays(1, &Resources.VertexArray);
   glBindVertexArray(Resources.VertexArray);
   glGenBuffers(1, &Resources.VertexBuffer);
   glGenBuffers(1, &Resources.IndexBuffer);
   glBindBuffer(GL_ARRAY_BUFFER, Resources.VertexBuffer);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Resources.IndexBuffer);
-  glBufferData(GL_ARRAY_BUFFER, VertexRing * sizeof(TClipVertex), nullptr, GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, IndexRing * sizeof(std::uint32_t), nullptr, GL_STREAM_DRAW);
   constexpr GLsizei Stride = sizeof(TClipVertex);
   for (GLuint Attribute = 0; Attribute < 4; ++Attribute) {
     glEnableVertexAttribArray(Attribute);
@@ -155,35 +146,22 @@ TResources& CurrentResources() {
 }
 
 void UseProgram(TResources& Current, bool Flat, TFragmentMode Mode) {
-  const TProgram& Program = Flat ? Current.Flat : Current.Smooth;
-  if (Current.CurrentProgram != &Program) {
-    glUseProgram(Program.Name);
-    Current.CurrentProgram = &Program;
-    Current.CurrentMode = -1;
-  }
-  if (Current.CurrentMode != static_cast<GLint>(Mode)) {
-    glUniform1i(Program.Mode, static_cast<GLint>(Mode));
-    Current.CurrentMode = static_cast<GLint>(Mode);
+  GLuint& Program = Current.Programs[Flat ? 1 : 0][static_cast<std::size_t>(Mode)];
+  if (Program == 0) Program = LinkProgram(Flat, Mode);
+  if (Current.CurrentProgram != Program) {
+    glUseProgram(Program);
+    Current.CurrentProgram = Program;
   }
 }
 
-// Draws indexed triangles whose vertices and indices fit the streamed buffers.
-void DrawPart(TResources& Current, std::span<const TClipVertex> Vertices, std::span<std::uint32_t> Indices) {
-  if (Current.VertexFill + Vertices.size() > VertexRing || Current.IndexFill + Indices.size() > IndexRing) {
-    glBufferData(GL_ARRAY_BUFFER, VertexRing * sizeof(TClipVertex), nullptr, GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, IndexRing * sizeof(std::uint32_t), nullptr, GL_STREAM_DRAW);
-    Current.VertexFill = Current.IndexFill = 0;
-  }
-  // WebGL has no base vertex: the indices carry it.
-  for (std::uint32_t& Index : Indices) Index += static_cast<std::uint32_t>(Current.VertexFill);
-  glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(Current.VertexFill * sizeof(TClipVertex)),
-                  static_cast<GLsizeiptr>(Vertices.size_bytes()), Vertices.data());
-  glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(Current.IndexFill * sizeof(std::uint32_t)),
-                  static_cast<GLsizeiptr>(Indices.size_bytes()), Indices.data());
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(Indices.size()), GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(Current.IndexFill * sizeof(std::uint32_t)));
-  Current.VertexFill += Vertices.size();
-  Current.IndexFill += Indices.size();
+// Draws indexed triangles whose vertices and indices fit one draw. Each draw's data replaces the
+// buffers' whole contents: the browser then gives them new storage, where writing into storage
+// that earlier draws of the frame still read would make it wait for those draws (in SwiftShader
+// about 80 microseconds a write).
+void DrawPart(std::span<const TClipVertex> Vertices, std::span<const std::uint32_t> Indices) {
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(Vertices.size_bytes()), Vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(Indices.size_bytes()), Indices.data(), GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(Indices.size()), GL_UNSIGNED_INT, nullptr);
 }
 
 } // namespace
@@ -194,8 +172,8 @@ void DrawClipTriangles(std::span<const TClipVertex> Vertices, std::span<const st
   const bool Textured = Mode == TFragmentMode::TextureModulate;
   const bool OtherTexture = Textured && (Pending.Texture.Array != Texture.Array || Pending.Texture.Sampler != Texture.Sampler);
   if (!Pending.Indices.empty() && (Pending.Flat != Flat || Pending.Mode != Mode || OtherTexture)) FlushDraws();
-  // A batch stays within the streamed buffers; a single larger draw is split below.
-  if (Pending.Vertices.size() + Vertices.size() > VertexRing || Pending.Indices.size() + Indices.size() > IndexRing)
+  // A batch stays within one draw's size; a single larger draw is split below.
+  if (Pending.Vertices.size() + Vertices.size() > MostDrawVertices || Pending.Indices.size() + Indices.size() > MostDrawIndices)
     FlushDraws();
   Pending.Flat = Flat;
   Pending.Mode = Mode;
@@ -212,13 +190,13 @@ void FlushDraws() {
   TResources& Current = CurrentResources();
   UseProgram(Current, Pending.Flat, Pending.Mode);
   if (Pending.Mode == TFragmentMode::TextureModulate) BindForSampling(Pending.Texture);
-  if (Pending.Vertices.size() <= VertexRing && Pending.Indices.size() <= IndexRing) {
-    DrawPart(Current, Pending.Vertices, Pending.Indices);
+  if (Pending.Vertices.size() <= MostDrawVertices && Pending.Indices.size() <= MostDrawIndices) {
+    DrawPart(Pending.Vertices, Pending.Indices);
   } else {
-    // One draw larger than the buffers: its triangles one part at a time, each with its own corners.
+    // One draw larger than that: its triangles one part at a time, each with its own corners.
     std::vector<TClipVertex> Corners;
     std::vector<std::uint32_t> Indices;
-    constexpr std::size_t PartIndices = VertexRing / 3 * 3;
+    constexpr std::size_t PartIndices = MostDrawVertices / 3 * 3;
     for (std::size_t First = 0; First < Pending.Indices.size(); First += PartIndices) {
       const std::size_t End = std::min(Pending.Indices.size(), First + PartIndices);
       Corners.clear();
@@ -227,7 +205,7 @@ void FlushDraws() {
         Corners.push_back(Pending.Vertices[Pending.Indices[I]]);
         Indices.push_back(static_cast<std::uint32_t>(I - First));
       }
-      DrawPart(Current, Corners, Indices);
+      DrawPart(Corners, Indices);
     }
   }
   Pending.Vertices.clear();

@@ -1,6 +1,6 @@
-// The WebGL objects the fixed-function layer draws with: two programs (smooth and flat colour),
-// a vertex array with its streamed buffers, and a scratch texture for bitmap masks on unit 1; and
-// the batch of triangles not yet drawn.
+// The WebGL objects the fixed-function layer draws with: a program for each shading and fragment mode,
+// a vertex array with the buffers each draw fills anew, and a scratch texture for bitmap masks on
+// unit 1; and the batch of triangles not yet drawn.
 #pragma once
 
 #include "platform/web/gl/texture_layers.h"

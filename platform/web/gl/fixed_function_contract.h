@@ -45,6 +45,7 @@
 // another array or with other parameters), changes a texture image, or reads or shows what they
 // draw (a clear, a read-back, a framebuffer call, the end of a frame). Textures of one size and
 // parameters are one array, so binding another of them does not split the queue.
+// Each WebGL draw brings its vertices and indices as the buffers' whole new contents.
 //
 // Passed to WebGL unchanged, after the queued triangles are drawn (declared last below):
 // glClear, glFlush, and the framebuffer and renderbuffer calls the platform hands out for the
