@@ -193,6 +193,8 @@ private:
     } else if (Jump) {
       Step.Kind = TStepKind::Jump;
       Step.Condition = ConditionOf(Code);
+      // A jump that pops nothing compares nothing: it reads the first register, which always exists.
+      if (Pops == 0) Step.Result = Step.Operand = 0;
       const std::int32_t Distance = *Op.Destination;
       if (Distance < 0) return false;
       const std::size_t Next = std::min(Index + static_cast<std::size_t>(Distance) + 1, Operations.size());
