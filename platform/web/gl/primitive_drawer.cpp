@@ -5,9 +5,11 @@
 
 #include "platform/web/gl/draw_resources.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
+#include <unordered_set>
 #include <vector>
 
 namespace quor::webgl {
@@ -121,12 +123,30 @@ void AddWideLine(const TClipVertex& From, const TClipVertex& To, const TWindowPo
   Indices.insert(Indices.end(), {First, First + 1, First + 2, First, First + 2, First + 3});
 }
 
+// Whether drawing an edge's quad a second time changes nothing, so that an edge two polygons share
+// can be drawn once: no blending, one colour and no texture at every corner, and a depth buffer
+// that is not written or is kept by GL_LESS or GL_LEQUAL (where a second pass passes, it writes
+// the depth and colour that are there already).
+bool RedrawChangesNothing(std::span<const TClipVertex> Processed, std::span<const std::uint32_t> Indices,
+                          const TAttributeState& Attributes, TFragmentMode Fragments) {
+  if (Attributes.Blend || Fragments != TFragmentMode::Color || Indices.empty()) return false;
+  if (Attributes.DepthTest && Attributes.DepthWrite && Attributes.DepthFunction != GL_LESS &&
+      Attributes.DepthFunction != GL_LEQUAL)
+    return false;
+  const TVector4& Color = Processed[Indices.front()].Color;
+  return std::all_of(Indices.begin(), Indices.end(),
+                     [&](const std::uint32_t Index) { return Processed[Index].Color == Color; });
+}
+
 // Polygon mode GL_LINE: the outline of every polygon that survives culling (a quad's diagonal is
-// no edge of it), culled here since the line quads have no facing of their own.
+// no edge of it), culled here since the line quads have no facing of their own. A wireframe mesh
+// draws most edges twice, once for each polygon beside it.
 void DrawOutlines(GLenum Mode, std::span<const TClipVertex> Processed, std::span<const std::uint32_t> Indices,
                   const TAttributeState& Attributes, TFragmentMode Fragments, const TTextureLayer& Texture) {
   std::vector<TClipVertex> Vertices;
   std::vector<std::uint32_t> LineIndices;
+  const bool SharedEdgesOnce = RedrawChangesNothing(Processed, Indices, Attributes, Fragments);
+  std::unordered_set<std::uint64_t> EdgesDrawn;
   for (const std::vector<std::uint32_t>& Polygon : Polygons(Mode, Indices)) {
     std::vector<TWindowPoint> Corners;
     bool Visible = true;
@@ -137,8 +157,11 @@ void DrawOutlines(GLenum Mode, std::span<const TClipVertex> Processed, std::span
     if (!Visible || (Attributes.CullFace && SignedArea(Corners) < 0)) continue;
     const bool Flat = Attributes.ShadeModel == GL_FLAT;
     for (std::size_t I = 0; I < Polygon.size(); ++I) {
-      TClipVertex From = Processed[Polygon[I]];
-      TClipVertex To = Processed[Polygon[(I + 1) % Polygon.size()]];
+      const std::uint32_t Start = Polygon[I], End = Polygon[(I + 1) % Polygon.size()];
+      const std::uint64_t Edge = std::uint64_t{std::min(Start, End)} << 32 | std::max(Start, End);
+      if (SharedEdgesOnce && !EdgesDrawn.insert(Edge).second) continue;
+      TClipVertex From = Processed[Start];
+      TClipVertex To = Processed[End];
       if (Flat) From.Color = To.Color = Processed[Polygon.back()].Color;
       AddWideLine(From, To, Corners[I], Corners[(I + 1) % Polygon.size()], Attributes, Vertices, LineIndices);
     }
