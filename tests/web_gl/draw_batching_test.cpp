@@ -88,6 +88,20 @@ const TBatching Cases[] = {
        Triangle();
      },
      {"draw 3", "draw 3"}},
+    {"TrianglesThatCannotShowAreLeftOut",
+     [] {
+       Triangle();
+       gl::Translatef(5, 0, 0);  // wholly right of the view
+       Triangle();
+       gl::LoadIdentity();
+       gl::Enable(GL_CULL_FACE);
+       gl::Rotatef(180, 0, 1, 0);  // its back towards the viewer
+       Triangle();
+       gl::LoadIdentity();
+       Triangle();
+       Triangle();
+     },
+     {"draw 3", "enable 2884", "draw 6"}},
     {"AClearComesAfterTheQueuedDraws",
      [] {
        Triangle();

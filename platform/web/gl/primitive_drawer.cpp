@@ -1,10 +1,13 @@
 // Primitive assembly of the fixed-function layer: quads split as the desktop drivers split them,
-// wireframe polygons drawn as wide lines, bitmaps as masked rectangles.
+// wireframe polygons drawn as wide lines, bitmaps as masked rectangles; triangles that cannot
+// show are left out.
 #include "platform/web/gl/primitive_drawer.h"
 
 #include "platform/web/gl/draw_resources.h"
 
+#include <array>
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace quor::webgl {
@@ -45,7 +48,7 @@ std::span<const std::uint32_t> FilledTriangles(GLenum Mode, std::span<const std:
 }
 
 // Twice the signed window-space area: positive for counter-clockwise, front-facing polygons.
-float SignedArea(const std::vector<TWindowPoint>& Corners) {
+float SignedArea(std::span<const TWindowPoint> Corners) {
   float Area = 0;
   for (std::size_t I = 0; I < Corners.size(); ++I) {
     const TWindowPoint& A = Corners[I];
@@ -53,6 +56,50 @@ float SignedArea(const std::vector<TWindowPoint>& Corners) {
     Area += A.X * B.Y - B.X * A.Y;
   }
   return Area;
+}
+
+// All three corners beyond one side of the view volume: the whole triangle is (that side is a
+// half-space), so clipping leaves nothing of it.
+bool BeyondOneSide(const TClipVertex& A, const TClipVertex& B, const TClipVertex& C) {
+  const auto Beyond = [](const TClipVertex& Corner, std::size_t Axis, float Side) {
+    return Side * Corner.Clip[Axis] > Corner.Clip[3];
+  };
+  for (std::size_t Axis = 0; Axis < 3; ++Axis)
+    for (const float Side : {1.0f, -1.0f})
+      if (Beyond(A, Axis, Side) && Beyond(B, Axis, Side) && Beyond(C, Axis, Side)) return true;
+  return false;
+}
+
+// Facing away by more than rounding the corners to the rasteriser's subpixel grid (at least 1/16
+// of a pixel) can change: twice the area below an eighth of a pixel times the perimeter. Nearer
+// to edge-on, the rasteriser decides.
+bool PlainlyFacingAway(const TClipVertex& A, const TClipVertex& B, const TClipVertex& C,
+                       const std::array<GLint, 4>& Viewport) {
+  if (!(A.Clip[3] > 0 && B.Clip[3] > 0 && C.Clip[3] > 0)) return false;
+  const std::array<TWindowPoint, 3> Corners = {WindowPoint(A, Viewport), WindowPoint(B, Viewport),
+                                               WindowPoint(C, Viewport)};
+  float Perimeter = 0;
+  for (std::size_t I = 0; I < 3; ++I)
+    Perimeter += std::hypot(Corners[(I + 1) % 3].X - Corners[I].X, Corners[(I + 1) % 3].Y - Corners[I].Y);
+  return SignedArea(Corners) < -Perimeter / 8;
+}
+
+// The triangles of which a pixel can show: a software rasteriser spends about half a microsecond
+// on each triangle it is given, also on those it then clips or culls away entirely.
+std::span<const std::uint32_t> TrianglesThatCanShow(std::span<const TClipVertex> Vertices,
+                                                    std::span<const std::uint32_t> Triangles, bool CullBackFaces,
+                                                    const std::array<GLint, 4>& Viewport) {
+  static std::vector<std::uint32_t> Kept;
+  Kept.clear();
+  for (std::size_t First = 0; First + 3 <= Triangles.size(); First += 3) {
+    const TClipVertex& A = Vertices[Triangles[First]];
+    const TClipVertex& B = Vertices[Triangles[First + 1]];
+    const TClipVertex& C = Vertices[Triangles[First + 2]];
+    if (BeyondOneSide(A, B, C) || (CullBackFaces && PlainlyFacingAway(A, B, C, Viewport))) continue;
+    Kept.insert(Kept.end(), Triangles.begin() + static_cast<std::ptrdiff_t>(First),
+                Triangles.begin() + static_cast<std::ptrdiff_t>(First + 3));
+  }
+  return Kept;
 }
 
 // One edge as a quad: non-antialiased wide lines widen along the minor axis in window space.
@@ -96,13 +143,14 @@ void DrawOutlines(GLenum Mode, std::span<const TClipVertex> Processed, std::span
       AddWideLine(From, To, Corners[I], Corners[(I + 1) % Polygon.size()], Attributes, Vertices, LineIndices);
     }
   }
+  const std::span<const std::uint32_t> Shown = TrianglesThatCanShow(Vertices, LineIndices, false, Attributes.Viewport);
   if (!Attributes.CullFace) {
-    DrawClipTriangles(Vertices, LineIndices, false, Fragments, Texture);
+    DrawClipTriangles(Vertices, Shown, false, Fragments, Texture);
     return;
   }
   FlushDraws();
   glDisable(GL_CULL_FACE);
-  DrawClipTriangles(Vertices, LineIndices, false, Fragments, Texture);
+  DrawClipTriangles(Vertices, Shown, false, Fragments, Texture);
   FlushDraws();
   glEnable(GL_CULL_FACE);
 }
@@ -125,7 +173,9 @@ void DrawPolygons(GLenum Mode, std::span<const TInputVertex> Vertices, std::span
     DrawOutlines(Mode, Processed, Indices, Attributes, Fragments, Sampled);
     return;
   }
-  DrawClipTriangles(Processed, FilledTriangles(Mode, Indices), Attributes.ShadeModel == GL_FLAT, Fragments, Sampled);
+  DrawClipTriangles(Processed,
+                    TrianglesThatCanShow(Processed, FilledTriangles(Mode, Indices), Attributes.CullFace, Attributes.Viewport),
+                    Attributes.ShadeModel == GL_FLAT, Fragments, Sampled);
 }
 
 void DrawPixelMask(std::int32_t X, std::int32_t Y, float Depth, std::int32_t Width, std::int32_t Height,
