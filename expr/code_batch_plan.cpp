@@ -279,7 +279,7 @@ std::unique_ptr<TCodeBatch> TCodeBatch::Make(const TQuorComponentList& Code, con
     const bool IsStored = Cell != Batch->StoredCells.end();
     // A lane whose code left the output alone would show an earlier lane's value.
     if (IsStored && Cell->Marks >= 0) return nullptr;
-    Batch->Outputs.push_back({IsStored ? Batch->Register(Cell->Register) : Output, IsStored ? 1 : 0});
+    Batch->OutputLanes.push_back({IsStored ? Batch->Register(Cell->Register) : Output, IsStored ? 1 : 0});
   }
   return Batch;
 }
