@@ -18,7 +18,7 @@ public:
 
   // Code as a batch: Varying is the cell each lane sets before it runs (a pixel's position), Outputs
   // the cells whose values each lane leaves are read back. Null when running the lanes together could
-  // give other results than RunCode lane after lane (see code_batch.cpp); code whose lists are empty
+  // give other results than RunCode lane after lane (see code_batch_plan.cpp); code whose lists are empty
   // runs as a batch too.
   static std::unique_ptr<TCodeBatch> Make(const TQuorComponentList& Code, const float* Varying,
                                           std::span<const float* const> Outputs);
@@ -27,7 +27,7 @@ public:
   // the code stores into holds the last lane's value; the varying cell is left alone.
   void Run(const float* Varying, std::int32_t Count);
   // Output K's value after lane L ran.
-  float Output(std::size_t K, std::int32_t Lane) const { return Outputs[K].Values[Lane * Outputs[K].Stride]; }
+  float Output(std::size_t K, std::int32_t Lane) const { return OutputLanes[K].Values[Lane * OutputLanes[K].Stride]; }
 
   // What one instruction does to the running lanes: all of them, registers of MaxLanes floats.
   enum class TStepKind : std::uint8_t { Nothing, Load, Copy, Combine, Zero, Jump, Call };
@@ -49,15 +49,16 @@ public:
     float (*Compute)(const float*) = nullptr;
   };
   // The lane sets: the lanes at the step that runs, those that jumped to the end, then those that
-  // jumped to each destination.
+  // jumped to each destination and those that stored each cell stored on some ways only.
   static constexpr std::int32_t RunningSet = 0, EndSet = 1, FirstArrivalSet = 2;
+
+private:
   struct TStoredCell {
     void* Address;
     std::int32_t Register;
     std::int32_t Marks;  // a cell stored on some ways only: the lane set of the lanes that stored it, else -1
   };
 
-private:
   TCodeBatch() = default;
   float* Register(std::int32_t Index) { return Registers.data() + static_cast<std::ptrdiff_t>(Index) * MaxLanes; }
   std::int32_t* Lanes(std::int32_t Set) { return LaneSets.data() + static_cast<std::ptrdiff_t>(Set) * MaxLanes; }
@@ -66,8 +67,7 @@ private:
   std::vector<TStoredCell> StoredCells;
   std::int32_t VaryingRegister = 0;
   std::vector<float> Registers;
-  // Lane set 0 holds the lanes at the step that runs; set N + 1 those waiting for the N-th jump
-  // destination (0 or -1 each).
+  // MaxLanes per lane set, 0 or -1 each.
   std::vector<std::int32_t> LaneSets;
   std::vector<std::uint8_t> Waiting;  // by lane set: whether a lane jumped there
   // Where output K's lanes are: a stored cell's register (Stride 1), else the cell itself (Stride 0).
@@ -75,7 +75,7 @@ private:
     const float* Values;
     std::int32_t Stride;
   };
-  std::vector<TOutput> Outputs;
+  std::vector<TOutput> OutputLanes;
 };
 
 } // namespace quor

@@ -104,26 +104,19 @@ public:
   std::int32_t Slot(std::size_t Index) const { return VaryingRegister() + 1 + static_cast<std::int32_t>(Index); }
 
 private:
-  // The jump distances, which the run loop reads each time a jump runs. (Kinds are byte cells, which
-  // no store here reaches; a constant is a value like any cell's: code that stores into it and then
-  // runs it reads it back.)
-  std::vector<TCellSpan> JumpDistances() const {
-    std::vector<TCellSpan> Cells;
-    for (const TOperation& Op : Operations)
-      if (IsJump(Op.Code)) Cells.push_back(SpanOf(Op.Destination, TCellWidth::Word));
-    return Cells;
-  }
-
   // Every target's cell, reached or not: a read before a target further on must see it as stored.
+  // None may be a jump's distance, which the run loop reads each time the jump runs. (Kinds are byte
+  // cells, which no store here reaches; a constant is a value like any cell's: code that stores into
+  // it and then runs it reads it back.)
   bool FindStoredCells() {
-    const std::vector<TCellSpan> Fixed = JumpDistances();
     for (const TOperation& Op : Operations) {
       if (Op.Code != TOpCode::Target || IndexOfStored(Op.Cell) >= 0) continue;
       const TCellSpan Cell = SpanOf(Op.Cell, Op.Width);
-      const auto Overlapped = [&Cell](const TCellSpan& Other) { return Other.Overlaps(Cell); };
-      if (Op.Width != TCellWidth::Word || Cell.Overlaps(Varying) || std::any_of(Fixed.begin(), Fixed.end(), Overlapped) ||
-          std::any_of(Stored.begin(), Stored.end(), Overlapped))
-        return false;
+      if (Op.Width != TCellWidth::Word || Cell.Overlaps(Varying)) return false;
+      for (const TOperation& Jump : Operations)
+        if (IsJump(Jump.Code) && Cell.Overlaps(SpanOf(Jump.Destination, TCellWidth::Word))) return false;
+      for (const TCellSpan& Other : Stored)
+        if (Other.Overlaps(Cell)) return false;
       Stored.push_back(Cell);
     }
     return true;
@@ -193,6 +186,8 @@ private:
     } else if (Jump) {
       Step.Kind = TStepKind::Jump;
       Step.Condition = ConditionOf(Code);
+      // A jump that pops nothing compares nothing: it reads the first register, which always exists.
+      if (Pops == 0) Step.Result = Step.Operand = 0;
       const std::int32_t Distance = *Op.Destination;
       if (Distance < 0) return false;
       const std::size_t Next = std::min(Index + static_cast<std::size_t>(Distance) + 1, Operations.size());
@@ -284,7 +279,7 @@ std::unique_ptr<TCodeBatch> TCodeBatch::Make(const TQuorComponentList& Code, con
     const bool IsStored = Cell != Batch->StoredCells.end();
     // A lane whose code left the output alone would show an earlier lane's value.
     if (IsStored && Cell->Marks >= 0) return nullptr;
-    Batch->Outputs.push_back({IsStored ? Batch->Register(Cell->Register) : Output, IsStored ? 1 : 0});
+    Batch->OutputLanes.push_back({IsStored ? Batch->Register(Cell->Register) : Output, IsStored ? 1 : 0});
   }
   return Batch;
 }

@@ -9,7 +9,6 @@
 #include "math/random.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <initializer_list>

@@ -11,25 +11,30 @@
 namespace quor {
 
 float BlendTerm(float Width, float Difference) {
-  // Computed either way and masked, without a branch, so that compilers can take a run of points
-  // side by side. Base squared in double and rounded once is what Power(Base, 2) gives.
+  if (!(0.25f * Width > Difference)) return 0.0f;
+  const float Base = static_cast<float>(double(Difference) / Width - 0.25);
+  return Power(Base, 2) * Width;
+}
+
+namespace {
+
+// BlendTerm computed either way and masked, without a branch, so that compilers can take a run of
+// points side by side (one point alone is cheaper through BlendTerm, which skips the division
+// where the term is 0). Base squared in double and rounded once is what Power(Base, 2) gives.
+float MaskedBlendTerm(float Width, float Difference) {
   const auto Base = static_cast<float>(double(Difference) / Width - 0.25);
   const float Term = static_cast<float>(double(Base) * Base) * Width;
   const std::uint32_t Near = 0u - static_cast<std::uint32_t>(0.25f * Width > Difference);
   return std::bit_cast<float>(std::bit_cast<std::uint32_t>(Term) & Near);
 }
 
-namespace {
-
-// Calls Use with the function that blends two values as Kind says.
-template <typename TUse>
+// Calls Use with the function that blends two values as Kind says, its term from Blend.
+template <float (*Blend)(float, float), typename TUse>
 auto WithCombination(std::uint8_t Kind, float Width, TUse Use) {
   switch (Kind) {
-  case CombineUnion: return Use([Width](float A, float B) { return Min(A, B) - BlendTerm(Width, std::fabs(A - B)); });
-  case CombineIntersection:
-    return Use([Width](float A, float B) { return Max(A, B) + BlendTerm(Width, std::fabs(A - B)); });
-  case CombineDifference:
-    return Use([Width](float A, float B) { return Max(A, -B) + BlendTerm(Width, std::fabs(A + B)); });
+  case CombineUnion: return Use([Width](float A, float B) { return Min(A, B) - Blend(Width, std::fabs(A - B)); });
+  case CombineIntersection: return Use([Width](float A, float B) { return Max(A, B) + Blend(Width, std::fabs(A - B)); });
+  case CombineDifference: return Use([Width](float A, float B) { return Max(A, -B) + Blend(Width, std::fabs(A + B)); });
   default: return Use([](float A, float) { return A; });
   }
 }
@@ -51,7 +56,7 @@ float TImplicitCombine::FunctionValue(float X, float Y, float Z) {
   // Both are evaluated, in this order, whatever the kind: expression code may draw random numbers.
   const float A = Evaluate(Child(0), X, Y, Z);
   const float B = Evaluate(Child(1), X, Y, Z);
-  return WithCombination(Kind, Blending, [A, B](auto Combined) { return Combined(A, B); });
+  return WithCombination<BlendTerm>(Kind, Blending, [A, B](auto Combined) { return Combined(A, B); });
 }
 
 void TImplicitCombine::EvaluatePoints(const float* X, const float* Y, const float* Z, float* Values, std::size_t Count) {
@@ -71,7 +76,7 @@ void TImplicitCombine::EvaluatePoints(const float* X, const float* Y, const floa
     First.EvaluatePoints(MovedX, MovedY, MovedZ, A, Points);
     Second.EvaluatePoints(MovedX, MovedY, MovedZ, B, Points);
     float* const Out = Values + Done;
-    WithCombination(Kind, Blending, [&](auto Combined) {
+    WithCombination<MaskedBlendTerm>(Kind, Blending, [&](auto Combined) {
       for (std::size_t N = 0; N < Points; ++N) Out[N] = Combined(A[N], B[N]);
     });
   }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace quor {
 namespace {
@@ -46,8 +47,10 @@ public:
 
 private:
   static constexpr std::int32_t Entries = 1 << 12;
-  std::int16_t Low[Entries];
-  std::int16_t High[Entries];
+  // On the heap: as arrays in a static object, the Windows player's compiler stores their 16 KB
+  // of zeros in the program file.
+  std::vector<std::int16_t> Low = std::vector<std::int16_t>(Entries);
+  std::vector<std::int16_t> High = std::vector<std::int16_t>(Entries);
 };
 const THashTables HashTables;
 

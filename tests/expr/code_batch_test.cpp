@@ -13,9 +13,12 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace quor::test {
@@ -72,11 +75,13 @@ std::vector<float> Positions() {
 
 class CodeBatch : public ThrowingFatalErrors {
 protected:
-  // The batch of Count lanes against RunCode lane after lane, from the same start.
-  static void ExpectLaneAfterLane(const char* Source, std::int32_t Count) {
+  // The batch of Count lanes against RunCode lane after lane, from the same start. Answers false,
+  // comparing nothing, when the code is left to RunCode.
+  static bool ExpectLaneAfterLane(const std::string& Source, std::int32_t Count, const std::vector<float>& X = Positions()) {
     SCOPED_TRACE(testing::Message() << Source << " in " << Count << " lanes");
-    const std::vector<float> X = Positions();
-    TBatchWorld Alone(Source), Together(Source);
+    TBatchWorld Alone(Source.c_str()), Together(Source.c_str());
+    const std::unique_ptr<TCodeBatch> Batch = TCodeBatch::Make(Together.Pixel->Expression, &Together.Pixel->X, Together.Outputs);
+    if (!Batch) return false;
     std::vector<std::array<std::uint32_t, 6>> Expected;
     for (std::int32_t Lane = 0; Lane < Count; ++Lane) {
       Alone.Pixel->X = X[static_cast<std::size_t>(Lane)];
@@ -84,8 +89,6 @@ protected:
       auto& Lanes = Expected.emplace_back();
       for (std::size_t K = 0; K < Lanes.size(); ++K) Lanes[K] = Bits(*Alone.Outputs[K]);
     }
-    const std::unique_ptr<TCodeBatch> Batch = TCodeBatch::Make(Together.Pixel->Expression, &Together.Pixel->X, Together.Outputs);
-    ASSERT_TRUE(Batch);
     Together.Pixel->X = 0.125f;
     Batch->Run(X.data(), Count);
     EXPECT_EQ(Together.Pixel->X, 0.125f);
@@ -94,7 +97,73 @@ protected:
         EXPECT_EQ(Bits(Batch->Output(K, Lane)), Expected[static_cast<std::size_t>(Lane)][K])
             << "lane " << Lane << " (" << X[static_cast<std::size_t>(Lane)] << "), output " << K;
     EXPECT_EQ(Together.CellBits(), Alone.CellBits());
+    return true;
   }
+};
+
+// Random formulas in the language: V and N set first, then stores and branches in any order, the
+// colour's red and green last. No function that can make a NaN of other bits than the processor's
+// own (abs, pow), so that two NaNs meeting in a sum or product are always alike.
+class TFormulaGenerator {
+public:
+  explicit TFormulaGenerator(std::uint32_t Seed) : Random(Seed) {}
+
+  std::string Next() {
+    std::string Formula = "V = " + Value(2, false) + "; ";
+    Formula += "N = " + Value(2, false) + "; ";
+    for (int Statements = Pick(0, 3); Statements > 0; --Statements) Formula += Statement(1);
+    Formula += "this.Color.R = " + Value(2, true) + "; ";
+    return Formula + "this.Color.G = " + Value(2, true) + ";";
+  }
+
+private:
+  std::string Statement(int Depth) {
+    if (Depth > 0 && Pick(0, 2) == 0) {
+      const std::string If = Condition(1), Then = Statement(Depth - 1);
+      return "if (" + If + ") { " + Then + "} else { " + Statement(Depth - 1) + "} ";
+    }
+    static const char* const Targets[] = {"V", "N", "this.Color.R", "Cells.Position.Z", "Cells.Count"};
+    const char* const Target = Targets[Pick(0, 4)];
+    return std::string(Target) + " = " + Value(2, true) + "; ";
+  }
+  std::string Condition(int Depth) {
+    static const char* const Comparisons[] = {" < ", " > ", " <= ", " >= ", " == ", " != "};
+    const std::string A = Value(Depth, true);
+    const char* const Comparison = Comparisons[Pick(0, 5)];
+    const std::string Compared = A + Comparison + Value(Depth, true);
+    switch (Pick(0, 3)) {
+    case 0: return Compared + " && " + Condition(Depth > 1 ? Depth - 1 : 0);
+    case 1: return "!(" + Compared + ") || " + Value(1, true) + " > 0";
+    default: return Compared;
+    }
+  }
+  std::string Value(int Depth, bool Variables) {
+    static const char* const Leaves[] = {"this.X", "this.Y", "0.5", "2", "-1", "0", "Cells.Position.Z", "Cells.Count", "V", "N"};
+    if (Depth == 0 || Pick(0, 3) == 0) return Leaves[Pick(0, Variables ? 9 : 7)];
+    static const char* const Operators[] = {" + ", " - ", " * ", " / "};
+    static const char* const Functions[] = {"sin", "cos", "sqrt", "frac", "exp", "tan", "floor", "round", "sign"};
+    // Drawn in order, one after another (the operands of + are not).
+    const int Shape = Pick(0, 7);
+    const std::string A = Value(Depth - 1, Variables), B = Value(Depth - 1, Variables);
+    switch (Shape) {
+    case 0: return std::string(Functions[Pick(0, 8)]) + "(" + A + ")";
+    case 1: return "clamp(" + A + ", " + B + ", " + Value(Depth - 1, Variables) + ")";
+    case 2: return "noise3(" + A + ", " + B + ", 0.3)";
+    case 3: return (Pick(0, 1) ? "atan2(" : "noise2(") + A + ", " + B + ")";
+    case 4: {
+      const std::string If = Condition(Depth - 1);
+      return "(" + If + " ? " + A + " : " + B + ")";
+    }
+    case 5: return (Pick(0, 1) ? "min(" : "mod(") + A + ", " + B + ")";
+    default: {
+      const char* const Operator = Operators[Pick(0, 3)];
+      return "(" + A + Operator + B + ")";
+    }
+    }
+  }
+  int Pick(int Low, int High) { return std::uniform_int_distribution<int>(Low, High)(Random); }
+
+  std::mt19937 Random;
 };
 
 TEST_F(CodeBatch, GivesWhatRunningTheLanesOneAfterAnotherGives) {
@@ -132,7 +201,21 @@ TEST_F(CodeBatch, GivesWhatRunningTheLanesOneAfterAnotherGives) {
       "",
   };
   for (const char* Formula : Formulas)
-    for (const std::int32_t Count : {TCodeBatch::MaxLanes, 21, 1}) ExpectLaneAfterLane(Formula, Count);
+    for (const std::int32_t Count : {TCodeBatch::MaxLanes, 21, 1}) EXPECT_TRUE(ExpectLaneAfterLane(Formula, Count));
+}
+
+TEST_F(CodeBatch, GivesWhatRunningTheLanesOneAfterAnotherGivesOnRandomFormulas) {
+  std::vector<float> X = Positions();
+  std::erase_if(X, [](float Value) { return std::isnan(Value) && Bits(Value) != 0xFFC00000u; });
+  TFormulaGenerator Generator(34);
+  int Batched = 0;
+  for (int Formula = 0; Formula < 600; ++Formula) {
+    const std::string Source = Generator.Next();
+    if (Source.size() < 320) Batched += ExpectLaneAfterLane(Source, 200, X) ? 1 : 0;  // fits a code list
+  }
+  // Left out: formulas that read V or N after a branch stored it on one way only, and those that
+  // store the colour's red on some ways only. The comparison counts when many run together.
+  EXPECT_GT(Batched, 150);
 }
 
 TEST_F(CodeBatch, LeavesToRunCodeWhatLanesOneAfterAnotherWouldSeeOfEachOther) {

@@ -33,6 +33,16 @@ void Quad() {
   gl::End();
 }
 
+// A square of two triangles through shared corners: five edges, the diagonal in both.
+void TwoTrianglesSharingAnEdge() {
+  static const float Corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
+  static const unsigned short Triangles[] = {0, 1, 2, 0, 2, 3};
+  gl::EnableClientState(GL_VERTEX_ARRAY);
+  gl::VertexPointer(2, GL_FLOAT, 0, Corners);
+  gl::DrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, Triangles);
+  gl::DisableClientState(GL_VERTEX_ARRAY);
+}
+
 struct TBatching {
   const char* Name;
   void (*Calls)();
@@ -88,6 +98,28 @@ const TBatching Cases[] = {
        Triangle();
      },
      {"draw 3", "draw 3"}},
+    {"TrianglesThatCannotShowAreLeftOut",
+     [] {
+       Triangle();
+       gl::Translatef(5, 0, 0);  // wholly right of the view
+       Triangle();
+       gl::LoadIdentity();
+       gl::Enable(GL_CULL_FACE);
+       gl::Rotatef(180, 0, 1, 0);  // its back towards the viewer
+       Triangle();
+       gl::LoadIdentity();
+       Triangle();
+       Triangle();
+     },
+     {"draw 3", "enable 2884", "draw 6"}},
+    {"AWireframeDrawsAnEdgeTwoPolygonsShareOnceWhereASecondPassChangesNothing",
+     [] {
+       gl::PolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+       TwoTrianglesSharingAnEdge();
+       gl::Enable(GL_BLEND);  // now the second pass adds to the first
+       TwoTrianglesSharingAnEdge();
+     },
+     {"draw 30", "enable 3042", "draw 36"}},
     {"AClearComesAfterTheQueuedDraws",
      [] {
        Triangle();
