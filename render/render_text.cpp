@@ -12,6 +12,7 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
 #include <numbers>
 #include <optional>
 
@@ -62,7 +63,9 @@ void TRenderText::Execute() {
   glTranslatef(X, Y, 0);
   const float CellSize = Scale * 2 / TextCellsAcross;
   glScalef(CellSize, CellSize, 1);
-  DrawCharacters(*Font, *Characters);
+  // At Scale 0 (how projects hide a text) the matrix puts every corner on one point, unless an
+  // infinity on the way makes them NaN instead.
+  DrawCharacters(*Font, *Characters, CellSize == 0 && std::isfinite(X) && std::isfinite(Y));
   glDisable(GL_TEXTURE_2D);
   glPopMatrix();
   glMatrixMode(GL_PROJECTION);
@@ -79,7 +82,7 @@ std::optional<std::string_view> TRenderText::ShownText() {
   return Text;
 }
 
-void TRenderText::DrawCharacters(TFont& Font, std::string_view Characters) {
+void TRenderText::DrawCharacters(TFont& Font, std::string_view Characters, bool Collapsed) {
   CharX = static_cast<float>(Characters.size()) * -0.5f;
   CharY = 0;
   CharI = 0;
@@ -88,7 +91,11 @@ void TRenderText::DrawCharacters(TFont& Font, std::string_view Characters) {
   for (const char Character : Characters) {
     RunCode(RenderCharExpression);
     const std::int32_t Code = static_cast<unsigned char>(Character);
-    if (TQuorBitmap* const Glyph = Font.GetGlyph(Code - TFont::FirstCode)) {
+    // A character whose corners all meet covers no pixel: its code runs, its quad is left out.
+    const bool Covers = !Collapsed || !std::isfinite(CharX) || !std::isfinite(CharY) || !std::isfinite(CharScale) ||
+                        !std::isfinite(CharRotate * DegreesPerRadian);
+    TQuorBitmap* const Glyph = Covers ? Font.GetGlyph(Code - TFont::FirstCode) : nullptr;
+    if (Glyph) {
       glPushMatrix();
       // CharX is the left edge of the character's cell, so that the text is centred on X.
       glTranslatef(CharX + 0.5f, CharY, 0);

@@ -39,7 +39,8 @@ private:
   // The characters this frame shows: the number when TextFloatRef names one, else Text (none
   // when unset). Valid until the next call; nothing is copied, so a steady frame allocates nothing.
   std::optional<std::string_view> ShownText();
-  void DrawCharacters(TFont& Font, std::string_view Characters);
+  // Collapsed: the text's own matrix puts every corner on one point (at Scale 0).
+  void DrawCharacters(TFont& Font, std::string_view Characters, bool Collapsed);
 
   TPropertyCell NumberCell;
   std::string NumberText;

@@ -159,6 +159,20 @@ TEST_F(RenderText, PerCharacterExpressionMovesCharactersAndItsScaleSticks) {
   EXPECT_EQ(Grown.CharX, 1.0f);
 }
 
+// Projects hide a text by its Scale: its per-character code still runs every frame.
+TEST_F(RenderText, AHiddenTextRunsItsCharacterCodeAndCoversNothing) {
+  AddWhiteBackdrop();
+  RenderFrame();
+  const std::vector<TScreenPixel> Backdrop = FramePicture();
+  TRenderText& Hidden = AddText("ABC");
+  Hidden.Scale = 0;
+  CompileInto(Hidden.RenderCharExpression, "this.CharScale = 1000; this.CharRotate = 1;", Hidden);
+  RenderFrame();
+  EXPECT_TRUE(FramePicture() == Backdrop);
+  EXPECT_EQ(Hidden.CharI, 3.0f);
+  EXPECT_EQ(Hidden.CharScale, 1000.0f);
+}
+
 TEST_F(RenderText, CharRotateTurnsCounterClockwiseInRadians) {
   // An L turned a quarter turn counter-clockwise lies on its back with its foot up on the right.
   TRenderText& Turned = AddText("L");
