@@ -29,7 +29,10 @@ std::unique_ptr<TWineSession> TWineSession::Start(std::string& Why) {
   Session->Variables = {"WINEPREFIX=" + Session->File("prefix"), "WINEDEBUG=-all", "HOME=" + Home,
                         "DISPLAY=" + Session->Display->Name(),
                         // No dialogs offering to install .NET or a browser engine into the prefix.
-                        "WINEDLLOVERRIDES=mscoree,mshtml=", "WINEARCH=win64"};
+                        "WINEDLLOVERRIDES=mscoree,mshtml=", "WINEARCH=win64",
+                        // Wine reads Unix file names in the locale's character set: names beyond
+                        // ASCII need a UTF-8 locale, whatever the machine's is (often none at all).
+                        "LC_ALL=C.UTF-8"};
   const TProgramResult Boot = RunProgram({"wineboot", "--init"}, Session->Variables, 180);
   if (Boot.ExitStatus != 0) {
     ADD_FAILURE() << "wineboot --init ended with " << Boot.ExitStatus << ": " << Boot.Errors;
